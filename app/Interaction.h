@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Every message box, question, file, folder and print dialog the logic needs. The windows
+// implement it with real dialogs; tests script the answers and record what would be shown, so
+// that every flow runs headless.
+class Interaction
+{
+public:
+    enum class Icon { None, Information, Warning, Error, Question };
+    enum class Answer { Ok, Cancel, Yes, No };
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+
+    struct FileDialog
+    {
+        QString title;
+        QString directory; // where the dialog opens
+        QString fileName; // proposed name or path
+        QString filter; // as the program gives it: "*.ch6" or "Kaviro-12 LT (*.k1lt)|*.k1lt"
+        QString defaultExtension; // "ch6", without the dot
+        bool confirmOverwrite = false; // save dialogs
+        bool mustExist = false; // open dialogs
+    };
+
+    virtual ~Interaction() = default;
+
+    virtual void showMessage(const QString &caption, const QString &text, Icon icon) = 0;
+    virtual Answer ask(const QString &caption, const QString &text, Buttons buttons,
+                       Icon icon = Icon::Question)
+            = 0;
+    // The "Communication Error" retry window: true for "Proceed", false for "Decline" or close.
+    virtual bool offerReconnect() = 0;
+    // The chosen path; empty when the user cancelled.
+    virtual QString openFile(const FileDialog &dialog) = 0;
+    virtual QString saveFile(const FileDialog &dialog) = 0;
+    virtual QString chooseFolder(const QString &caption, const QString &startDirectory) = 0;
+    // The printer setup dialog; false when cancelled.
+    virtual bool printSetup() = 0;
+};

@@ -1,0 +1,18 @@
+#include "app/Messages.h"
+
+#include "app/MessageText.h"
+
+void Messages::ShowMessageCode(int code)
+{
+    if (code == -96 && m_interaction.offerReconnect()) {
+        if (m_reconnect)
+            m_reconnect();
+        return;
+    }
+    const QString text = composedMessage(code);
+    if (text.isEmpty())
+        return;
+    m_interaction.showMessage(QStringLiteral("Message"), text,
+                              code == -91 ? Interaction::Icon::Information
+                                          : Interaction::Icon::Error);
+}

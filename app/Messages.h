@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/Interaction.h"
+
+#include <functional>
+
+// The one routine every part hands its result codes to.
+class Messages
+{
+public:
+    explicit Messages(Interaction &interaction) : m_interaction(interaction) { }
+
+    // What "Proceed" in the retry window runs: the interactive port search of the main window.
+    void setReconnect(std::function<void()> search) { m_reconnect = std::move(search); }
+
+    // Shows what the code calls for: nothing for a code without a message; for -96 first the
+    // offer to search the instrument again.
+    void ShowMessageCode(int code);
+
+    Interaction &interaction() { return m_interaction; }
+
+private:
+    Interaction &m_interaction;
+    std::function<void()> m_reconnect;
+};

@@ -1,0 +1,62 @@
+#include "app/SettingsFile.h"
+
+#include "link/TextFile.h"
+
+namespace SettingsFile {
+
+bool read(const QString &path, Values &values)
+{
+    TextReader in(path);
+    if (!in.isOpen())
+        return false;
+
+    struct Key
+    {
+        const char *name;
+        QString Values::*value;
+    };
+    static const Key keys[] = {{"PORT", &Values::port},
+                               {"LIBRARY", &Values::library},
+                               {"VERSION", &Values::version},
+                               {"TEMP", &Values::temp}};
+
+    // The file was always read through an 80-byte line buffer: a longer line comes as pieces,
+    // each taken as a line of its own.
+    QByteArray line;
+    while (in.readPiece(80, line)) {
+        for (const Key &key : keys) {
+            if (!line.startsWith(key.name))
+                continue;
+            const qsizetype eq = line.indexOf('=');
+            if (eq < 0)
+                break;
+            QByteArray value = line.mid(eq + 1);
+            if (value.endsWith('\n'))
+                value.chop(1);
+            values.*(key.value) = QString::fromLocal8Bit(value);
+            break;
+        }
+    }
+    return true;
+}
+
+bool write(const QString &path, const Values &values)
+{
+    TextWriter out(path, TextWriter::Atomic);
+    if (!out.isOpen())
+        return false;
+    const auto line = [&](const char *key, const QString &value) {
+        out.write(QByteArray(key) + '=' + value.toLocal8Bit() + '\n');
+    };
+    out.write(QByteArray(kBannerRule) + '\n');
+    out.write(QByteArray(kBannerTitle) + '\n');
+    out.write(QByteArray(kBannerRule) + '\n');
+    line("PORT", values.port);
+    line("LIBRARY", values.library);
+    line("VERSION", values.version);
+    line("TEMP", values.temp);
+    out.write("[END]\n");
+    return out.commit();
+}
+
+} // namespace SettingsFile

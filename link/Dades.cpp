@@ -1,0 +1,222 @@
+#include "link/Dades.h"
+
+#include "app/RunSettings.h"
+#include "link/Answer.h"
+#include "link/Clock.h"
+#include "link/Models.h"
+#include "link/PortSerie.h"
+#include "link/TextFile.h"
+#include "link/WorkFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+Dades::Dades(PortSerie &port, RunSettings &settings) : m_port(port), m_settings(settings)
+{
+    m_port.SetFlowMode(PortSerie::kFlowWatchXonXoff);
+}
+
+QString Dades::WorkDir(int kind) const
+{
+    return WorkFiles::dir(m_settings.BaseDirectory, kind);
+}
+
+QString Dades::WorkFileName(int number, int kind)
+{
+    return WorkFiles::fileName(number, kind);
+}
+
+QString Dades::FreeWorkFile(int kind) const
+{
+    return WorkFiles::freeFile(m_settings.BaseDirectory, kind);
+}
+
+bool Dades::FileExists(const QString &path)
+{
+    return QFileInfo(path).isFile();
+}
+
+bool Dades::DeleteFile(const QString &path)
+{
+    QFile::remove(path);
+    return true;
+}
+
+bool Dades::CopyTextFile(const QString &source, const QString &target)
+{
+    return copyTextFile(source, target);
+}
+
+QString Dades::SetExtension(const QString &path, int mode)
+{
+    if (mode != 0 && mode != 1)
+        return path;
+    return path.left(std::max<qsizetype>(0, path.size() - 3))
+            + QLatin1String(mode == 0 ? "hex" : "kv6");
+}
+
+QString Dades::HexText(int value)
+{
+    return value < 256 ? QString::asprintf("%.2X", value) : QString::asprintf("%.4X", value);
+}
+
+QString Dades::HexWord(unsigned value, bool keepOrder)
+{
+    if (!keepOrder)
+        value = ((value & 0xFF) << 8) | ((value >> 8) & 0xFF);
+    return QString::asprintf("%.4X", value);
+}
+
+int Dades::HexByte(char high, char low)
+{
+    return Answer::hexDigit(high) * 16 + Answer::hexDigit(low);
+}
+
+double Dades::HexField(const QByteArray &text, int type, int byteOrder)
+{
+    int bytes = 0;
+    if (type == 10 || type == 11)
+        bytes = 2;
+    else if (type == 12 || type == 13)
+        bytes = 4;
+    else
+        return -1;
+    if (byteOrder != 0 && byteOrder != 1)
+        return 0;
+
+    const Answer answer(text);
+    uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i) {
+        const uint32_t byte = static_cast<uint32_t>(answer.hexPair(2 * i));
+        if (byteOrder == 0)
+            value = (value << 8) | byte;
+        else
+            value |= byte << (8 * i);
+    }
+    switch (type) {
+    case 10:
+        return static_cast<int16_t>(value);
+    case 11:
+        return static_cast<uint16_t>(value);
+    case 12:
+        return static_cast<int32_t>(value);
+    default:
+        return value;
+    }
+}
+
+QString Dades::CarrierCentre(const QString &frequency, const QString &bandwidth, bool direction)
+{
+    const double f = frequency.toDouble();
+    const double b = bandwidth.toDouble();
+    const double result = direction ? f - b * 0.5 + 1.25 : f + b * 0.5 - 1.25;
+    return QString::asprintf("%.2f", static_cast<double>(static_cast<float>(result)));
+}
+
+void Dades::WaitSeconds(double seconds, const Clock &clock, const Pump &pump)
+{
+    const uint32_t start = clock.tick();
+    bool done = false;
+    do {
+        done = static_cast<float>(clock.tick() - start) * 0.001f >= seconds;
+        pumpIfSet(pump);
+        if (!done)
+            QThread::msleep(1); // the windows stay alive without spinning a core
+    } while (!done);
+}
+
+QString Dades::ShortPath(const QString &path, int maxLength)
+{
+    if (path.size() <= maxLength)
+        return path;
+    const auto isSeparator = [](QChar c) { return c == QLatin1Char('\\') || c == QLatin1Char('/'); };
+    qsizetype first = -1;
+    qsizetype last = -1;
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        if (isSeparator(path[i])) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    if (first < 0)
+        return path;
+    return path.left(first + 1) + QStringLiteral("...") + path.mid(last);
+}
+
+QString Dades::WindowCaption(const QString &path, int kind) const
+{
+    QString caption;
+    if (kind == 0) {
+        static const char *prefixes[] = {
+            "KAVIRO-12 VELTANO/S Datalogger", "KAVIRO-6 VELTANO/S Datalogger",
+            "KAVIRO-12 VELTANO Datalogger",   "KAVIRO-6 VELTANO Datalogger",
+            "KAVIRO-12 LT Datalogger",        "KAVIRO-6 LT Datalogger",
+        };
+        if (Models::isKnown(m_settings.ModelCode))
+            caption = QLatin1String(prefixes[m_settings.ModelCode - Models::kFirst])
+                    + QStringLiteral(": ") + ShortPath(path, 30);
+    } else if (kind == 2) {
+        caption = QStringLiteral("Channel Plan : ") + ShortPath(path, 30);
+    }
+    return caption.left(199);
+}
+
+int Dades::CountPlans()
+{
+    if (m_port.OpenActive() != 0)
+        return -87;
+    QByteArray answer;
+    int result = -96;
+    if (m_port.TransactRetry("*?GC00", &answer, 2) >= 0) {
+        const char digit = Answer(answer).at(4);
+        result = Answer::hexDigit(digit);
+    }
+    m_port.Close();
+    return result;
+}
+
+namespace {
+
+// A plan name from the instrument becomes a file name in the temp folder: it must stay there.
+bool isSafeFileName(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name.contains(QLatin1String("..")))
+        return false;
+    for (QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return false;
+        if (QStringLiteral("/\\:*?\"<>|").contains(c))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int Dades::PlanFileName(int index, QString &fileName)
+{
+    if (m_port.OpenActive() != 0)
+        return -87;
+    QByteArray answer;
+    int result = -96;
+    if (m_port.TransactRetry("*?GC030" + QByteArray::number(index), &answer, 2) >= 0) {
+        // The name ends at the blank pair; a name shorter than five characters comes padded with
+        // zero bytes before it, and those end it too.
+        QString name;
+        for (qsizetype p = 3; p + 1 < answer.size(); p += 2) {
+            const int value = HexByte(answer[p], answer[p + 1]);
+            if (value == 32 || value == 0)
+                break;
+            name += QChar(value >= 'A' && value <= 'Z' ? value + 32 : value);
+        }
+        if (isSafeFileName(name)) {
+            fileName = name + QStringLiteral(".ch6");
+            result = 1;
+        }
+    }
+    m_port.Close();
+    return result;
+}

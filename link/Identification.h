@@ -1,0 +1,55 @@
+#pragma once
+
+#include "link/Pump.h"
+
+#include <QString>
+
+class PortSerie;
+struct RunSettings;
+
+// What the port search shows while it runs; the main window implements it, the command line
+// and the tests may ignore it.
+class IdentificationView
+{
+public:
+    virtual ~IdentificationView() = default;
+    virtual void showModelLabel(const QString &text) { (void)text; }
+    // "COM3" in red when the port failed to open, black otherwise; "COM ?" after a failed search.
+    virtual void showPortLabel(const QString &text, bool failed)
+    {
+        (void)text;
+        (void)failed;
+    }
+    virtual void enableManualModel(bool enabled) { (void)enabled; }
+    virtual QString modelLabel() const { return {}; }
+};
+
+// Finding the instrument and its model.
+class Identification
+{
+public:
+    // An instrument that stays in boot state after every accepted reset is given up after these.
+    static constexpr int kMaxResets = 3;
+    static constexpr int kLastPort = 41;
+
+    Identification(PortSerie &port, RunSettings &settings, IdentificationView &view,
+                   Pump pump = {});
+
+    // COM1..COM41 at the current rate and, when an open port stays silent, once more at the other
+    // rate: 1 found, -254 an instrument without its program could not be reset, -1 nothing.
+    int SearchPort();
+    // On the open port: 1, -253 (no usable answer) or -254 (reset failed).
+    int DetectModel();
+
+    // The model name carried by an answer to "*?I2A81FA0020".
+    static QString decodeModelName(const QByteArray &answer);
+
+    enum class State { Loader, Boot, Version, Other };
+    static State stateOf(const QByteArray &answer);
+
+private:
+    PortSerie &m_port;
+    RunSettings &m_settings;
+    IdentificationView &m_view;
+    Pump m_pump;
+};

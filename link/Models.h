@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// The six instrument models. Even codes are the larger family (KAVIRO-12), odd codes the
+// smaller (KAVIRO-6).
+namespace Models {
+
+inline constexpr int kFirst = 40;
+inline constexpr int kLast = 45;
+inline constexpr int kDefault = 44; // KAVIRO-12 LT
+
+inline bool isKnown(int code) { return code >= kFirst && code <= kLast; }
+inline bool isLargerFamily(int code) { return code == 40 || code == 42 || code == 44; }
+inline bool isSmallerFamily(int code) { return code == 41 || code == 43 || code == 45; }
+inline bool isLt(int code) { return code == 44 || code == 45; }
+
+// "KAVIRO-12 LT" and so on, as the instrument reports it; empty for an unknown code.
+QString name(int code);
+// The code of a model name compared exactly; 0 when it is none of the six.
+int codeOf(const QString &name);
+// The Identify result of a model in its main program (version state); the loader's is one less.
+int versionStateCode(int code);
+// The model of an Identify result in loader or version state; 0 for any other result.
+int modelOfIdentifyResult(int result);
+// True for the six version-state Identify results (96, 99, 102, 105, 108, 111).
+bool isVersionState(int identifyResult);
+// True for the six loader-state Identify results (95, 98, 101, 104, 107, 110).
+bool isLoaderState(int identifyResult);
+
+} // namespace Models

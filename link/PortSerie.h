@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+class Clock;
+class PortMap;
+class SerialDevice;
+struct RunSettings;
+
+// The one serial link to the instrument: opens the COM device, watches the instrument's XON/XOFF
+// itself before sending, reads bytes against deadlines, frames commands and logs transactions.
+// Every operation returns an integer result, negative for failure:
+//   -1 open, configure or close failed   -2 no memory for the frame   -3 the system refused
+//   -4 time-out   -5 the instrument sent NAK   -6 more bytes than the caller allows
+class PortSerie
+{
+public:
+    static constexpr uint32_t kDefaultTimeout = 1500;
+    static constexpr uint32_t kEraseTimeout = 40000;
+    static constexpr int kFlowWatchXonXoff = 5;
+    static constexpr int kMaxAnswer = 100;
+
+    static constexpr char ACK = 0x06;
+    static constexpr char NAK = 0x15;
+    static constexpr char XON = 0x11;
+    static constexpr char XOFF = 0x13;
+    static constexpr char CR = 0x0D;
+
+    PortSerie(SerialDevice &device, const PortMap &ports, const Clock &clock,
+              const RunSettings &settings);
+
+    // Port text is the COM number in decimal. 0, or -1 when the device cannot be opened or set.
+    int Open(const QString &port, int baud, int parity, int byteSize, int stopBits);
+    // Opens with the run-wide port and rate and the instrument's framing (8N2).
+    int OpenActive();
+    int Close();
+    bool isOpen() const;
+
+    void SetTimeout(uint32_t ms) { m_timeout = ms; }
+    uint32_t Timeout() const { return m_timeout; }
+    void SetFlowMode(int mode) { m_flowMode = mode; }
+    int FlowMode() const { return m_flowMode; }
+
+    int WriteBytes(int length, const char *bytes, uint32_t timeout);
+    int ReadUntil(char terminator, int maxLength, char *buffer, uint32_t timeout);
+    int ReadLine(char *buffer, int maxLength, uint32_t timeout);
+
+    // One attempt. Query ("*?..."): answer length + 1 on success. Other commands: 0 on ACK, a
+    // positive count when other bytes came first (still a success). The answer receives the
+    // line without its CR, or after a failed read the bytes received so far.
+    int Transact(const QByteArray &command, QByteArray *answer = nullptr);
+    // Repeats Transact until it succeeds or the attempts are used up; the last result.
+    int TransactRetry(const QByteArray &command, QByteArray *answer, int attempts);
+    // Writes a frame and waits for its acknowledgement (none when the text ends in "*").
+    int SendFrame(const char *frame, int length, uint32_t timeout);
+
+    // RegistreCom: while a switch is on, each transaction appends a line to the chosen log.
+    void SetChannelLog(bool on);
+    void SetUpgradeLog(bool on);
+    QString LogPath() const { return m_logPath; }
+
+    bool ClearToSend() const { return m_clearToSend; }
+    uint32_t WaitStart() const { return m_waitStart; }
+    uint32_t LastActivity() const { return m_lastActivity; }
+
+private:
+    void startWait(uint32_t timeout);
+    bool waitExpired();
+    // One byte if one is waiting (or arrives before `waitMs`); 0 none, 1 got one, -3 failure.
+    int readByte(char &byte, int waitMs);
+    void pollForXon();
+    void startLog(int fileKind);
+    void logTransaction(const QByteArray &frame, bool query, int result, const QByteArray &answer);
+
+    SerialDevice &m_device;
+    const PortMap &m_ports;
+    const Clock &m_clock;
+    const RunSettings &m_settings;
+
+    uint32_t m_timeout = kDefaultTimeout;
+    int m_flowMode = 0;
+    bool m_clearToSend = false;
+    uint32_t m_waitStart = 0;
+    uint32_t m_waitTimeout = 0;
+    uint32_t m_lastActivity = 0;
+    QByteArray m_lastRead; // what the last read stored, without its CR
+    QString m_logPath;
+    bool m_channelLog = false;
+    bool m_upgradeLog = false;
+};

@@ -1,0 +1,90 @@
+#include "link/TextFile.h"
+
+TextReader::TextReader(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray raw = file.readAll();
+    m_data.reserve(raw.size());
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n')
+            continue;
+        m_data.append(raw[i]);
+    }
+    m_open = true;
+}
+
+bool TextReader::readPiece(int bufferSize, QByteArray &piece)
+{
+    piece.clear();
+    if (atEnd() || bufferSize < 2)
+        return false;
+    const qsizetype limit = std::min<qsizetype>(m_data.size(), m_pos + bufferSize - 1);
+    qsizetype end = m_pos;
+    while (end < limit) {
+        if (m_data[end++] == '\n')
+            break;
+    }
+    piece = m_data.mid(m_pos, end - m_pos);
+    m_pos = end;
+    return true;
+}
+
+TextWriter::TextWriter(const QString &path, Mode mode) : m_atomic(mode == Atomic)
+{
+    if (m_atomic) {
+        m_file = std::make_unique<QSaveFile>(path);
+        m_open = m_file->open(QIODevice::WriteOnly);
+    } else {
+        m_file = std::make_unique<QFile>(path);
+        const auto flags = mode == Append ? QIODevice::WriteOnly | QIODevice::Append
+                                          : QIODevice::WriteOnly | QIODevice::Truncate;
+        m_open = m_file->open(flags);
+    }
+}
+
+TextWriter::~TextWriter()
+{
+    if (m_open && !m_atomic)
+        m_file->close();
+    // An uncommitted QSaveFile discards what it wrote: the old file stays as it was.
+}
+
+void TextWriter::write(const QByteArray &text)
+{
+    if (!m_open)
+        return;
+    QByteArray out;
+    out.reserve(text.size() + text.count('\n'));
+    for (char c : text) {
+        if (c == '\n')
+            out.append('\r');
+        out.append(c);
+    }
+    if (m_file->write(out) != out.size())
+        m_failed = true;
+}
+
+bool TextWriter::commit()
+{
+    if (!m_open)
+        return false;
+    if (m_atomic) {
+        m_open = false;
+        return static_cast<QSaveFile *>(m_file.get())->commit() && !m_failed;
+    }
+    return m_file->flush() && !m_failed;
+}
+
+bool copyTextFile(const QString &source, const QString &target)
+{
+    TextReader in(source);
+    TextWriter out(target, TextWriter::Truncate);
+    if (!in.isOpen() || !out.isOpen())
+        return false;
+    QByteArray piece;
+    while (in.readPiece(100, piece))
+        out.write(piece);
+    return out.commit();
+}

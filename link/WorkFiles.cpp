@@ -1,0 +1,56 @@
+#include "link/WorkFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace WorkFiles {
+
+QString dir(const QString &baseDirectory, int kind)
+{
+    QString base = baseDirectory;
+    if (base.isEmpty())
+        base = QDir::currentPath();
+    const auto sub = [&](const char *name) {
+        return QDir::toNativeSeparators(QDir(base).filePath(QLatin1String(name)) + QLatin1Char('/'));
+    };
+    switch (kind) {
+    case ChannelDir:
+        return sub("channel");
+    case TempDir:
+        return sub("temp");
+    case VersionDir:
+        return sub("version");
+    case BaseDir: {
+        QString path = QDir(base).path();
+        if (!path.endsWith(QLatin1Char('/')))
+            path += QLatin1Char('/');
+        return QDir::toNativeSeparators(path);
+    }
+    default:
+        return base;
+    }
+}
+
+QString fileName(int number, int kind)
+{
+    static constexpr const char *formats[][2] = {
+        {"temp", ".log"}, {"prtemp", ".log"}, {"print", ".txt"},
+        {"file", ".tmp"}, {"updt", ".log"},   {"chnl", ".log"},
+    };
+    if (kind < 0 || kind > 5)
+        return {};
+    return QString::asprintf("%s%.2d%s", formats[kind][0], number, formats[kind][1]);
+}
+
+QString freeFile(const QString &baseDirectory, int kind)
+{
+    const QString folder = dir(baseDirectory, TempDir);
+    QDir().mkpath(folder);
+    for (int n = 0;; ++n) {
+        const QString path = folder + fileName(n, kind);
+        if (!QFileInfo::exists(path))
+            return path;
+    }
+}
+
+} // namespace WorkFiles

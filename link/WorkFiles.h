@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// Working folders under the start-up directory and the numbered working files in them.
+namespace WorkFiles {
+
+enum DirKind { ChannelDir = 0, TempDir = 2, VersionDir = 6, BaseDir = 8 };
+enum FileKind {
+    LoggerFile = 0, // temp%.2d.log: one received datalogger
+    PrintPrepFile = 1, // prtemp%.2d.log
+    PrintFile = 2, // print%.2d.txt
+    ViewerCopyFile = 3, // file%.2d.tmp
+    UpgradeLogFile = 4, // updt%.2d.log
+    ChannelLogFile = 5, // chnl%.2d.log
+};
+
+// The folder of a kind, ending in the separator ("channel", "temp", "version": lower case, as
+// the instrument's tools always named them). Any other kind gives the base directory as it is.
+QString dir(const QString &baseDirectory, int kind);
+// "temp07.log" and so on; empty for kinds outside 0..5.
+QString fileName(int number, int kind);
+// The first numbered file of the kind that does not exist yet in the temp folder. The folder is
+// created when missing, so the file can be written at once.
+QString freeFile(const QString &baseDirectory, int kind);
+
+} // namespace WorkFiles
