@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/Interaction.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+// Records what the program would show and answers its questions from a script, so a whole flow
+// runs headless. An unscripted question is answered Cancel, an unscripted dialog cancelled.
+class ScriptedInteraction : public Interaction
+{
+public:
+    struct Shown
+    {
+        QString caption;
+        QString text;
+        Icon icon;
+    };
+    struct Asked
+    {
+        QString caption;
+        QString text;
+        Buttons buttons;
+    };
+
+    void showMessage(const QString &caption, const QString &text, Icon icon) override;
+    Answer ask(const QString &caption, const QString &text, Buttons buttons, Icon icon) override;
+    bool offerReconnect() override;
+    QString openFile(const FileDialog &dialog) override;
+    QString saveFile(const FileDialog &dialog) override;
+    QString chooseFolder(const QString &caption, const QString &startDirectory) override;
+    bool printSetup() override;
+
+    // Scripted answers, used in order.
+    std::deque<Answer> answers;
+    std::deque<bool> reconnectAnswers;
+    std::deque<QString> openFiles;
+    std::deque<QString> saveFiles;
+    std::deque<QString> folders;
+    std::deque<bool> printSetups;
+
+    // What happened, in order.
+    std::vector<Shown> messages;
+    std::vector<Asked> questions;
+    std::vector<FileDialog> fileDialogs;
+    int reconnectOffers = 0;
+
+    // The texts of every message shown, for compact assertions.
+    QStringList messageTexts() const;
+};
