@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/AppContext.h"
+#include "app/Interaction.h"
+#include "app/Messages.h"
+#include "app/RunSettings.h"
+#include "link/Clock.h"
+#include "link/PortMap.h"
+#include "link/PortSerie.h"
+#include "link/QtSerialDevice.h"
+
+#include <QStringList>
+#include <QTextStream>
+
+// Messages go to the terminal; questions cannot be asked, so they are declined.
+class TerminalInteraction final : public Interaction
+{
+public:
+    void showMessage(const QString &caption, const QString &text, Icon icon) override;
+    Answer ask(const QString &caption, const QString &text, Buttons buttons, Icon icon) override;
+    bool offerReconnect() override { return false; }
+    QString openFile(const FileDialog &) override { return {}; }
+    QString saveFile(const FileDialog &) override { return {}; }
+    QString chooseFolder(const QString &, const QString &) override { return {}; }
+    bool printSetup() override { return false; }
+};
+
+// The program as the command line runs it: the current directory is BaseDirectory, so its
+// ports/ folder and "st.stg" apply.
+struct Cli
+{
+    Cli();
+
+    RunSettings settings;
+    QtSerialDevice device;
+    SystemPortMap ports{settings};
+    PortSerie port{device, ports, SteadyClock::instance(), settings};
+    TerminalInteraction interaction;
+    Messages messages{interaction};
+    AppContext context{settings, port, interaction, messages, SteadyClock::instance(), {}};
+
+    QTextStream out;
+
+    // Prints a result as the message routine composes it ("Not Free Port (-87)"); exit status
+    // 0 for a success, 1 otherwise.
+    int finish(int result);
+};
+
+// Commands, one file each. `args` holds what follows the command's name.
+int searchCommand(Cli &cli, const QStringList &args);
+int identifyCommand(Cli &cli, const QStringList &args);
+int countPlansCommand(Cli &cli, const QStringList &args);
+int imageCommand(Cli &cli, const QStringList &args);

@@ -1,0 +1,95 @@
+#include "app/cli/Cli.h"
+
+#include "link/Dades.h"
+#include "link/Identification.h"
+#include "link/Models.h"
+
+namespace {
+
+// The labels the main window would show, kept for the final line.
+class TerminalView final : public IdentificationView
+{
+public:
+    void showModelLabel(const QString &text) override { m_model = text; }
+    QString modelLabel() const override { return m_model; }
+
+private:
+    QString m_model = QStringLiteral("Model:");
+};
+
+QString stateName(int identifyResult)
+{
+    if (identifyResult == 103)
+        return QStringLiteral("boot");
+    if (Models::isLoaderState(identifyResult))
+        return QStringLiteral("loader");
+    if (Models::isVersionState(identifyResult))
+        return QStringLiteral("version");
+    return QStringLiteral("unknown");
+}
+
+// "--port 3 --baud 57600": false on anything else.
+bool readLinkOptions(Cli &cli, const QStringList &args)
+{
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &option = args.at(i);
+        if (i + 1 >= args.size())
+            return false;
+        const QString value = args.at(++i);
+        bool ok = false;
+        const int number = value.toInt(&ok);
+        if (!ok)
+            return false;
+        if (option == QLatin1String("--port"))
+            cli.settings.ActivePort = QString::number(number);
+        else if (option == QLatin1String("--baud") && (number == 19200 || number == 57600))
+            cli.settings.ActiveBaud = number;
+        else
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int searchCommand(Cli &cli, const QStringList &)
+{
+    TerminalView view;
+    Dades dades(cli.port, cli.settings);
+    Identification identification(cli.port, cli.settings, view);
+    const int result = identification.SearchPort();
+    cli.port.Close();
+    if (result == 1) {
+        cli.out << "COM" << cli.settings.ActivePort << "-> " << view.modelLabel() << Qt::endl;
+        return 0;
+    }
+    // The main window reports a search that found nothing as "Not recognized equipment".
+    return cli.finish(result == -1 ? -253 : result);
+}
+
+int identifyCommand(Cli &cli, const QStringList &args)
+{
+    if (!readLinkOptions(cli, args)) {
+        cli.out << "usage: kaviro-cli identify [--port N] [--baud 19200|57600]" << Qt::endl;
+        return 1;
+    }
+    Dades dades(cli.port, cli.settings);
+    const int result = dades.Identify();
+    if (result < 0)
+        return cli.finish(result);
+    const int model = Models::modelOfIdentifyResult(result);
+    cli.out << "Identify = " << result << ", model "
+            << (model ? Models::name(model) : QStringLiteral("unknown")) << ", state "
+            << stateName(result) << Qt::endl;
+    return result == 20 ? 1 : 0;
+}
+
+int countPlansCommand(Cli &cli, const QStringList &)
+{
+    Dades dades(cli.port, cli.settings);
+    const int result = dades.CountPlans();
+    if (result < 0)
+        return cli.finish(result);
+    cli.out << "Channel plans: " << result << Qt::endl;
+    return 0;
+}
