@@ -1,0 +1,48 @@
+#include "plans/ChannelPlan.h"
+
+#include "link/Dades.h"
+
+Channel Channel::defaults()
+{
+    Channel channel;
+    channel.field(ColName) = QStringLiteral("CH--");
+    channel.field(ColFDig) = QStringLiteral("50.50");
+    channel.field(ColOffset) = QStringLiteral("0.0");
+    channel.field(ColBW) = QStringLiteral("8.0");
+    // The picture carrier follows from the centre, as the editor derives it.
+    channel.field(ColFAnlg)
+        = Dades::CarrierCentre(channel.field(ColFDig), channel.field(ColBW), true);
+    channel.field(ColStatus) = QStringLiteral("ON");
+    channel.field(ColMode) = QStringLiteral("DIGITAL");
+    channel.field(ColSR) = QStringLiteral("6875");
+    channel.field(ColAnnex) = QStringLiteral("DVB");
+    channel.field(ColMod) = QStringLiteral("QAM16");
+    channel.field(ColAtt) = QStringLiteral("AUTO");
+    return channel;
+}
+
+ChannelPlan ChannelPlan::defaults()
+{
+    ChannelPlan plan;
+    plan.channelCount = 1;
+    plan.channels = {Channel::defaults()};
+    return plan;
+}
+
+bool isFieldInUse(const Channel &channel, int column, bool smallerFamily)
+{
+    if (column == ColStatus)
+        return true;
+    if (channel.field(ColStatus) != QLatin1String("ON"))
+        return false;
+    const bool receiverSetting
+        = column == ColSR || column == ColAnnex || column == ColMod || column == ColAtt;
+    if (smallerFamily && receiverSetting)
+        return false;
+    const QString &mode = channel.field(ColMode);
+    if (mode == QLatin1String("DIGITAL"))
+        return column != ColFAnlg;
+    if (mode == QLatin1String("ANALOG"))
+        return column != ColFDig && !receiverSetting;
+    return true;
+}
