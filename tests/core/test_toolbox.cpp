@@ -1,0 +1,247 @@
+// The toolbox, the settings file and the message table.
+
+#include "app/MessageText.h"
+#include "app/Messages.h"
+#include "app/SettingsFile.h"
+#include "app/StartupSettings.h"
+#include "link/Dades.h"
+#include "link/TextFile.h"
+#include "tests/support/TestRig.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(Toolbox, HexHelpers)
+{
+    EXPECT_EQ(Dades::HexText(255), "FF");
+    EXPECT_EQ(Dades::HexText(7), "07");
+    EXPECT_EQ(Dades::HexText(256), "0100");
+    EXPECT_EQ(Dades::HexWord(0x1234, false), "3412");
+    EXPECT_EQ(Dades::HexWord(0x1234, true), "1234");
+    EXPECT_EQ(Dades::HexByte('7', 'f'), 0x70); // lower case counts as 0
+    EXPECT_EQ(Dades::HexByte('A', '9'), 0xA9);
+
+    struct Field
+    {
+        const char *text;
+        int type;
+        int order;
+        double value;
+    };
+    const Field fields[] = {
+        {"FFFE", 10, 0, -2},         {"FFFE", 11, 0, 65534},       {"FEFF", 10, 1, -2},
+        {"FFFFFFFE", 12, 0, -2},     {"FEFFFFFF", 13, 1, 4294967294.0},
+        {"FFFE", 10, 2, 0},          {"FFFE", 14, 0, -1},          {"FF", 11, 0, 65280}, // short text
+    };
+    for (const Field &f : fields) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(Dades::HexField(f.text, f.type, f.order), f.value);
+    }
+}
+
+TEST(Toolbox, CarrierCentreAndPaths)
+{
+    EXPECT_EQ(Dades::CarrierCentre("474.00", "8.0", true), "471.25");
+    EXPECT_EQ(Dades::CarrierCentre("471.25", "8.0", false), "474.00");
+    EXPECT_EQ(Dades::CarrierCentre("50.50", "8.0", true), "47.75");
+    EXPECT_EQ(Dades::CarrierCentre("100.00", "7.0", false), "102.25");
+
+    const QString sep = QDir::separator();
+    const QString longPath = "C:" + sep + "Meter" + sep + "Files" + sep + "Plans" + sep + "Group1.tx6";
+    EXPECT_EQ(Dades::ShortPath(longPath), "C:" + sep + "..." + sep + "Group1.tx6");
+    EXPECT_EQ(Dades::ShortPath("C:\\short\\path.tx6"), "C:\\short\\path.tx6");
+    EXPECT_EQ(Dades::SetExtension("temp.tx6", 0), "temp.hex");
+    EXPECT_EQ(Dades::SetExtension("temp.tx6", 1), "temp.kv6");
+    EXPECT_EQ(Dades::SetExtension("temp.tx6", 2), "temp.tx6");
+}
+
+TEST(Toolbox, WorkingFilesAndCaptions)
+{
+    TestRig rig;
+    Dades dades(rig.port, rig.settings);
+    EXPECT_EQ(rig.port.FlowMode(), PortSerie::kFlowWatchXonXoff);
+
+    const QString temp = QDir::toNativeSeparators(rig.base() + "/temp/");
+    EXPECT_EQ(dades.WorkDir(2), temp);
+    EXPECT_EQ(dades.WorkDir(0), QDir::toNativeSeparators(rig.base() + "/channel/"));
+    EXPECT_EQ(dades.WorkDir(8), QDir::toNativeSeparators(rig.base() + "/"));
+    EXPECT_EQ(Dades::WorkFileName(7, 0), "temp07.log");
+    EXPECT_EQ(Dades::WorkFileName(123, 2), "print123.txt");
+    EXPECT_EQ(Dades::WorkFileName(1, 9), "");
+
+    EXPECT_EQ(dades.FreeWorkFile(5), temp + "chnl00.log");
+    writeBytes(temp + "chnl00.log", "");
+    writeBytes(temp + "chnl01.log", "");
+    EXPECT_EQ(dades.FreeWorkFile(5), temp + "chnl02.log");
+
+    rig.settings.ModelCode = 45;
+    EXPECT_EQ(dades.WindowCaption("a.log", 0), "KAVIRO-6 LT Datalogger: a.log");
+    EXPECT_EQ(dades.WindowCaption("a.ch6", 2), "Channel Plan : a.ch6");
+    EXPECT_EQ(dades.WindowCaption("a.ch6", 1), "");
+}
+
+TEST(TextFiles, WindowsTextModeEverywhere)
+{
+    TestRig rig;
+    const QString path = rig.base() + "/t.txt";
+    {
+        TextWriter out(path, TextWriter::Atomic);
+        out.write("one\ntwo\n");
+        ASSERT_TRUE(out.commit());
+    }
+    EXPECT_EQ(readBytes(path), "one\r\ntwo\r\n");
+
+    // A CR before LF is dropped before the pieces are counted; a lone CR stays.
+    writeBytes(path, "abcdef\r\ngh\rij\n" + QByteArray(9, 'x'));
+    TextReader in(path);
+    QByteArray piece;
+    QList<QByteArray> pieces;
+    while (in.readPiece(5, piece))
+        pieces << piece;
+    EXPECT_EQ(pieces, (QList<QByteArray>{"abcd", "ef\n", "gh\ri", "j\n", "xxxx", "xxxx", "x"}));
+
+    ASSERT_TRUE(copyTextFile(path, rig.base() + "/copy.txt"));
+    EXPECT_EQ(readBytes(rig.base() + "/copy.txt"), readBytes(path).replace("\r\n", "\n").replace("\n", "\r\n"));
+    EXPECT_FALSE(copyTextFile(rig.base() + "/missing", rig.base() + "/copy2.txt"));
+}
+
+TEST(SettingsFileTest, ReaderRules)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray content;
+        SettingsFile::Values expected;
+    };
+    const SettingsFile::Values start{"1", "L", "V", "T"};
+    const Case cases[] = {
+        {"only the port", "PORT=5\n", {"5", "L", "V", "T"}},
+        {"blank after the key belongs to the value", "TEMP = C:\\x\n", {"1", "L", "V", " C:\\x"}},
+        {"key without = ignored", "TEMP\n", start},
+        {"other order, repeated: last wins", "TEMP=a\nPORT=2\nTEMP=b\n", {"2", "L", "V", "b"}},
+        {"lower case ignored", "port=5\n", start},
+        {"empty value", "LIBRARY=\n", {"1", "", "V", "T"}},
+        {"a longer key still counts", "PORTX=7\n", {"7", "L", "V", "T"}},
+        {"value after the first =", "VERSION=a=b\r\n", {"1", "L", "a=b", "T"}},
+        // An 85-character line comes as two pieces: the tail is a line of its own.
+        {"long lines come in pieces", "LIBRARY=" + QByteArray(71, 'x') + "PORT=9\n",
+         {"9", QString(71, 'x'), "V", "T"}},
+    };
+    TestRig rig;
+    const QString path = rig.base() + "/st.stg";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(path, c.content);
+        SettingsFile::Values values = start;
+        ASSERT_TRUE(SettingsFile::read(path, values));
+        EXPECT_EQ(values.port, c.expected.port);
+        EXPECT_EQ(values.library, c.expected.library);
+        EXPECT_EQ(values.version, c.expected.version);
+        EXPECT_EQ(values.temp, c.expected.temp);
+    }
+    SettingsFile::Values untouched = start;
+    EXPECT_FALSE(SettingsFile::read(rig.base() + "/none.stg", untouched));
+    EXPECT_EQ(untouched.port, "1");
+}
+
+TEST(SettingsFileTest, WriterAndStartup)
+{
+    TestRig rig;
+    const QString path = rig.base() + "/st.stg";
+    ASSERT_TRUE(SettingsFile::write(path, {"3", "/m/Channel", "/m/Version", "/m/Temp"}));
+    EXPECT_EQ(readBytes(path), "#=====================================\r\n"
+                               "KAVIRO Veltano S:    PC REMOTE PROGRAM\r\n"
+                               "#=====================================\r\n"
+                               "PORT=3\r\nLIBRARY=/m/Channel\r\nVERSION=/m/Version\r\n"
+                               "TEMP=/m/Temp\r\n[END]\r\n");
+    EXPECT_FALSE(SettingsFile::write(rig.base() + "/no/such/dir/st.stg", {}));
+
+    RunSettings fresh;
+    applyStartupSettings(fresh, rig.base(), "/prog");
+    EXPECT_EQ(fresh.ActivePort, "3");
+    EXPECT_EQ(fresh.TempDirectory, "/m/Temp");
+
+    QFile::remove(path);
+    RunSettings plain;
+    applyStartupSettings(plain, rig.base(), "/prog");
+    EXPECT_EQ(plain.ActivePort, "1");
+    EXPECT_EQ(plain.ChannelDirectory, QDir::toNativeSeparators("/prog/Channel"));
+    EXPECT_EQ(plain.VersionDirectory, QDir::toNativeSeparators("/prog/Version"));
+    EXPECT_EQ(plain.TempDirectory, QDir::toNativeSeparators("/prog/Temp"));
+}
+
+TEST(MessagesTest, TableAndRoutine)
+{
+    struct Case
+    {
+        int code;
+        const char *shown; // empty: nothing shown
+    };
+    const Case cases[] = {
+        {-87, "Not Free Port (-87)"},
+        {-4, "Communication Error (-4)"},
+        {-111, "Communication Error (-111)"},
+        {-98, "User  Break (-98)"},
+        {-38, "Error : Incorrect Channel Plan Name  (-38)"},
+        {-255, "Another instance of this software is currently running on this machine (-255)"},
+        {-91, "End Update Process (-91)"},
+        {0, ""},
+        {54, ""},
+        {-7, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        ScriptedInteraction ui;
+        Messages messages(ui);
+        messages.ShowMessageCode(c.code);
+        if (*c.shown == 0) {
+            EXPECT_TRUE(ui.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, c.shown);
+        EXPECT_EQ(ui.messages[0].caption, "Message");
+        EXPECT_EQ(ui.messages[0].icon, c.code == -91 ? Interaction::Icon::Information
+                                                     : Interaction::Icon::Error);
+        EXPECT_EQ(ui.reconnectOffers, 0);
+    }
+}
+
+TEST(MessagesTest, CommunicationErrorOffersToSearchAgain)
+{
+    ScriptedInteraction ui;
+    Messages messages(ui);
+    int searches = 0;
+    messages.setReconnect([&] { ++searches; });
+
+    ui.reconnectAnswers = {true};
+    messages.ShowMessageCode(-96);
+    EXPECT_EQ(searches, 1);
+    EXPECT_TRUE(ui.messages.empty());
+
+    ui.reconnectAnswers = {false};
+    messages.ShowMessageCode(-96);
+    EXPECT_EQ(searches, 1);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Communication Error (-96)");
+    EXPECT_EQ(ui.reconnectOffers, 2);
+}
+
+} // namespace
