@@ -1,7 +1,48 @@
 #include "app/cli/Cli.h"
+#include "link/Dades.h"
+#include "link/TextFile.h"
+#include "plans/ChannelPlanGroup.h"
 
-int imageCommand(Cli &cli, const QStringList &)
+#include <QDir>
+#include <QFileInfo>
+
+// Does what "Transmit" does before anything goes on the line: the group read from the library
+// into working copies, joined, converted to the image and to the flash commands.
+int imageCommand(Cli &cli, const QStringList &args)
 {
-    cli.out << "image: not built yet" << Qt::endl;
-    return 1;
+    if (args.size() != 1) {
+        cli.out << "usage: kaviro-cli image GROUP.tx6" << Qt::endl;
+        return 1;
+    }
+    // A bare name is looked for in the library, where the group editor opens group files.
+    QString groupPath = args.first();
+    if (!QFileInfo::exists(groupPath) && QFileInfo(groupPath).fileName() == groupPath)
+        groupPath = QDir(cli.settings.ChannelDirectory).filePath(groupPath);
+
+    ChannelPlanGroup group(cli.settings);
+    QString groupName;
+    int result = group.readGroupFile(groupPath, group.libraryNames(), groupName);
+    if (result == 0)
+        result = -65; // a group file that cannot be opened is worth saying so here
+    if (result > 0 && group.isEmpty())
+        result = -16;
+    if (result > 0)
+        result = group.buildCombinedFile(group.combinedFilePath());
+    Dades dades(cli.port, cli.settings);
+    if (result > 0)
+        result = dades.BuildPlanImage(group.combinedFilePath());
+    if (result > 0)
+        result = dades.WriteFlashCommands(group.combinedFilePath());
+    group.clear();
+    if (result <= 0)
+        return cli.finish(result);
+
+    const QString commandFile = Dades::SetExtension(group.combinedFilePath(), 0);
+    TextReader in(commandFile);
+    int lines = 0;
+    QByteArray piece;
+    while (in.readPiece(1024, piece))
+        lines += piece.endsWith('\n') ? 1 : 0;
+    cli.out << QDir::toNativeSeparators(commandFile) << ": " << lines << " lines" << Qt::endl;
+    return 0;
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The instrument's channel-plan image: a header, one record per plan and one per channel, all
+// little-endian. Dades::BuildPlanImage and Dades::WriteFlashCommands drive these two steps.
+namespace PlanImage {
+
+// The image of a combined plan file: 1, -65 when the file cannot be opened, -153 when a field
+// cannot be encoded (the image is then left empty: nothing of a bad group may reach the meter).
+int encode(const QString &combinedPlanFile, QByteArray &image);
+
+// The "*FL:" command lines (Intel-HEX records, each line ended by "\n") for an image given as
+// its upper-case hexadecimal text; empty when the text is not such hex or too long to address.
+QByteArray flashCommands(const QByteArray &hexText);
+
+} // namespace PlanImage
