@@ -1,0 +1,163 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <functional>
+
+class Clock;
+class PortSerie;
+struct RunSettings;
+
+// A progress bar as the jobs drive it. The window mirrors it on screen through onChange; headless
+// runs simply read it.
+class JobProgress
+{
+public:
+    int minimum() const { return m_minimum; }
+    int maximum() const { return m_maximum; }
+    int position() const { return m_position; }
+    int step() const { return m_step; }
+    bool isVisible() const { return m_visible; }
+
+    void setRange(int minimum, int maximum)
+    {
+        m_minimum = minimum;
+        m_maximum = std::max(minimum, maximum);
+        m_position = std::clamp(m_position, m_minimum, m_maximum);
+        changed();
+    }
+    void setMinimum(int minimum) { setRange(minimum, m_maximum); }
+    void setMaximum(int maximum) { setRange(m_minimum, maximum); }
+    void setPosition(int position)
+    {
+        m_position = std::clamp(position, m_minimum, m_maximum);
+        changed();
+    }
+    void setStep(int step) { m_step = step; }
+    // Stops at the maximum: a file with more lines than estimated keeps a full bar.
+    void stepIt() { setPosition(m_position + m_step); }
+    void setVisible(bool visible)
+    {
+        m_visible = visible;
+        changed();
+    }
+
+    std::function<void()> onChange;
+
+private:
+    void changed()
+    {
+        if (onChange)
+            onChange();
+    }
+
+    int m_minimum = 0;
+    int m_maximum = 100;
+    int m_position = 0;
+    int m_step = 1;
+    bool m_visible = true;
+};
+
+// What the window holds about its one job. Jobs read and write it; Cancel only sets fields here
+// that the running job tests.
+struct JobState
+{
+    int code = -1; // -1: no job
+    QString path;
+    int parameter = 0;
+    // 0 while the job goes well; an error code, or -98 after Cancel. Loops stop once non-zero.
+    int status = 0;
+    bool streaming = false; // StreamFile runs in a job that honours Cancel there
+    bool breakWhileStreaming = false; // Cancel came while streaming: the streamer sends "*RS"
+
+    // Kept while a datalogger or a received plan is decoded.
+    int recordCount = 0;
+    int unitsIndex = 0; // 0 dBuV, 1 dBmV, 2 dBm
+    bool headerRead = false;
+    int planIndex = 0;
+    int rawThreshold = 0;
+    bool digitalRecord = false;
+    bool fullMeasurement = false;
+    QString planName; // up to 8 characters
+    QString audioMode;
+    QString audioFrequency;
+};
+
+// Everything a job works with: the window's caption, step label and bars, the pump, the job
+// state, the link and the run-wide settings. The transfer window implements it; headless runs and
+// tests use HeadlessJobContext.
+class JobContext
+{
+public:
+    JobContext(PortSerie &port, RunSettings &settings, const Clock &clock)
+        : m_port(port)
+        , m_settings(settings)
+        , m_clock(clock)
+    {
+        m_loggerProgress.setVisible(false);
+    }
+    virtual ~JobContext() = default;
+    JobContext(const JobContext &) = delete;
+    JobContext &operator=(const JobContext &) = delete;
+
+    virtual void setCaption(const QString &caption) = 0;
+    // The `File` label: the step the job is at.
+    virtual void setFileText(const QString &text) = 0;
+    // Process pending window messages: the Cancel button is handled in here.
+    virtual void pump() = 0;
+
+    // The "Delete Channels Plan" choice of the firmware dialog; the firmware streamer ticks it.
+    virtual bool deleteChannelsPlan() const { return m_deleteChannelsPlan; }
+    virtual void tickDeleteChannelsPlan() { m_deleteChannelsPlan = true; }
+    void setDeleteChannelsPlan(bool on) { m_deleteChannelsPlan = on; }
+
+    // `BarraProgres`: the current step. `LoggerProgress`: dataloggers done, hidden unless shown.
+    JobProgress &progress() { return m_progress; }
+    JobProgress &loggerProgress() { return m_loggerProgress; }
+    JobState &state() { return m_state; }
+    const JobState &state() const { return m_state; }
+
+    PortSerie &port() { return m_port; }
+    RunSettings &settings() { return m_settings; }
+    const Clock &clock() const { return m_clock; }
+
+    // Every job wait is multiplied by this; tests shorten the waits with it.
+    double waitScale() const { return m_waitScale; }
+    void setWaitScale(double scale) { m_waitScale = scale; }
+
+private:
+    PortSerie &m_port;
+    RunSettings &m_settings;
+    const Clock &m_clock;
+    JobState m_state;
+    JobProgress m_progress; // BarraProgres
+    JobProgress m_loggerProgress; // LoggerProgress
+    double m_waitScale = 1.0;
+    bool m_deleteChannelsPlan = false;
+};
+
+// A job context without a window: remembers the caption and every step text, and pumps through
+// the given callback (nothing by default).
+class HeadlessJobContext : public JobContext
+{
+public:
+    using JobContext::JobContext;
+
+    void setCaption(const QString &caption) override { m_caption = caption; }
+    void setFileText(const QString &text) override { m_fileTexts.push_back(text); }
+    void pump() override
+    {
+        if (onPump)
+            onPump();
+    }
+
+    QString caption() const { return m_caption; }
+    const QStringList &fileTexts() const { return m_fileTexts; }
+
+    std::function<void()> onPump;
+
+private:
+    QString m_caption;
+    QStringList m_fileTexts;
+};

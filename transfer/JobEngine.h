@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+class JobContext;
+
+// A job: runs to its end over the context and returns its result code (0 done).
+using JobFunction = int (*)(JobContext &context);
+
+// The job side of the transfer window, free of any widget: which job to run, running it once,
+// and what Cancel does to it. The window owns one and forwards its timer and its button to it.
+class JobEngine
+{
+public:
+    // The user broke the job ("User  Break").
+    static constexpr int kUserBreak = -98;
+    // The result of a window that closed without running a job: it never did what it was asked
+    // to, so it must not read as done; to the user it is as if they had broken it.
+    static constexpr int kNotRun = kUserBreak;
+
+    // How a job honours Cancel.
+    enum class CancelRule {
+        Always, // stops at its next check
+        WhileStreaming, // only while StreamFile sends a file; the streamer then sends "*RS"
+    };
+
+    // Sets the link's flow mode: every job expects the instrument's XON/XOFF to be watched.
+    explicit JobEngine(JobContext &context);
+
+    // True when the code is one the window runs; only then are path and code stored.
+    bool SetJob(int code, const QString &path);
+    // Stores the parameter whatever the code, then as above.
+    bool SetJob(int code, const QString &path, int parameter);
+    static bool isAccepted(int code);
+
+    // The result of the job; kNotRun until a job has run.
+    int JobResult() const { return m_result; }
+    // Runs the job that was set, once; later calls only return its result.
+    int Run();
+    // Runs `job` for the accepted code that was set, under that code's Cancel rule: a sequence
+    // can be run before its row in the table has its function.
+    int Run(JobFunction job);
+    // The Cancel button: true when it reached the running job.
+    bool Cancel();
+
+    bool busy() const { return m_busy; }
+    bool hasRun() const { return m_ran; }
+
+private:
+    JobContext &m_context;
+    int m_result = kNotRun;
+    bool m_busy = false;
+    bool m_ran = false;
+};

@@ -1,0 +1,164 @@
+#include "transfer/JobSteps.h"
+
+#include "app/RunSettings.h"
+#include "link/Dades.h"
+#include "link/Models.h"
+#include "link/PortSerie.h"
+#include "link/TextFile.h"
+#include "link/WorkFiles.h"
+#include "transfer/JobContext.h"
+#include "transfer/JobEngine.h"
+
+#include <QFileInfo>
+#include <vector>
+
+namespace {
+
+constexpr int kCommandFailed = -96;
+
+// Lines are read with room for 84 characters; a line whose line feed is not within its first
+// 80 is no record the instrument takes, and the file is taken to end there.
+constexpr int kLineBuffer = 85;
+constexpr int kLongestLine = 80;
+
+// The record that opens the firmware's segment at 0x9000: with "Delete Channels Plan" clear
+// everything before it, the channel-plan sector, is kept in the instrument.
+const QByteArray kChannelPlanSegmentStart = "*FL:0200000290006C";
+
+} // namespace
+
+void WaitSeconds(JobContext &context, double seconds)
+{
+    Dades::WaitSeconds(seconds * context.waitScale(), context.clock(), [&] { context.pump(); });
+}
+
+int QueryWithRetry(JobContext &context, const QByteArray &command, QByteArray *answer)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (context.port().Transact(command, answer) >= 0)
+            return 0;
+        context.pump();
+    }
+    return kCommandFailed;
+}
+
+int EstimateLines(const QString &path, int divisor)
+{
+    if (divisor <= 0)
+        return 1;
+    return static_cast<int>(QFileInfo(path).size() / divisor) + 1;
+}
+
+int StreamFile(JobContext &context, const QString &path, int mode)
+{
+    static constexpr const char *prefixes[] = {"*HX", "*FL", ""};
+    static constexpr int missingFile[] = {-13, -15, -14};
+    if (mode < LoaderStream || mode > CommandStream)
+        return -1;
+    const QByteArray prefix = prefixes[mode];
+    JobState &state = context.state();
+
+    TextReader file(path);
+    if (!file.isOpen()) {
+        state.status = missingFile[mode];
+        return state.status;
+    }
+
+    QByteArray line;
+    while (state.status == 0) {
+        if (!file.readPiece(kLineBuffer, line))
+            break;
+        const qsizetype lineFeed = line.indexOf('\n');
+        if (line.size() >= kLongestLine && (lineFeed < 0 || lineFeed >= kLongestLine))
+            break;
+        // The last character goes, which is the line feed except on a last line without one.
+        const QByteArray command = prefix + line.left(line.size() - 1);
+
+        bool send = true;
+        if (mode == FirmwareStream && !context.deleteChannelsPlan()) {
+            send = command == kChannelPlanSegmentStart;
+            if (send)
+                context.tickDeleteChannelsPlan();
+        }
+        if (send && context.port().Transact(command) < 0) {
+            state.status = kCommandFailed;
+            break;
+        }
+
+        context.pump();
+        context.progress().stepIt();
+        if (state.breakWhileStreaming && state.streaming) {
+            state.status = JobEngine::kUserBreak;
+            context.port().Transact("*RS");
+            break;
+        }
+    }
+    return state.status;
+}
+
+int EraseSectors(JobContext &context, int kind)
+{
+    std::vector<int> sectors;
+    if (kind == 5)
+        sectors = {0};
+    else if (kind == 8 && context.deleteChannelsPlan())
+        sectors = {0, 6, 5, 4, 3, 2, 1};
+    else if (kind == 8)
+        sectors = {6, 5, 4, 3, 2, 1};
+    else
+        return -1;
+
+    PortSerie &port = context.port();
+    port.SetTimeout(PortSerie::kEraseTimeout);
+    int result = 0;
+    for (int sector : sectors) {
+        int attempt = 0;
+        for (; attempt < 5; ++attempt) {
+            context.setFileText(QString::asprintf("Erasing Sector : %d", sector));
+            result = port.Transact(QByteArray("*FE") + QByteArray::number(sector));
+            if (result >= 0) {
+                context.setFileText(QString::asprintf("Erased Sector : %d", sector));
+                context.pump();
+                break;
+            }
+            context.pump();
+        }
+        if (attempt == 5) {
+            result = kCommandFailed;
+            break;
+        }
+    }
+    port.SetTimeout(PortSerie::kDefaultTimeout);
+    return result;
+}
+
+QString loaderPath(const RunSettings &settings)
+{
+    const char *name = Models::isLt(settings.ModelCode) ? "loaderF.hex" : "loadtwl.hex";
+    return WorkFiles::dir(settings.BaseDirectory, WorkFiles::BaseDir) + QLatin1String(name);
+}
+
+int loaderStage(JobContext &context, LoaderUse use)
+{
+    const QString path = loaderPath(context.settings());
+    JobProgress &bar = context.progress();
+    bar.setMinimum(0);
+    bar.setPosition(0);
+    bar.setMaximum(EstimateLines(path, 44));
+    bar.setStep(1);
+    context.setFileText(QStringLiteral("File: ") + Dades::ShortPath(path, 30));
+    if (use == LoaderUse::Upgrade)
+        WaitSeconds(context, 4);
+
+    JobState &state = context.state();
+    state.streaming = true;
+    int result = StreamFile(context, path, LoaderStream);
+    state.streaming = false;
+
+    if (result >= 0) {
+        result = context.port().Transact("*RU");
+        // The loader needs the time to start, whatever it answered.
+        WaitSeconds(context, use == LoaderUse::Upgrade ? 5 : 4);
+    }
+    return result;
+}

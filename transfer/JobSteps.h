@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class JobContext;
+struct RunSettings;
+
+// The steps several jobs share. Each works on the job state of the context: the streamer stops
+// once the status is non-zero and sets it on failure.
+
+// Waits the seconds out (times the context's wait scale), keeping the window alive.
+void WaitSeconds(JobContext &context, double seconds);
+
+// Up to five attempts of one command, pumping after each failed one: 0, or -96.
+int QueryWithRetry(JobContext &context, const QByteArray &command, QByteArray *answer);
+
+// The file's size over the divisor, plus one: the progress maximum while it is streamed (44 for
+// loader and firmware files, 47 for the channel-plan command file).
+int EstimateLines(const QString &path, int divisor);
+
+// What a streamed file holds, which sets the prefix of every line and the code of a missing file.
+enum StreamMode {
+    LoaderStream = 0, // "*HX" records; -13
+    FirmwareStream = 1, // "*FL" records; -15
+    CommandStream = 2, // lines sent as they stand; -14
+};
+// Sends the file line by line: 0 when it went through (or ended at a line too long to be a
+// record), -96 when a line was refused, -98 after a Cancel, the codes above for a missing file.
+int StreamFile(JobContext &context, const QString &path, int mode);
+
+// Erases the flash sectors of a kind with the long erase time-out: 5 the channel-plan sector,
+// 8 the program sectors (and the channel-plan sector first when "Delete Channels Plan" is
+// ticked). The last command's result (>= 0), -96 when a sector failed five times, -1 for another
+// kind.
+int EraseSectors(JobContext &context, int kind);
+
+// Where the instrument's loader is read from: "loaderF.hex" for the LT models, else
+// "loadtwl.hex", in the start-up directory.
+QString loaderPath(const RunSettings &settings);
+
+// Who runs the loader stage: an upgrade waits before streaming and longer after starting it.
+enum class LoaderUse { Transfer, Upgrade };
+// Streams the loader with "*HX" and starts it with "*RU": the result of "*RU", or the
+// streamer's failure.
+int loaderStage(JobContext &context, LoaderUse use);

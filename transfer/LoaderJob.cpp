@@ -1,0 +1,32 @@
+#include "link/PortSerie.h"
+#include "transfer/JobContext.h"
+#include "transfer/JobSteps.h"
+#include "transfer/Jobs.h"
+
+namespace {
+constexpr int kNotFreePort = -87;
+}
+
+int sendLoaderJob(JobContext &context)
+{
+    context.setCaption(QStringLiteral("Sending Loader File..."));
+    JobState &state = context.state();
+    state.status = 0;
+    PortSerie &port = context.port();
+    if (port.OpenActive() != 0) {
+        // Nothing was sent: the caller must not go on as if the loader were running.
+        port.Close();
+        return kNotFreePort;
+    }
+    port.SetChannelLog(true);
+
+    context.setFileText(QStringLiteral("Begin Data Transmit"));
+    context.pump();
+    const int result = loaderStage(context, LoaderUse::Transfer);
+    if (result < 0)
+        state.status = result;
+
+    port.SetChannelLog(false);
+    port.Close();
+    return state.status;
+}

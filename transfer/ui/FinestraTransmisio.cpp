@@ -1,0 +1,207 @@
+#include "transfer/ui/FinestraTransmisio.h"
+
+#include "app/AppContext.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kStartDelayMs = 1000;
+}
+
+TTransmit::TTransmit(AppContext &app, QWidget *parent)
+    : QDialog(parent)
+    , JobContext(app.port, app.settings, app.clock)
+    , m_engine(*this)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(219, 215, 162));
+    setPalette(colours);
+    QFont font(QStringLiteral("MS Sans Serif"), 8);
+    font.setStyleHint(QFont::SansSerif);
+    setFont(font);
+
+    File = new QLabel(this);
+    File->setObjectName(QStringLiteral("File"));
+    File->setAlignment(Qt::AlignCenter);
+    File->setMinimumHeight(File->fontMetrics().height() + 4);
+
+    const auto makeBar = [this](const char *name) {
+        auto *bar = new QProgressBar(this);
+        bar->setObjectName(QLatin1String(name));
+        bar->setOrientation(Qt::Horizontal);
+        bar->setTextVisible(false); // smooth, as a plain bar
+        bar->setFixedHeight(16);
+        return bar;
+    };
+    BarraProgres = makeBar("BarraProgres");
+    LoggerProgress = makeBar("LoggerProgress");
+    // The window keeps its size whether or not the datalogger count is shown.
+    QSizePolicy keepPlace = LoggerProgress->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    LoggerProgress->setSizePolicy(keepPlace);
+
+    Sortida = new QPushButton(QStringLiteral("Cancel"), this);
+    Sortida->setObjectName(QStringLiteral("Sortida"));
+    Sortida->setAutoDefault(false);
+    Sortida->setFixedWidth(75);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    buttonRow->addWidget(Sortida);
+    buttonRow->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 10, 12, 10);
+    layout->setSpacing(8);
+    layout->addWidget(File);
+    layout->addWidget(BarraProgres);
+    layout->addWidget(LoggerProgress);
+    layout->addLayout(buttonRow);
+    setFixedSize(440, layout->sizeHint().height());
+
+    progress().onChange = [this] {
+        mirror(progress(), BarraProgres);
+    };
+    loggerProgress().onChange = [this] {
+        mirror(loggerProgress(), LoggerProgress);
+    };
+    connect(Sortida, &QPushButton::clicked, this, &TTransmit::onSortidaClicked);
+    connect(Timer1, &QTimer::timeout, this, &TTransmit::Timer1Timer);
+
+    FormCreate();
+}
+
+TTransmit::~TTransmit()
+{
+    // The models outlive nothing here, but keep them from reaching destroyed widgets.
+    progress().onChange = nullptr;
+    loggerProgress().onChange = nullptr;
+}
+
+void TTransmit::FormCreate()
+{
+    // The engine has set the job code to none and the link's flow mode.
+    Timer1->stop();
+    JobProgress &bar = progress();
+    bar.setRange(0, 100);
+    bar.setPosition(0);
+    bar.setStep(1);
+    Timer1->setInterval(kStartDelayMs);
+    loggerProgress().setVisible(false);
+}
+
+bool TTransmit::SetJob(int code, const QString &path)
+{
+    const bool accepted = m_engine.SetJob(code, path);
+    Timer1->start();
+    return accepted;
+}
+
+bool TTransmit::SetJob(int code, const QString &path, int parameter)
+{
+    const bool accepted = m_engine.SetJob(code, path, parameter);
+    Timer1->start();
+    return accepted;
+}
+
+void TTransmit::Timer1Timer()
+{
+    Timer1->stop();
+    const int result = m_engine.Run();
+    m_sortidaResult = result == 0 ? Accepted : Rejected;
+    Sortida->click();
+}
+
+void TTransmit::SortidaClick()
+{
+    m_engine.Cancel();
+}
+
+void TTransmit::onSortidaClicked()
+{
+    SortidaClick();
+    // While the job runs the click only breaks it; the window closes when the job returns.
+    if (!m_engine.busy())
+        done(m_sortidaResult);
+}
+
+void TTransmit::done(int result)
+{
+    // A window closed before its second has passed must not start its job afterwards.
+    Timer1->stop();
+    QDialog::done(result);
+}
+
+void TTransmit::reject()
+{
+    if (m_engine.busy())
+        SortidaClick();
+    else
+        done(m_sortidaResult);
+}
+
+void TTransmit::closeEvent(QCloseEvent *event)
+{
+    if (m_engine.busy()) {
+        event->ignore();
+        SortidaClick();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void TTransmit::showEvent(QShowEvent *event)
+{
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
+}
+
+void TTransmit::setCaption(const QString &caption)
+{
+    setWindowTitle(caption);
+}
+
+void TTransmit::setFileText(const QString &text)
+{
+    File->setText(text);
+}
+
+void TTransmit::pump()
+{
+    QCoreApplication::processEvents();
+}
+
+bool TTransmit::deleteChannelsPlan() const
+{
+    return m_deleteChannelsBox ? m_deleteChannelsBox->isChecked()
+                               : JobContext::deleteChannelsPlan();
+}
+
+void TTransmit::tickDeleteChannelsPlan()
+{
+    if (m_deleteChannelsBox)
+        m_deleteChannelsBox->setChecked(true);
+    JobContext::tickDeleteChannelsPlan();
+}
+
+void TTransmit::mirror(const JobProgress &model, QProgressBar *bar)
+{
+    bar->setRange(model.minimum(), model.maximum());
+    bar->setValue(model.position());
+    bar->setVisible(model.isVisible());
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "transfer/JobContext.h"
+#include "transfer/JobEngine.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+struct AppContext;
+
+// The transfer window: runs one job against the instrument a second after it is shown, with
+// its step, its progress and a Cancel button, and closes itself: OK when the job ended with 0,
+// Cancel otherwise. It never shows a message; the caller passes JobResult to ShowMessageCode.
+//
+//   TTransmit transmit(app, this);
+//   transmit.SetJob(120, QString());
+//   if (transmit.exec() != QDialog::Accepted)
+//       app.messages.ShowMessageCode(transmit.JobResult());
+class TTransmit : public QDialog, public JobContext
+{
+    Q_OBJECT
+
+public:
+    explicit TTransmit(AppContext &app, QWidget *parent = nullptr);
+    ~TTransmit() override;
+
+    // Both forms enable Timer1, accepted or not: a window without a job then ends as not run.
+    bool SetJob(int code, const QString &path);
+    bool SetJob(int code, const QString &path, int parameter);
+    int JobResult() const { return m_engine.JobResult(); }
+
+    // The firmware dialog's "Delete Channels Plan" box, read and ticked by the firmware streamer.
+    void SetDeleteChannelsBox(QCheckBox *box) { m_deleteChannelsBox = box; }
+
+    JobEngine &engine() { return m_engine; }
+
+    // JobContext
+    void setCaption(const QString &caption) override;
+    void setFileText(const QString &text) override;
+    void pump() override;
+    bool deleteChannelsPlan() const override;
+    void tickDeleteChannelsPlan() override;
+
+    QLabel *File = nullptr;
+    QProgressBar *BarraProgres = nullptr;
+    QProgressBar *LoggerProgress = nullptr;
+    QPushButton *Sortida = nullptr;
+    QTimer *Timer1 = nullptr;
+
+public Q_SLOTS:
+    void done(int result) override;
+    // Escape: Cancel while a job runs, otherwise close as not done.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormCreate();
+    void Timer1Timer();
+    void SortidaClick();
+    void onSortidaClicked();
+    void mirror(const JobProgress &model, QProgressBar *bar);
+
+    JobEngine m_engine;
+    // What a click on Sortida ends the window with when no job runs. Cancel until a job has
+    // finished with 0: a window that never ran its job has done nothing.
+    DialogCode m_sortidaResult = Rejected;
+    QCheckBox *m_deleteChannelsBox = nullptr;
+};
