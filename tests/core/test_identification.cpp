@@ -1,0 +1,229 @@
+// Identification, the port search and the plan queries, end to end against the emulated meter.
+
+#include "link/Dades.h"
+#include "link/Identification.h"
+#include "link/Models.h"
+#include "tests/support/SimHarness.h"
+#include "tests/support/TestRig.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What the main window would show.
+class RecordingView : public IdentificationView
+{
+public:
+    void showModelLabel(const QString &text) override { model = text; }
+    void showPortLabel(const QString &text, bool failed) override
+    {
+        ports << text + (failed ? " red" : " black");
+    }
+    QString modelLabel() const override { return model; }
+
+    QString model = "Model:";
+    QStringList ports;
+};
+
+class IdentificationTest : public ::testing::Test
+{
+protected:
+    IdentificationTest() { rig.port.SetFlowMode(PortSerie::kFlowWatchXonXoff); }
+
+    int search()
+    {
+        Identification identification(rig.port, rig.settings, view);
+        const int result = identification.SearchPort();
+        rig.port.Close();
+        return result;
+    }
+
+    TestRig rig;
+    RecordingView view;
+};
+
+TEST_F(IdentificationTest, SearchFindsAMeterPastSilentPortsAtTheOtherRate)
+{
+    rig.port.SetTimeout(300); // the rules, not the real time-outs, are under test here
+    auto silent2 = linkSilentPort(rig, 2);
+    auto silent5 = linkSilentPort(rig, 5);
+    auto meter = startMeter(rig, 12, meterScenario("KAVIRO-6/VELTANO", sim::MeterState::Version, 57600));
+    ASSERT_TRUE(meter);
+
+    EXPECT_EQ(search(), 1);
+    EXPECT_EQ(rig.settings.ActivePort, "12");
+    EXPECT_EQ(rig.settings.ActiveBaud, 57600);
+    EXPECT_EQ(rig.settings.ModelCode, 43);
+    EXPECT_EQ(view.model, "Model: KAVIRO-6/VELTANO");
+    // Ports without a device fail to open (red); COM2 and COM5 each switched the rate, so the
+    // meter was first tried at 19200, then found at 57600.
+    EXPECT_EQ(view.ports.first(), "COM1 red");
+    EXPECT_TRUE(view.ports.contains("COM2 black"));
+    EXPECT_TRUE(view.ports.contains("COM5 black"));
+    EXPECT_EQ(view.ports.last(), "COM12 black");
+    EXPECT_EQ(meter->commandTexts(), (QByteArrayList{"*?VE", "*?I2A81FA0020"}));
+}
+
+TEST_F(IdentificationTest, SearchWithNoMeterTriesEveryPort)
+{
+    EXPECT_EQ(search(), -1);
+    EXPECT_EQ(view.ports.size(), Identification::kLastPort);
+    EXPECT_EQ(rig.settings.ActivePort, "41");
+    EXPECT_EQ(view.model, "Model:");
+}
+
+TEST_F(IdentificationTest, BootStateMeterIsResetThenRecognised)
+{
+    auto meter = startMeter(rig, 3, meterScenario("KAVIRO-12 LT", sim::MeterState::Boot));
+    ASSERT_TRUE(meter);
+    rig.settings.ModelCode = 45;
+    EXPECT_EQ(search(), 1);
+    EXPECT_EQ(rig.settings.ModelCode, 44);
+    EXPECT_EQ(meter->commandTexts(),
+              (QByteArrayList{"*?VE", "*RS", "*?VE", "*?I2A81FA0020"}));
+}
+
+TEST_F(IdentificationTest, MeterStuckInBootIsGivenUp)
+{
+    sim::Scenario scenario = meterScenario("KAVIRO-12 LT", sim::MeterState::Boot);
+    scenario.hasMainProgram = false;
+    auto meter = startMeter(rig, 1, scenario);
+    ASSERT_TRUE(meter);
+    EXPECT_EQ(search(), -254);
+    EXPECT_EQ(meter->commandTexts().count("*RS"), Identification::kMaxResets);
+    EXPECT_EQ(meter->commandTexts().count("*?VE"), Identification::kMaxResets + 1);
+}
+
+TEST_F(IdentificationTest, UnknownModelIsFoundButNotTaken)
+{
+    auto meter = startMeter(rig, 1, meterScenario("KAVIRO-99 XL"));
+    ASSERT_TRUE(meter);
+    rig.settings.ModelCode = 42;
+    EXPECT_EQ(search(), 1);
+    EXPECT_EQ(rig.settings.ActivePort, "1");
+    EXPECT_EQ(rig.settings.ModelCode, 42);
+    EXPECT_EQ(view.model, "Model:");
+
+    Dades dades(rig.port, rig.settings);
+    EXPECT_EQ(dades.Identify(), -253);
+}
+
+TEST_F(IdentificationTest, IdentifyCodesForEveryModelAndState)
+{
+    auto meter = startMeter(rig, 1);
+    ASSERT_TRUE(meter);
+    Dades dades(rig.port, rig.settings);
+    const int modelCodeBefore = rig.settings.ModelCode;
+    for (int code = Models::kFirst; code <= Models::kLast; ++code) {
+        meter->setModel(Models::name(code));
+        for (const auto state : {sim::MeterState::Loader, sim::MeterState::Version}) {
+            SCOPED_TRACE((Models::name(code) + " " + sim::stateName(state)).toStdString());
+            meter->setState(state);
+            const int expected =
+                    Models::versionStateCode(code) - (state == sim::MeterState::Loader ? 1 : 0);
+            EXPECT_EQ(dades.Identify(), expected);
+            EXPECT_FALSE(rig.port.isOpen());
+        }
+    }
+    meter->setState(sim::MeterState::Boot);
+    EXPECT_EQ(dades.Identify(), 103);
+    EXPECT_EQ(rig.settings.ModelCode, modelCodeBefore);
+
+    rig.settings.ActivePort = "2"; // nothing there
+    EXPECT_EQ(dades.Identify(), -96);
+}
+
+TEST_F(IdentificationTest, CheckSelectedModelRefusesAnotherModelInItsProgram)
+{
+    auto meter = startMeter(rig, 1, meterScenario("KAVIRO-6 LT"));
+    ASSERT_TRUE(meter);
+    Dades dades(rig.port, rig.settings);
+    rig.settings.ModelCode = 44;
+    EXPECT_FALSE(dades.CheckSelectedModel(rig.messages));
+    EXPECT_EQ(rig.interaction.messageTexts(), QStringList{"Incorrect selection of equipment (-252)"});
+
+    rig.settings.ModelCode = 45;
+    EXPECT_TRUE(dades.CheckSelectedModel(rig.messages));
+    rig.settings.ModelCode = 44;
+    meter->setState(sim::MeterState::Loader); // a loader cannot tell: go on
+    EXPECT_TRUE(dades.CheckSelectedModel(rig.messages));
+    EXPECT_EQ(rig.interaction.messages.size(), 1u);
+}
+
+TEST(ModelName, DecodesEitherCaseAndStopsAtZero)
+{
+    EXPECT_EQ(Identification::decodeModelName("*I24B41564952"), "KAVIR");
+    EXPECT_EQ(Identification::decodeModelName("*I24b41564952"), "KAVIR");
+    EXPECT_EQ(Identification::decodeModelName("*I24B41000056"), "KA");
+    EXPECT_EQ(Identification::decodeModelName("*I24B4"), "K"); // an odd character is dropped
+    EXPECT_EQ(Identification::decodeModelName("*I"), "");
+    EXPECT_EQ(Identification::decodeModelName("*I24x"), "\x04");
+}
+
+TEST_F(IdentificationTest, PlanQueries)
+{
+    sim::Scenario scenario = sim::Scenario::builtIn();
+    scenario.plans.clear();
+    for (const char *name : {"C21", "TV1", "../x", "a/b", "HOTEL"}) {
+        sim::SimPlan plan;
+        plan.name = QString::fromLatin1(name);
+        plan.channels.resize(1);
+        scenario.plans.push_back(plan);
+    }
+    auto meter = startMeter(rig, 1, scenario);
+    ASSERT_TRUE(meter);
+    Dades dades(rig.port, rig.settings);
+
+    EXPECT_EQ(dades.CountPlans(), 5);
+    struct Case
+    {
+        int index;
+        int result;
+        QString fileName;
+    };
+    // A short name is padded with zero bytes before the blank pair; a name that would leave the
+    // temp folder is refused.
+    const Case cases[] = {{0, 1, "c21.ch6"}, {1, 1, "tv1.ch6"}, {2, -96, ""}, {3, -96, ""},
+                          {4, 1, "hotel.ch6"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.index);
+        QString fileName;
+        EXPECT_EQ(dades.PlanFileName(c.index, fileName), c.result);
+        EXPECT_EQ(fileName, c.fileName);
+        EXPECT_FALSE(rig.port.isOpen());
+    }
+
+    rig.settings.ActivePort = "9";
+    QString fileName;
+    EXPECT_EQ(dades.CountPlans(), -87);
+    EXPECT_EQ(dades.PlanFileName(0, fileName), -87);
+}
+
+QString cliProgram()
+{
+    const QString fromTest = qEnvironmentVariable("KAVIRO_CLI");
+    return fromTest.isEmpty() ? QCoreApplication::applicationDirPath() + "/../kaviro-cli" : fromTest;
+}
+
+TEST(CommandLine, SearchPrintsWhereTheMeterIs)
+{
+    TestRig rig;
+    auto meter = startMeter(rig, 3);
+    ASSERT_TRUE(meter);
+    QProcess cli;
+    cli.setWorkingDirectory(rig.base());
+    cli.start(cliProgram(), {"search"});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    EXPECT_EQ(cli.exitCode(), 0);
+    EXPECT_EQ(cli.readAllStandardOutput(), "COM3-> Model: KAVIRO-12 LT\n");
+
+    cli.start(cliProgram(), {"identify", "--port", "4"});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    EXPECT_EQ(cli.exitCode(), 1);
+    EXPECT_EQ(cli.readAllStandardOutput(), "Communication Error (-96)\n");
+}
+
+} // namespace
