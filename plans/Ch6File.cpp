@@ -100,7 +100,7 @@ bool load(const QString &path, ChannelPlan &plan)
     plan.channelCount = std::max(plan.channelCount, 0);
     plan.channels = QList<Channel>(plan.channelCount);
 
-    bool countRead = true;
+    bool countRead = false;
     bool inChannels = false;
     int accepted = 0;
     int lines = 0;

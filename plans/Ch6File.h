@@ -8,8 +8,9 @@
 namespace Ch6File {
 
 // Fills the plan from the file. True when as many channel lines as the header announces were
-// read; false when the file could not be opened (the plan is left as it was), ended first, ran
-// past its line limit or carried a count that is not a decimal number (then 0 channels).
+// read; false when the file could not be opened (the plan is left as it was), had no header
+// (the caller's count stays), ended first, ran past its line limit or carried a count that is
+// not a decimal number (then 0 channels).
 bool load(const QString &path, ChannelPlan &plan);
 
 // Writes the plan; with the smaller family the receiver settings are written as the instrument
