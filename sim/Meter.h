@@ -85,7 +85,6 @@ private:
         int seen = 0;
     };
 
-    QByteArray answerTo(const QByteArray &command, bool *known);
     QByteArray execute(const QByteArray &command);
     QByteArray query(const QByteArray &command);
     QByteArray writeFlashRecord(const QByteArray &record);

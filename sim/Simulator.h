@@ -27,6 +27,8 @@ public:
     // Opens the pair, sets the slave raw at `baud` and links it. False with errorString() set.
     bool open(int baud, const QString &linkPath);
     void close();
+    // Closes both ends and removes the link, but remembers the paths: a line that went away.
+    void drop();
     bool isOpen() const { return m_master >= 0; }
 
     int master() const { return m_master; }
@@ -43,6 +45,7 @@ private:
     int m_slave = -1;
     QString m_devicePath;
     QString m_linkPath;
+    bool m_linked = false;
     QString m_error;
 };
 
@@ -85,6 +88,9 @@ public:
     int baud() const;
     void setBaud(int baud);
     void setPacing(bool on);
+    // Also writes every command to this file as it arrives ("<ms> <text>" a line); set it
+    // before start(). False when the file cannot be created.
+    bool setRecordFile(const QString &path);
 
     QByteArray channelMark() const;
     QByteArray upgradeMark() const;
@@ -101,7 +107,6 @@ public:
 
 private:
     void run();
-    int lineBaudLocked() const;
 
     mutable std::mutex m_mutex;
     Scenario m_scenario;
@@ -113,6 +118,7 @@ private:
     std::atomic<bool> m_hungUp {false};
     int m_wakePipe[2] = {-1, -1};
     QString m_error;
+    QString m_recordPath;
 };
 
 // A pseudo-terminal that never says a word: a port where no meter answers.
