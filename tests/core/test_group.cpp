@@ -243,7 +243,7 @@ TEST_F(GroupTest, CombinedFileTakesOnlyChannelLinesTheLoaderAccepts)
     ASSERT_EQ(group.buildCombinedFile(group.combinedFilePath()), 1);
     const QByteArrayList lines = linesOf(readAll(group.combinedFilePath()));
     EXPECT_EQ(
-        lines.mid(8, 7),
+        lines.mid(7, 7),
         (QByteArrayList {"ORDER(0)", channelLine(1).chopped(2), channelLine(2).chopped(2),
                          "#=====================================", "ORDER(1)",
                          channelLine(1).chopped(2), "#====================================="}));
