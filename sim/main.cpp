@@ -42,7 +42,9 @@ int main(int argc, char *argv[])
                                     QStringLiteral("Write every command received to FILE, one "
                                                    "a line."),
                                     QStringLiteral("FILE"));
-    parser.addOptions({link, scenarioFile, baud, model, state, pace, record});
+    const QCommandLineOption print(QStringLiteral("print-scenario"),
+                                   QStringLiteral("Print the scenario as JSON and exit."));
+    parser.addOptions({link, scenarioFile, baud, model, state, pace, record, print});
     parser.process(app);
 
     auto fail = [](const QString &message) {
@@ -73,6 +75,12 @@ int main(int argc, char *argv[])
     }
     if (parser.isSet(pace))
         scenario.pacing = true;
+
+    if (parser.isSet(print)) {
+        const QByteArray json = scenario.toJson();
+        std::fwrite(json.constData(), 1, json.size(), stdout);
+        return 0;
+    }
 
     // The serving thread must not take the signals: main waits for them below.
     sigset_t stopSignals;
