@@ -342,8 +342,9 @@ void Simulator::run()
                 continue;
             if (reply->hangUp) {
                 // The cable is pulled: the device goes away under the program's feet.
-                m_pty.drop();
+                // Said before the line drops, so whoever sees the drop also sees why.
                 m_hungUp = true;
+                m_pty.drop();
                 m_running = false;
                 return;
             }
