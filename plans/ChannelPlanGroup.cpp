@@ -253,7 +253,9 @@ int ChannelPlanGroup::buildCombinedFile(const QString &path) const
     }
 
     QDir().mkpath(QFileInfo(path).absolutePath());
-    TextWriter out(path, TextWriter::Atomic);
+    // A working file made afresh for every transmission: a failed write is reported and never
+    // sent, so it needs no safe-save (whose flush to disk would cost more than the whole job).
+    TextWriter out(path, TextWriter::Truncate);
     if (!out.isOpen())
         return -65;
     const QByteArray rule = QByteArray(kBannerRule) + '\n';

@@ -276,7 +276,9 @@ int Dades::BuildPlanImage(const QString &combinedPlanFile)
         return result;
     const QString folder = WorkDir(2);
     QDir().mkpath(folder);
-    TextWriter out(QDir(folder).filePath(QLatin1String(kSendFile)), TextWriter::Atomic);
+    // Working files, made afresh for every transmission; a failed write is reported, so nothing
+    // half-written goes on.
+    TextWriter out(QDir(folder).filePath(QLatin1String(kSendFile)), TextWriter::Truncate);
     out.write(image.toHex().toUpper());
     return out.commit() ? 1 : -65;
 }
@@ -289,7 +291,7 @@ int Dades::WriteFlashCommands(const QString &combinedPlanFile)
     const QByteArray commands = PlanImage::flashCommands(in.readAll());
     if (commands.isEmpty())
         return kFormatError;
-    TextWriter out(SetExtension(combinedPlanFile, 0), TextWriter::Atomic);
+    TextWriter out(SetExtension(combinedPlanFile, 0), TextWriter::Truncate);
     out.write(commands);
     return out.commit() ? 1 : -65;
 }
