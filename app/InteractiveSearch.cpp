@@ -1,0 +1,72 @@
+#include "app/InteractiveSearch.h"
+
+#include "app/AppContext.h"
+#include "app/Interaction.h"
+#include "app/Messages.h"
+#include "app/ProgramTitle.h"
+#include "app/RunSettings.h"
+
+namespace {
+
+const QString kNotRecognized = QStringLiteral("Model: NOT RECOGNIZED");
+
+// Puts the window back as it was even when something escapes the search, so the user is never
+// left with every command greyed out.
+class SearchLock
+{
+public:
+    explicit SearchLock(SearchView &view)
+        : m_view(view)
+    {
+        m_view.showWait(true);
+        m_view.enableCommands(false);
+    }
+    ~SearchLock()
+    {
+        hideWait();
+        m_view.enableCommands(true);
+    }
+    void hideWait()
+    {
+        if (m_waitShown)
+            m_view.showWait(false);
+        m_waitShown = false;
+    }
+
+private:
+    SearchView &m_view;
+    bool m_waitShown = true;
+};
+
+} // namespace
+
+int runInteractiveSearch(AppContext &context, SearchView &view)
+{
+    SearchLock lock(view);
+    view.showModelLabel(QStringLiteral("Searching ..."));
+
+    Identification identification(context.port, context.settings, view, context.pump);
+    const int result = identification.SearchPort();
+    lock.hideWait();
+
+    switch (result) {
+    case -254:
+        view.enableManualModel(true);
+        view.showModelLabel(kNotRecognized);
+        context.messages.ShowMessageCode(-254);
+        break;
+    case -1:
+        view.showPortLabel(QStringLiteral("COM ?"), false);
+        view.showModelLabel(kNotRecognized);
+        context.messages.ShowMessageCode(-253);
+        break;
+    case 1:
+        view.enableManualModel(false);
+        context.interaction.showMessage(QString::fromLatin1(kProgramTitle),
+                                        QStringLiteral("COM") + context.settings.ActivePort
+                                            + QStringLiteral("-> ") + view.modelLabel(),
+                                        Interaction::Icon::None);
+        break;
+    }
+    return result;
+}

@@ -1,0 +1,49 @@
+#include "app/ui/Look.h"
+
+#include <QPalette>
+#include <QWidget>
+
+// Outside any namespace, as the resource initialiser requires. The pictures sit in a static
+// library, where nothing else would keep them from being dropped by the linker.
+static void initWindowResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace Look {
+
+void useResources()
+{
+    static const bool done = (initWindowResources(), true);
+    (void)done;
+}
+
+QFont programFont()
+{
+    QFont font(QStringLiteral("Sans Serif"), 8);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+QFont boldFont()
+{
+    QFont font = programFont();
+    font.setBold(true);
+    return font;
+}
+
+void fillBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void dressWindow(QWidget *window, const QColor &background)
+{
+    window->setFont(programFont());
+    fillBackground(window, background);
+}
+
+} // namespace Look

@@ -1,0 +1,388 @@
+#include "app/ui/MainWindow.h"
+
+#include "app/AppContext.h"
+#include "app/Interaction.h"
+#include "app/Messages.h"
+#include "app/ProgramTitle.h"
+#include "app/RunSettings.h"
+#include "app/StartupSettings.h"
+#include "app/UpgradeFileCommand.h"
+#include "app/ui/Look.h"
+#include "app/ui/Seleccioport.h"
+#include "app/ui/Wait.h"
+#include "link/Dades.h"
+#include "link/Models.h"
+#include "loggers/ui/SeleccioModel.h"
+#include "loggers/ui/SobreKV440.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QSvgRenderer>
+#include <QToolButton>
+#include <clocale>
+
+namespace {
+
+constexpr int kPanelHeight = 57;
+constexpr QSize kLogoSize(432, 72);
+
+// A picture of ours at the size it is shown, sharp on high-density screens.
+QPixmap svgPixmap(const QString &resource, QSize size, qreal ratio)
+{
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(resource);
+    QPainter painter(&pixmap);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return pixmap;
+}
+
+// Numbers are written and read with a point on every machine: the files are shared between them.
+void usePointDecimalSeparator()
+{
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale::c());
+}
+
+} // namespace
+
+TMainWindow::TMainWindow(AppContext &context, const QString &programFolder, QWidget *parent)
+    : QMainWindow(parent)
+    , m_context(context)
+{
+    setWindowState(Qt::WindowMinimized);
+    setObjectName(QStringLiteral("MainWindow"));
+    setFont(Look::programFont());
+    Look::useResources();
+    setWindowTitle(QString::fromLatin1(kProgramTitle));
+    resize(633, 571);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(633 / 2, 571 / 2));
+
+    m_area = new QWidget(this);
+    m_area->setObjectName(QStringLiteral("MainArea"));
+    Look::fillBackground(m_area, Look::kWindowColour);
+    m_area->installEventFilter(this);
+    setCentralWidget(m_area);
+
+    buildPanel();
+    buildMenus();
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    statusBar()->setSizeGripEnabled(false);
+
+    // Opening a toolbox puts the link in the flow mode every exchange relies on.
+    Dades dades(m_context.port, m_context.settings);
+    usePointDecimalSeparator();
+    applyStartupSettings(m_context.settings, QDir::currentPath(), programFolder);
+    m_context.messages.setReconnect([this] { SpeedButton1Click(); });
+
+    updateEnabled();
+    centreLogo();
+    setWindowState(Qt::WindowMaximized);
+
+    const QString icon = QDir::current().filePath(QStringLiteral("KV-440.ICO"));
+    if (QFileInfo::exists(icon)) {
+        const QIcon loaded(icon);
+        if (!loaded.isNull()) {
+            QApplication::setWindowIcon(loaded);
+            setWindowIcon(loaded);
+        }
+    }
+}
+
+TMainWindow::~TMainWindow()
+{
+    m_context.messages.setReconnect({});
+}
+
+void TMainWindow::buildPanel()
+{
+    Panel1 = new QWidget(m_area);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Look::fillBackground(Panel1, Look::kPanelColour);
+    Panel1->setGeometry(0, 0, m_area->width(), kPanelHeight);
+
+    const qreal ratio = devicePixelRatioF();
+    auto makeButton = [&](const char *name, const QString &hint, const QString &picture, int x) {
+        auto *button = new QToolButton(Panel1);
+        button->setObjectName(QLatin1String(name));
+        button->setGeometry(x, 8, 37, 41);
+        button->setAutoRaise(true);
+        button->setIcon(QIcon(svgPixmap(picture, QSize(28, 28), ratio)));
+        button->setIconSize(QSize(28, 28));
+        button->setToolTip(hint);
+        button->setStatusTip(hint);
+        return button;
+    };
+    SpeedButton1
+        = makeButton("SpeedButton1", QStringLiteral("Model"), QStringLiteral(":/model.svg"), 8);
+    BotoChannelPlan = makeButton("BotoChannelPlan", QStringLiteral("Channel Plan Group"),
+                                 QStringLiteral(":/channelplan.svg"), 47);
+    BotoLoggers = makeButton("BotoLoggers", QStringLiteral("Datalogger"),
+                             QStringLiteral(":/datalogger.svg"), 86);
+    BotoUpdate
+        = makeButton("BotoUpdate", QStringLiteral("UpGrade"), QStringLiteral(":/upgrade.svg"), 125);
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(BotoChannelPlan, &QToolButton::clicked, this,
+            [this] { runCommand(Command::ChannelPlanGroup); });
+    connect(BotoLoggers, &QToolButton::clicked, this,
+            [this] { runCommand(Command::DataloggerIndex); });
+    connect(BotoUpdate, &QToolButton::clicked, this,
+            [this] { runCommand(Command::UpgradeFirmware); });
+
+    auto makeLabel = [&](const char *name, const QString &text, int x, int y) {
+        auto *label = new QLabel(text, Panel1);
+        label->setObjectName(QLatin1String(name));
+        label->setFont(Look::boldFont());
+        label->move(x, y);
+        label->adjustSize();
+        return label;
+    };
+    NomModel = makeLabel("NomModel", QStringLiteral("Model:"), 184, 10);
+    Label1 = makeLabel("Label1", QStringLiteral("Port:"), 184, 32);
+    viewCOM = makeLabel("viewCOM", QStringLiteral("COM ?"), 224, 32);
+
+    Image1 = new QLabel(m_area);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setFixedSize(kLogoSize);
+    Image1->setPixmap(svgPixmap(QStringLiteral(":/logo.svg"), kLogoSize, ratio));
+    Image1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Image1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { showQuickMenu(Image1->mapToGlobal(at)); });
+}
+
+void TMainWindow::buildMenus()
+{
+    General = menuBar()->addMenu(QStringLiteral("General"));
+    GeneralModel = General->addAction(QStringLiteral("Model"), this, [this] { ModelClick(); });
+    GeneralSettings = General->addAction(QStringLiteral("General Settings"), this,
+                                         [this] { GeneralSettingsClick(); });
+    General->addSeparator();
+    GeneralExit = General->addAction(QStringLiteral("Exit"), this, [this] { ExitClick(); });
+
+    ChannelPlan = menuBar()->addAction(QStringLiteral("ChannelPlan"), this,
+                                       [this] { runCommand(Command::ChannelPlanGroup); });
+
+    Datalogger = menuBar()->addMenu(QStringLiteral("Datalogger"));
+    OpenLoggerFile = Datalogger->addAction(QStringLiteral("Open Logger File"), this,
+                                           [this] { OpenLoggerFileClick(); });
+    ReceiveLogger = Datalogger->addAction(QStringLiteral("Receive Logger"), this,
+                                          [this] { runCommand(Command::DataloggerIndex); });
+
+    UpGrade = menuBar()->addMenu(QStringLiteral("UpGrade"));
+    AddUpgradeFile = UpGrade->addAction(QStringLiteral("Add Upgrade File"), this,
+                                        [this] { AddUpgradeFileClick(); });
+    UpGradeFirmware = UpGrade->addAction(QStringLiteral("UpGrade Firmware"), this,
+                                         [this] { runCommand(Command::UpgradeFirmware); });
+
+    About = menuBar()->addAction(QStringLiteral("About"), this, [this] { AboutClick(); });
+
+    MenuRapid = new QMenu(this);
+    MenuRapid->setObjectName(QStringLiteral("MenuRapid"));
+    RapidModel = MenuRapid->addAction(QStringLiteral("Model"), this, [this] { ModelClick(); });
+    RapidChannelPlan = MenuRapid->addAction(QStringLiteral("Channel Plan"), this,
+                                            [this] { runCommand(Command::ChannelPlanGroup); });
+    RapidDataloggerFile = MenuRapid->addAction(QStringLiteral("Datalogger File"), this,
+                                               [this] { OpenLoggerFileClick(); });
+    RapidDataloggerIndex = MenuRapid->addAction(QStringLiteral("Datalogger Index"), this,
+                                                [this] { runCommand(Command::DataloggerIndex); });
+    RapidUpGradeDevice = MenuRapid->addAction(QStringLiteral("UpGrade Device"), this,
+                                              [this] { runCommand(Command::UpgradeFirmware); });
+    MenuRapid->addSeparator();
+    RapidExit = MenuRapid->addAction(QStringLiteral("Exit"), this, [this] { ExitClick(); });
+}
+
+bool TMainWindow::isWired(Command command) const
+{
+    const auto found = m_commands.find(command);
+    return found != m_commands.end() && found->second;
+}
+
+void TMainWindow::wireCommand(Command command, std::function<void()> open)
+{
+    m_commands[command] = std::move(open);
+    updateEnabled();
+}
+
+void TMainWindow::wireLoggerViewer(LoggerViewerOpener open)
+{
+    m_loggerViewer = std::move(open);
+    updateEnabled();
+}
+
+void TMainWindow::updateEnabled()
+{
+    const bool idle = !m_searching;
+    const bool groupEditor = isWired(Command::ChannelPlanGroup);
+    const bool loggerIndex = isWired(Command::DataloggerIndex);
+    const bool firmware = isWired(Command::UpgradeFirmware);
+    const bool viewer = static_cast<bool>(m_loggerViewer);
+
+    SpeedButton1->setEnabled(idle);
+    BotoChannelPlan->setEnabled(idle && groupEditor);
+    BotoLoggers->setEnabled(idle && loggerIndex);
+    BotoUpdate->setEnabled(idle && firmware);
+
+    General->menuAction()->setEnabled(idle);
+    ChannelPlan->setEnabled(idle && groupEditor);
+    Datalogger->menuAction()->setEnabled(idle);
+    UpGrade->menuAction()->setEnabled(idle);
+    About->setEnabled(idle);
+
+    GeneralModel->setEnabled(m_manualModel);
+    OpenLoggerFile->setEnabled(viewer);
+    ReceiveLogger->setEnabled(loggerIndex);
+    UpGradeFirmware->setEnabled(firmware);
+
+    RapidChannelPlan->setEnabled(groupEditor);
+    RapidDataloggerFile->setEnabled(viewer);
+    RapidDataloggerIndex->setEnabled(loggerIndex);
+    RapidUpGradeDevice->setEnabled(firmware);
+}
+
+void TMainWindow::showModelLabel(const QString &text)
+{
+    NomModel->setText(text);
+    NomModel->adjustSize();
+}
+
+void TMainWindow::showPortLabel(const QString &text, bool failed)
+{
+    QPalette palette = viewCOM->palette();
+    palette.setColor(QPalette::WindowText, failed ? Qt::red : Qt::black);
+    viewCOM->setPalette(palette);
+    viewCOM->setText(text);
+    viewCOM->adjustSize();
+}
+
+void TMainWindow::enableManualModel(bool enabled)
+{
+    m_manualModel = enabled;
+    GeneralModel->setEnabled(enabled);
+}
+
+QString TMainWindow::modelLabel() const
+{
+    return NomModel->text();
+}
+
+void TMainWindow::showWait(bool shown)
+{
+    if (shown) {
+        if (m_wait)
+            m_wait->showCentredOn(this);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        if (m_wait)
+            m_wait->hide();
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void TMainWindow::enableCommands(bool enabled)
+{
+    m_searching = !enabled;
+    updateEnabled();
+}
+
+void TMainWindow::SpeedButton1Click()
+{
+    // The retry window may offer a search while one is already running.
+    if (m_searching)
+        return;
+    runInteractiveSearch(m_context, *this);
+}
+
+void TMainWindow::ModelClick()
+{
+    TModel dialog(m_context.settings, *this, this);
+    dialog.exec();
+}
+
+void TMainWindow::GeneralSettingsClick()
+{
+    TPortComunicacio dialog(m_context.settings, m_context.interaction, this);
+    dialog.exec();
+}
+
+void TMainWindow::ExitClick()
+{
+    close();
+}
+
+void TMainWindow::OpenLoggerFileClick()
+{
+    if (!m_loggerViewer)
+        return;
+    Interaction::FileDialog dialog;
+    dialog.title = QStringLiteral("Open a Logger File");
+    dialog.directory = m_context.settings.BaseDirectory;
+    dialog.fileName = QStringLiteral("*.log");
+    dialog.defaultExtension = QStringLiteral("*.log");
+    dialog.filter = QStringLiteral("*.log");
+    dialog.mustExist = true;
+    const QString path = m_context.interaction.openFile(dialog);
+    if (path.isEmpty())
+        return;
+    const int model = m_context.settings.ModelCode;
+    if (Models::isLargerFamily(model))
+        m_loggerViewer(true, path);
+    else if (Models::isSmallerFamily(model))
+        m_loggerViewer(false, path);
+}
+
+void TMainWindow::AddUpgradeFileClick()
+{
+    addUpgradeFile(m_context);
+}
+
+void TMainWindow::AboutClick()
+{
+    TAboutKV440 dialog(this);
+    dialog.exec();
+}
+
+void TMainWindow::runCommand(Command command)
+{
+    if (m_searching || !isWired(command))
+        return;
+    m_commands.at(command)();
+}
+
+void TMainWindow::centreLogo()
+{
+    const int width = m_area->width();
+    const int height = m_area->height();
+    Image1->move(width / 2 - Image1->width() / 2, height / 2 - Image1->height() / 2 - 50);
+    Panel1->resize(width, kPanelHeight);
+}
+
+void TMainWindow::showQuickMenu(const QPoint &globalPosition)
+{
+    if (m_searching)
+        return;
+    MenuRapid->popup(globalPosition);
+}
+
+bool TMainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_area) {
+        if (event->type() == QEvent::Resize) {
+            centreLogo();
+        } else if (event->type() == QEvent::ContextMenu) {
+            showQuickMenu(static_cast<QContextMenuEvent *>(event)->globalPos());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "app/InteractiveSearch.h"
+
+#include <QMainWindow>
+#include <functional>
+#include <map>
+
+struct AppContext;
+class QAction;
+class QLabel;
+class QMenu;
+class QToolButton;
+class TWait;
+
+// The hub of the program: shows the model and port found, runs the port search and opens every
+// other window from its menus, its tool buttons and its quick menu.
+class TMainWindow : public QMainWindow, public SearchView
+{
+public:
+    // Commands whose windows are not part of the shell. Each stays offered but disabled until it
+    // is wired; wiring it enables it in every place it appears.
+    enum class Command { ChannelPlanGroup, DataloggerIndex, UpgradeFirmware };
+    using LoggerViewerOpener = std::function<void(bool largerFamily, const QString &path)>;
+
+    // Sets the run-wide settings for the start-up directory (the current one) and the program's
+    // folder; talks to no instrument.
+    TMainWindow(AppContext &context, const QString &programFolder, QWidget *parent = nullptr);
+    ~TMainWindow() override;
+
+    void setWaitWindow(TWait *wait) { m_wait = wait; }
+    void wireCommand(Command command, std::function<void()> open);
+    void wireLoggerViewer(LoggerViewerOpener open);
+
+    // SearchView
+    void showModelLabel(const QString &text) override;
+    void showPortLabel(const QString &text, bool failed) override;
+    void enableManualModel(bool enabled) override;
+    QString modelLabel() const override;
+    void showWait(bool shown) override;
+    void enableCommands(bool enabled) override;
+
+    // Handlers.
+    void SpeedButton1Click(); // the interactive port search
+    void ModelClick();
+    void GeneralSettingsClick();
+    void ExitClick();
+    void OpenLoggerFileClick();
+    void AddUpgradeFileClick();
+    void AboutClick();
+    void runCommand(Command command);
+    void centreLogo();
+    void showQuickMenu(const QPoint &globalPosition);
+
+    QWidget *Panel1 = nullptr;
+    QToolButton *SpeedButton1 = nullptr;
+    QToolButton *BotoChannelPlan = nullptr;
+    QToolButton *BotoLoggers = nullptr;
+    QToolButton *BotoUpdate = nullptr;
+    QLabel *NomModel = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *viewCOM = nullptr;
+    QLabel *Image1 = nullptr;
+
+    QMenu *General = nullptr;
+    QAction *GeneralModel = nullptr;
+    QAction *GeneralSettings = nullptr;
+    QAction *GeneralExit = nullptr;
+    QAction *ChannelPlan = nullptr; // a top-level item without sub-items
+    QMenu *Datalogger = nullptr;
+    QAction *OpenLoggerFile = nullptr;
+    QAction *ReceiveLogger = nullptr;
+    QMenu *UpGrade = nullptr;
+    QAction *AddUpgradeFile = nullptr;
+    QAction *UpGradeFirmware = nullptr;
+    QAction *About = nullptr; // a top-level item without sub-items
+
+    QMenu *MenuRapid = nullptr;
+    QAction *RapidModel = nullptr;
+    QAction *RapidChannelPlan = nullptr;
+    QAction *RapidDataloggerFile = nullptr;
+    QAction *RapidDataloggerIndex = nullptr;
+    QAction *RapidUpGradeDevice = nullptr;
+    QAction *RapidExit = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildPanel();
+    void buildMenus();
+    void updateEnabled();
+    bool isWired(Command command) const;
+
+    AppContext &m_context;
+    TWait *m_wait = nullptr;
+    QWidget *m_area = nullptr;
+    std::map<Command, std::function<void()>> m_commands;
+    LoggerViewerOpener m_loggerViewer;
+    bool m_searching = false;
+    bool m_manualModel = false;
+};

@@ -1,0 +1,47 @@
+#include "app/ui/Program.h"
+
+#include "app/ui/Look.h"
+
+#include <QMessageBox>
+#include <exception>
+
+ProgramApplication::ProgramApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    setFont(Look::programFont());
+}
+
+bool ProgramApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        showException(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        showException(QStringLiteral("Unknown exception"));
+    }
+    return false;
+}
+
+void ProgramApplication::showException(const QString &what)
+{
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), what,
+                    QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+Program::Program(const QString &programFolder)
+{
+    MainWindow = std::make_unique<TMainWindow>(context, programFolder);
+    Wait = std::make_unique<TWait>();
+    BuscarDeNou = std::make_unique<TBuscarDeNou>();
+    MainWindow->setWaitWindow(Wait.get());
+    interaction.setRetryWindow(BuscarDeNou.get());
+}
+
+Program::~Program()
+{
+    interaction.setRetryWindow(nullptr);
+    MainWindow->setWaitWindow(nullptr);
+}

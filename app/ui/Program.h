@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/AppContext.h"
+#include "app/Messages.h"
+#include "app/RunSettings.h"
+#include "app/ui/BuscarDeNou.h"
+#include "app/ui/MainWindow.h"
+#include "app/ui/QtInteraction.h"
+#include "app/ui/Wait.h"
+#include "link/Clock.h"
+#include "link/PortMap.h"
+#include "link/PortSerie.h"
+#include "link/QtSerialDevice.h"
+
+#include <QApplication>
+#include <memory>
+
+// The GUI application with the program's font, and with a last stop for an exception thrown in
+// a window's handler: it is shown, and the program goes on.
+class ProgramApplication : public QApplication
+{
+public:
+    ProgramApplication(int &argc, char **argv);
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    // The toolkit's box for an exception nobody caught.
+    static void showException(const QString &what);
+};
+
+// Everything that lives from start to exit: the run-wide settings, the one link, the dialogs,
+// the message routine and the three long-lived windows. The main window is built but not shown.
+struct Program
+{
+    explicit Program(const QString &programFolder);
+    ~Program();
+
+    RunSettings settings;
+    QtSerialDevice device;
+    SystemPortMap ports {settings};
+    PortSerie port {device, ports, SteadyClock::instance(), settings};
+    QtInteraction interaction;
+    Messages messages {interaction};
+    AppContext context {settings, port, interaction, messages, SteadyClock::instance(), [] {
+                            QCoreApplication::processEvents();
+                        }};
+
+    // Declared last so they go first, while what they use still exists.
+    std::unique_ptr<TMainWindow> MainWindow;
+    std::unique_ptr<TWait> Wait;
+    std::unique_ptr<TBuscarDeNou> BuscarDeNou;
+};

@@ -1,0 +1,157 @@
+#include "app/ui/QtInteraction.h"
+
+#include "app/ui/BuscarDeNou.h"
+#include "loggers/ui/Folder.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+
+namespace {
+
+QMessageBox::Icon boxIcon(Interaction::Icon icon)
+{
+    switch (icon) {
+    case Interaction::Icon::None:
+        return QMessageBox::NoIcon;
+    case Interaction::Icon::Information:
+        return QMessageBox::Information;
+    case Interaction::Icon::Warning:
+        return QMessageBox::Warning;
+    case Interaction::Icon::Error:
+        return QMessageBox::Critical;
+    case Interaction::Icon::Question:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons boxButtons(Interaction::Buttons buttons)
+{
+    switch (buttons) {
+    case Interaction::Buttons::Ok:
+        return QMessageBox::Ok;
+    case Interaction::Buttons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case Interaction::Buttons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case Interaction::Buttons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+// No owner window and blocking every window of the program, as a task-modal box does.
+int runBox(QMessageBox &box)
+{
+    box.setWindowModality(Qt::ApplicationModal);
+    return box.exec();
+}
+
+} // namespace
+
+QtInteraction::QtInteraction() = default;
+QtInteraction::~QtInteraction() = default;
+
+void QtInteraction::showMessage(const QString &caption, const QString &text, Icon icon)
+{
+    QMessageBox box(boxIcon(icon), caption, text, QMessageBox::Ok);
+    runBox(box);
+}
+
+Interaction::Answer QtInteraction::ask(const QString &caption, const QString &text, Buttons buttons,
+                                       Icon icon)
+{
+    QMessageBox box(boxIcon(icon), caption, text, boxButtons(buttons));
+    switch (runBox(box)) {
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+bool QtInteraction::offerReconnect()
+{
+    if (m_retryWindow)
+        return m_retryWindow->exec() == QDialog::Accepted;
+    TBuscarDeNou window;
+    return window.exec() == QDialog::Accepted;
+}
+
+QString QtInteraction::dialogFilter(const QString &programFilter)
+{
+    const QStringList parts = programFilter.split(QLatin1Char('|'));
+    if (parts.size() < 2)
+        return programFilter;
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString patterns
+            = QString(parts.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' '));
+        const QString &text = parts.at(i);
+        filters << (text.contains(QLatin1Char('('))
+                        ? text
+                        : text + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+QString QtInteraction::runFileDialog(const FileDialog &dialog, bool save)
+{
+    QFileDialog fileDialog(nullptr, dialog.title, dialog.directory, dialogFilter(dialog.filter));
+    fileDialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    fileDialog.setFileMode(save || !dialog.mustExist ? QFileDialog::AnyFile
+                                                     : QFileDialog::ExistingFile);
+    if (!dialog.confirmOverwrite)
+        fileDialog.setOption(QFileDialog::DontConfirmOverwrite);
+    QString suffix = dialog.defaultExtension;
+    suffix.remove(QRegularExpression(QStringLiteral("^\\*?\\.")));
+    if (!suffix.isEmpty() && !suffix.contains(QLatin1Char('*')))
+        fileDialog.setDefaultSuffix(suffix);
+    if (!dialog.fileName.isEmpty() && !dialog.fileName.contains(QLatin1Char('*')))
+        fileDialog.selectFile(dialog.fileName);
+    if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty())
+        return {};
+    return QDir::toNativeSeparators(fileDialog.selectedFiles().constFirst());
+}
+
+QString QtInteraction::openFile(const FileDialog &dialog)
+{
+    return runFileDialog(dialog, false);
+}
+
+QString QtInteraction::saveFile(const FileDialog &dialog)
+{
+    return runFileDialog(dialog, true);
+}
+
+QString QtInteraction::chooseFolder(const QString &caption, const QString &startDirectory)
+{
+    TSelectionFolder chooser;
+    if (!caption.isEmpty())
+        chooser.setWindowTitle(caption);
+    chooser.SetFolder(startDirectory);
+    if (chooser.exec() != QDialog::Accepted)
+        return {};
+    return chooser.GetFolder();
+}
+
+QPrinter &QtInteraction::printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>();
+    return *m_printer;
+}
+
+bool QtInteraction::printSetup()
+{
+    QPrintDialog dialog(&printer());
+    return dialog.exec() == QDialog::Accepted;
+}

@@ -1,0 +1,123 @@
+#include "app/ui/Seleccioport.h"
+
+#include "app/ui/Look.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+TPortComunicacio::TPortComunicacio(RunSettings &settings, Interaction &interaction, QWidget *parent)
+    : QDialog(parent)
+    , m_logic(settings, interaction)
+{
+    setObjectName(QStringLiteral("PortComunicacio"));
+    setWindowTitle(QStringLiteral("General Settings"));
+    setFixedSize(505, 304);
+    Look::dressWindow(this, Look::kPanelColour);
+
+    auto makeGroup = [this](const QString &caption, int top, QLineEdit *&edit, const char *editName,
+                            QPushButton *&change, const char *changeName) {
+        auto *group = new QGroupBox(caption, this);
+        group->setGeometry(8, top, 489, 66);
+        auto *label = new QLabel(QStringLiteral("Directory"), group);
+        label->move(12, 30);
+        label->adjustSize();
+        edit = new QLineEdit(group);
+        edit->setObjectName(QLatin1String(editName));
+        edit->setGeometry(70, 26, 320, 22);
+        change = new QPushButton(QStringLiteral("Change"), group);
+        change->setObjectName(QLatin1String(changeName));
+        change->setGeometry(400, 25, 75, 25);
+    };
+    makeGroup(QStringLiteral("Channel Plan Files"), 8, Directory1, "Directory1", CanviChannelPlan,
+              "CanviChannelPlan");
+    makeGroup(QStringLiteral("Firmware Files"), 82, Directory2, "Directory2", CanviFirmware,
+              "CanviFirmware");
+    makeGroup(QStringLiteral("Temporary Files"), 156, Directory3, "Directory3", CanviTemporal,
+              "CanviTemporal");
+    connect(CanviChannelPlan, &QPushButton::clicked, this, [this] { CanviChannelPlanClick(); });
+    connect(CanviFirmware, &QPushButton::clicked, this, [this] { CanviFirmwareClick(); });
+    connect(CanviTemporal, &QPushButton::clicked, this, [this] { CanviTemporalClick(); });
+
+    GroupPort = new QGroupBox(QStringLiteral("Communication Port"), this);
+    GroupPort->setObjectName(QStringLiteral("GroupPort"));
+    GroupPort->setGeometry(8, 230, 150, 66);
+    auto *portLabel = new QLabel(QStringLiteral("COM :"), GroupPort);
+    portLabel->move(12, 30);
+    portLabel->adjustSize();
+    ComboPort = new QComboBox(GroupPort);
+    ComboPort->setObjectName(QStringLiteral("ComboPort"));
+    ComboPort->setGeometry(60, 26, 70, 22);
+    ComboPort->addItem(m_logic.portText());
+    ComboPort->setEnabled(false);
+    GroupPort->setEnabled(false);
+    GroupPort->hide();
+
+    OK = new QPushButton(QStringLiteral("OK"), this);
+    OK->setObjectName(QStringLiteral("OK"));
+    OK->setGeometry(334, 266, 75, 25);
+    OK->setDefault(true);
+    connect(OK, &QPushButton::clicked, this, [this] { OKClick(); });
+    Cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    Cancel->setObjectName(QStringLiteral("Cancel"));
+    Cancel->setGeometry(418, 266, 75, 25);
+    connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    showEdits();
+}
+
+QLineEdit *TPortComunicacio::edit(GeneralSettings::Group group) const
+{
+    switch (group) {
+    case GeneralSettings::ChannelPlanFiles:
+        return Directory1;
+    case GeneralSettings::FirmwareFiles:
+        return Directory2;
+    case GeneralSettings::TemporaryFiles:
+        break;
+    }
+    return Directory3;
+}
+
+void TPortComunicacio::takeEdits()
+{
+    for (int g = 0; g < GeneralSettings::kGroups; ++g) {
+        const auto group = GeneralSettings::Group(g);
+        m_logic.setEditText(group, edit(group)->text());
+    }
+}
+
+void TPortComunicacio::showEdits()
+{
+    for (int g = 0; g < GeneralSettings::kGroups; ++g) {
+        const auto group = GeneralSettings::Group(g);
+        if (edit(group)->text() != m_logic.editText(group))
+            edit(group)->setText(m_logic.editText(group));
+    }
+}
+
+void TPortComunicacio::changeClick(GeneralSettings::Group group)
+{
+    takeEdits();
+    m_logic.change(group);
+    showEdits();
+}
+
+void TPortComunicacio::OKClick()
+{
+    takeEdits();
+    m_logic.accept();
+    showEdits();
+    accept();
+}
+
+void TPortComunicacio::showEvent(QShowEvent *event)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/GeneralSettings.h"
+
+#include <QDialog>
+
+class Interaction;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+struct RunSettings;
+
+// "General Settings": the three working folders, written to "st.stg" on OK. The port group is
+// kept hidden and disabled; the port is always the one the search found.
+class TPortComunicacio : public QDialog
+{
+public:
+    TPortComunicacio(RunSettings &settings, Interaction &interaction, QWidget *parent = nullptr);
+
+    void CanviChannelPlanClick() { changeClick(GeneralSettings::ChannelPlanFiles); }
+    void CanviFirmwareClick() { changeClick(GeneralSettings::FirmwareFiles); }
+    void CanviTemporalClick() { changeClick(GeneralSettings::TemporaryFiles); }
+    void OKClick();
+
+    QLineEdit *Directory1 = nullptr;
+    QLineEdit *Directory2 = nullptr;
+    QLineEdit *Directory3 = nullptr;
+    QPushButton *CanviChannelPlan = nullptr;
+    QPushButton *CanviFirmware = nullptr;
+    QPushButton *CanviTemporal = nullptr;
+    QGroupBox *GroupPort = nullptr;
+    QComboBox *ComboPort = nullptr;
+    QPushButton *OK = nullptr;
+    QPushButton *Cancel = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QLineEdit *edit(GeneralSettings::Group group) const;
+    void changeClick(GeneralSettings::Group group);
+    void takeEdits();
+    void showEdits();
+
+    GeneralSettings m_logic;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+
+class QLabel;
+
+// "About KAVIRO 6-12 LT": the program's picture, name and version.
+class TAboutKV440 : public QDialog
+{
+public:
+    explicit TAboutKV440(QWidget *parent = nullptr);
+
+    // A JPEG decoded into an image; a null image when the data is not a picture we can show.
+    static QImage decodeJpeg(const QByteArray &data);
+
+    QLabel *Image1 = nullptr;
+};

@@ -1,0 +1,98 @@
+#include "loggers/ui/TamanyFont.h"
+
+#include "app/Interaction.h"
+#include "app/ProgramTitle.h"
+#include "app/RunSettings.h"
+#include "app/ui/Look.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+UpDown::UpDown(QLineEdit *associate, int minimum, int maximum, QWidget *parent)
+    : QWidget(parent)
+    , m_associate(associate)
+    , m_minimum(minimum)
+    , m_maximum(maximum)
+    , m_position(minimum)
+    , m_up(new QToolButton(this))
+    , m_down(new QToolButton(this))
+{
+    m_up->setArrowType(Qt::UpArrow);
+    m_down->setArrowType(Qt::DownArrow);
+    for (QToolButton *button : {m_up, m_down}) {
+        button->setAutoRepeat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_up);
+    layout->addWidget(m_down);
+    connect(m_up, &QToolButton::clicked, this, [this] { stepBy(1); });
+    connect(m_down, &QToolButton::clicked, this, [this] { stepBy(-1); });
+}
+
+void UpDown::stepBy(int steps)
+{
+    // Start from what the edit shows now, brought back into range, so a typed value is not lost
+    // to a stale position.
+    bool ok = false;
+    const int typed = m_associate->text().toInt(&ok);
+    const int from = std::clamp(ok ? typed : m_position, m_minimum, m_maximum);
+    m_position = std::clamp(from + steps, m_minimum, m_maximum);
+    m_associate->setText(QString::number(m_position));
+}
+
+TFontSize::TFontSize(RunSettings &settings, Interaction &interaction, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_settings(settings)
+    , m_interaction(interaction)
+{
+    setObjectName(QStringLiteral("FontSize"));
+    setWindowTitle(QStringLiteral("Font Size"));
+    setFixedSize(185, 89);
+    Look::dressWindow(this, Look::kPanelColour);
+
+    TamanyFont = new QLineEdit(QStringLiteral("6"), this);
+    TamanyFont->setObjectName(QStringLiteral("TamanyFont"));
+    TamanyFont->setGeometry(48, 16, 57, 22);
+    UpDown1 = new UpDown(TamanyFont, 6, 12, this);
+    UpDown1->setObjectName(QStringLiteral("UpDown1"));
+    UpDown1->setGeometry(105, 16, 16, 22);
+
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(55, 52, 75, 25);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        if (Button1Click())
+            accept();
+    });
+
+    FormCreate();
+}
+
+void TFontSize::FormCreate()
+{
+    TamanyFont->setText(QString::number(m_settings.PrintFontSize));
+}
+
+bool TFontSize::Button1Click()
+{
+    const QString text = TamanyFont->text();
+    bool ok = false;
+    const int size = text.trimmed().toInt(&ok, 10);
+    if (!ok) {
+        m_interaction.showMessage(QString::fromLatin1(kProgramTitle),
+                                  QStringLiteral("'%1' is not a valid integer value").arg(text),
+                                  Interaction::Icon::Error);
+        TamanyFont->setFocus();
+        return false;
+    }
+    m_settings.PrintFontSize = size;
+    return true;
+}

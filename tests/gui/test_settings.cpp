@@ -1,0 +1,165 @@
+// General Settings: which folder texts are taken, how they are stored, and what OK writes.
+
+#include "app/GeneralSettings.h"
+#include "app/RunSettings.h"
+#include "app/StartupSettings.h"
+#include "app/ui/Seleccioport.h"
+#include "tests/support/TestRig.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+// Readable failures: texts print as text.
+[[maybe_unused]] static void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// The scripted dialogs, also noting where the folder chooser was opened.
+class FolderRecordingInteraction : public ScriptedInteraction
+{
+public:
+    QString chooseFolder(const QString &caption, const QString &startDirectory) override
+    {
+        chooserStarts << startDirectory;
+        return ScriptedInteraction::chooseFolder(caption, startDirectory);
+    }
+    QStringList chooserStarts;
+};
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class GeneralSettingsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QDir base(rig.base());
+        for (const char *folder : {"prog/Channel", "prog/Version", "prog/Temp", "Mine/Plans"})
+            ASSERT_TRUE(base.mkpath(QLatin1String(folder)));
+        applyStartupSettings(rig.settings, rig.base(), base.filePath(QStringLiteral("prog")));
+    }
+    QString path(const char *relative) const
+    {
+        return native(QDir(rig.base()).filePath(QLatin1String(relative)));
+    }
+    QString settingsFile() const { return QDir(rig.base()).filePath(QStringLiteral("st.stg")); }
+
+    TestRig rig;
+    FolderRecordingInteraction interaction;
+};
+
+TEST_F(GeneralSettingsTest, OkAfterStartWritesTheStartValues)
+{
+    TPortComunicacio dialog(rig.settings, interaction);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("General Settings"));
+    EXPECT_EQ(dialog.size(), QSize(505, 304));
+    EXPECT_EQ(dialog.Directory1->text(), path("prog/Channel"));
+    EXPECT_FALSE(dialog.GroupPort->isVisibleTo(&dialog));
+    EXPECT_FALSE(dialog.ComboPort->isEnabled());
+    EXPECT_EQ(dialog.ComboPort->currentText(), QStringLiteral("1"));
+
+    dialog.OK->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const QByteArray expected = "#=====================================\r\n"
+                                "KAVIRO Veltano S:    PC REMOTE PROGRAM\r\n"
+                                "#=====================================\r\n"
+                                "PORT=1\r\n"
+                                "LIBRARY="
+        + path("prog/Channel").toUtf8() + "\r\nVERSION=" + path("prog/Version").toUtf8()
+        + "\r\nTEMP=" + path("prog/Temp").toUtf8() + "\r\n[END]\r\n";
+    EXPECT_EQ(readFile(settingsFile()), expected);
+}
+
+TEST_F(GeneralSettingsTest, OkTakesOnlyExistingFoldersInTheirFullForm)
+{
+    struct Case
+    {
+        const char *name;
+        QString typed;
+        QString stored;
+    };
+    const std::vector<Case> cases = {
+        {"a folder that does not exist falls back", path("nowhere"), path("prog/Version")},
+        {"an empty text falls back", QString(), path("prog/Version")},
+        {"a loose path is normalised", path("prog/../Mine/./Plans/"), path("Mine/Plans")},
+        {"a relative path counts from the start-up folder", QStringLiteral("Mine/Plans"),
+         path("Mine/Plans")},
+        {"a file is no folder", path("st.stg"), path("prog/Version")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(settingsFile());
+        applyStartupSettings(rig.settings, rig.base(),
+                             QDir(rig.base()).filePath(QStringLiteral("prog")));
+
+        TPortComunicacio dialog(rig.settings, interaction);
+        dialog.Directory2->setText(c.typed);
+        dialog.OK->click();
+        EXPECT_EQ(rig.settings.VersionDirectory, c.stored);
+        EXPECT_TRUE(readFile(settingsFile()).contains("VERSION=" + c.stored.toUtf8() + "\r\n"));
+        if (c.stored == path("prog/Version")) {
+            EXPECT_EQ(dialog.Directory2->text(), c.stored) << "the edit shows what was kept";
+        }
+        EXPECT_EQ(rig.settings.ChannelDirectory, path("prog/Channel"));
+    }
+}
+
+TEST_F(GeneralSettingsTest, ChangeWithABadFolderFallsBackToTheStartUpFolder)
+{
+    TPortComunicacio dialog(rig.settings, interaction);
+    dialog.Directory3->setText(path("gone"));
+    dialog.CanviTemporal->click(); // the chooser is cancelled
+    EXPECT_EQ(interaction.chooserStarts, QStringList {rig.settings.BaseDirectory});
+    EXPECT_EQ(dialog.Directory3->text(), rig.settings.BaseDirectory);
+    EXPECT_EQ(rig.settings.TempDirectory, rig.settings.BaseDirectory);
+
+    dialog.Cancel->click();
+    EXPECT_EQ(rig.settings.TempDirectory, rig.settings.BaseDirectory) << "kept after Cancel";
+    EXPECT_FALSE(QFile::exists(settingsFile()));
+}
+
+TEST_F(GeneralSettingsTest, ChangeTakesTheChosenFolder)
+{
+    TPortComunicacio dialog(rig.settings, interaction);
+    interaction.folders = {path("Mine/Plans"), path("gone")};
+    dialog.CanviChannelPlan->click();
+    EXPECT_EQ(interaction.chooserStarts, QStringList {path("prog/Channel")});
+    EXPECT_EQ(dialog.Directory1->text(), path("Mine/Plans"));
+    EXPECT_EQ(rig.settings.ChannelDirectory, path("prog/Channel")) << "in effect only after OK";
+
+    // A choice that is gone by the time it comes back leaves the setting shown.
+    dialog.CanviFirmware->click();
+    EXPECT_EQ(dialog.Directory2->text(), path("prog/Version"));
+
+    dialog.OK->click();
+    EXPECT_EQ(rig.settings.ChannelDirectory, path("Mine/Plans"));
+    EXPECT_EQ(rig.settings.VersionDirectory, path("prog/Version"));
+}
+
+TEST_F(GeneralSettingsTest, UnwritableFileLeavesTheFoldersAsTheyWere)
+{
+    rig.settings.BaseDirectory = path("no/such/folder");
+    GeneralSettings settings(rig.settings, interaction);
+    settings.setEditText(GeneralSettings::ChannelPlanFiles, path("Mine/Plans"));
+    EXPECT_FALSE(settings.accept());
+    EXPECT_EQ(rig.settings.ChannelDirectory, path("prog/Channel"));
+}
