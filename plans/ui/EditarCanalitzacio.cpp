@@ -1,0 +1,585 @@
+#include "plans/ui/EditarCanalitzacio.h"
+
+#include "app/AppContext.h"
+#include "app/Interaction.h"
+#include "app/Messages.h"
+#include "app/RunSettings.h"
+#include "app/ui/Look.h"
+#include "link/Dades.h"
+#include "link/Models.h"
+#include "plans/Ch6File.h"
+#include "plans/FieldCheck.h"
+#include "plans/ui/LibraryView.h"
+#include "plans/ui/PlanGrid.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace {
+
+const QColor kFixedCellColour(220, 214, 254);
+const QColor kSelectedRowColour(230, 231, 182);
+const QColor kInactiveInk(217, 128, 255);
+
+const QString kOn = QStringLiteral("ON");
+const QString kOff = QStringLiteral("OFF");
+const QString kDigital = QStringLiteral("DIGITAL");
+const QString kAnalog = QStringLiteral("ANALOG");
+const QString kAnnexB = QStringLiteral("B");
+const QString kCaption = QStringLiteral("Channel Plan");
+
+// The columns typed into the cell; the others are set by a press or a menu.
+bool isTypedColumn(int column)
+{
+    return column == ColName || column == ColFAnlg || column == ColFDig || column == ColOffset
+        || column == ColBW || column == ColSR;
+}
+
+// Modulations that annex B does not carry.
+bool isNarrowedByAnnexB(const QString &modulation)
+{
+    return modulation == QLatin1String("QAM16") || modulation == QLatin1String("QAM32")
+        || modulation == QLatin1String("QAM128");
+}
+
+QMenu *makeMenu(QWidget *parent, const char *name, std::initializer_list<const char *> items)
+{
+    auto *menu = new QMenu(parent);
+    menu->setObjectName(QLatin1String(name));
+    for (const char *item : items)
+        menu->addAction(QLatin1String(item));
+    return menu;
+}
+
+} // namespace
+
+TChannelPlan::TChannelPlan(AppContext &context, LibraryView *library, QWidget *parent)
+    : QDialog(parent)
+    , m_context(context)
+    , m_library(library)
+{
+    FormCreate();
+}
+
+void TChannelPlan::FormCreate()
+{
+    setWindowTitle(kCaption);
+    setFixedSize(726, 503);
+    setFont(Look::programFont());
+    Look::fillBackground(this, Look::kPanelColour);
+
+    // The grid comes first so that it is first in the focus chain.
+    LlibreNou = new PlanGrid(this);
+    LlibreNou->setObjectName(QStringLiteral("LlibreNou"));
+    LlibreNou->setGeometry(8, 8, 710, 416);
+    LlibreNou->setDrawCell([this](QPainter *painter, int column, int row, const QRect &rect) {
+        LlibreNouDrawCell(painter, column, row, rect);
+    });
+    connect(LlibreNou, &PlanGrid::pressed, this, &TChannelPlan::LlibreNouMouseDown);
+    connect(LlibreNou, &PlanGrid::doubleClicked, this, &TChannelPlan::LlibreNouSecondPress);
+    connect(LlibreNou, &PlanGrid::editorOpened, this, &TChannelPlan::LlibreNouGetEditText);
+    connect(LlibreNou, &PlanGrid::editTextChanged, this, &TChannelPlan::LlibreNouSetEditText);
+    connect(LlibreNou, &PlanGrid::enterPressed, this, &TChannelPlan::LlibreNouEnter);
+
+    const auto label = [this](const QString &text, int x) {
+        auto *caption = new QLabel(text, this);
+        caption->move(x, 436);
+        caption->adjustSize();
+    };
+    label(QStringLiteral("Channel Plan Name"), 16);
+    ChannelPlanName = new QLineEdit(this);
+    ChannelPlanName->setObjectName(QStringLiteral("ChannelPlan"));
+    ChannelPlanName->setGeometry(16, 454, 100, 22);
+    ChannelPlanName->setMaxLength(5);
+
+    label(QStringLiteral("Audio Mode"), 136);
+    TipusAudio = new QComboBox(this);
+    TipusAudio->setObjectName(QStringLiteral("TipusAudio"));
+    TipusAudio->setGeometry(136, 454, 70, 22);
+    TipusAudio->addItems({QStringLiteral("FM"), QStringLiteral("AM")});
+    TipusAudio->setCurrentIndex(0);
+
+    label(QStringLiteral("Audio Frequency (MHz)"), 226);
+    AudioFrequency = new QLineEdit(this);
+    AudioFrequency->setObjectName(QStringLiteral("AudioFrequency"));
+    AudioFrequency->setGeometry(226, 454, 60, 22);
+    AudioFrequency->setInputMask(QStringLiteral("9.99"));
+
+    const auto button = [this](const QString &text, const char *name, int x) {
+        auto *push = new QPushButton(text, this);
+        push->setObjectName(QLatin1String(name));
+        push->setGeometry(x, 450, 88, 28);
+        // Enter belongs to the grid's editor, never to a default button.
+        push->setAutoDefault(false);
+        return push;
+    };
+    InsertChannel = button(QStringLiteral("Insert"), "InsertChannel", 430);
+    DeleteChannel = button(QStringLiteral("Delete"), "DeleteChannel", 526);
+    SaveChannelPlan = button(QStringLiteral("Save as"), "SaveChannelPlan", 622);
+    connect(InsertChannel, &QPushButton::clicked, this, &TChannelPlan::InsertChannelClick);
+    connect(DeleteChannel, &QPushButton::clicked, this, &TChannelPlan::DeleteChannelClick);
+    connect(SaveChannelPlan, &QPushButton::clicked, this, &TChannelPlan::SaveChannelPlanClick);
+
+    for (QWidget *box :
+         {static_cast<QWidget *>(ChannelPlanName), static_cast<QWidget *>(AudioFrequency),
+          static_cast<QWidget *>(TipusAudio)})
+        box->installEventFilter(this);
+    connect(ChannelPlanName, &QLineEdit::textEdited, this, &TChannelPlan::setModified);
+    connect(AudioFrequency, &QLineEdit::textEdited, this, &TChannelPlan::setModified);
+    connect(TipusAudio, &QComboBox::activated, this, &TChannelPlan::setModified);
+
+    Annex = makeMenu(this, "Annex", {"DVB", "B", "C"});
+    Modulacio = makeMenu(this, "Modulacio", {"QAM16", "QAM32", "QAM64", "QAM128", "QAM256"});
+    Atenuador = makeMenu(this, "Atenuador",
+                         {"AUTO", "0 dB", "10 dB", "20 dB", "30 dB", "40 dB", "50 dB", "60 dB"});
+    for (QMenu *menu : {Annex, Modulacio, Atenuador}) {
+        for (QAction *item : menu->actions())
+            connect(item, &QAction::triggered, this,
+                    [this, menu, item] { MenuItemClick(menu, item); });
+        connect(menu, &QMenu::aboutToShow, LlibreNou->viewport(), qOverload<>(&QWidget::update));
+    }
+}
+
+void TChannelPlan::openFile(const QString &path)
+{
+    m_filePath = path;
+    m_hasFile = true;
+}
+
+void TChannelPlan::openNewPlan()
+{
+    m_filePath.clear();
+    m_hasFile = false;
+}
+
+::ChannelPlan TChannelPlan::plan() const
+{
+    ::ChannelPlan plan;
+    plan.name = ChannelPlanName->text();
+    plan.audioMode = TipusAudio->currentText();
+    plan.audioFrequency = AudioFrequency->text();
+    plan.channels = LlibreNou->cells().channels();
+    plan.channelCount = static_cast<int>(plan.channels.size());
+    return plan;
+}
+
+QString TChannelPlan::cell(int column, int row) const
+{
+    return LlibreNou->cell(column, row);
+}
+
+int TChannelPlan::channelCount() const
+{
+    return LlibreNou->channelCount();
+}
+
+QMenu *TChannelPlan::openMenu() const
+{
+    return m_lastMenu && m_lastMenu->isVisible() ? m_lastMenu : nullptr;
+}
+
+bool TChannelPlan::chooseMenuItem(const QString &caption)
+{
+    QMenu *menu = openMenu();
+    if (!menu)
+        return false;
+    for (QAction *item : menu->actions()) {
+        if (item->text() != caption)
+            continue;
+        if (!item->isEnabled())
+            return false;
+        menu->close();
+        item->trigger();
+        return true;
+    }
+    return false;
+}
+
+void TChannelPlan::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    m_modified = false;
+    InsertChannel->setEnabled(false);
+    DeleteChannel->setEnabled(false);
+    if (m_hasFile) {
+        setWindowTitle(m_filePath);
+        ::ChannelPlan loaded;
+        loaded.name = ChannelPlanName->text();
+        loaded.audioMode = TipusAudio->currentText();
+        loaded.audioFrequency = AudioFrequency->text();
+        // A file without a plan header shows no channels.
+        loaded.channelCount = 0;
+        loaded.channels.clear();
+        Ch6File::load(m_filePath, loaded);
+        ChannelPlanName->setText(loaded.name);
+        const int mode = TipusAudio->findText(loaded.audioMode);
+        if (mode >= 0)
+            TipusAudio->setCurrentIndex(mode);
+        AudioFrequency->setText(loaded.audioFrequency);
+        // The grid shows as many rows as the header announced, filled or not.
+        loaded.channels.resize(std::max(loaded.channelCount, 0));
+        LlibreNou->cells().setChannels(loaded.channels);
+    } else {
+        LlibreNou->cells().setChannels({Channel::defaults()});
+        AudioFrequency->setText(QStringLiteral("5.50"));
+        ChannelPlanName->setText(QStringLiteral("CH--"));
+    }
+    LlibreNou->setFocus();
+}
+
+void TChannelPlan::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    if (!event->spontaneous() && m_library)
+        m_library->updateLibraryButtons();
+}
+
+bool TChannelPlan::eventFilter(QObject *object, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        // Coming back to the window or out of a pop-up is no entering of the box.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            setModified();
+    } else if (object == ChannelPlanName && event->type() == QEvent::KeyPress) {
+        // The plan name takes letters and digits only; what a file brings stays as it is.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Paste))
+            return true;
+        const QString text = key->text();
+        if (text.size() == 1 && text.front().isPrint()) {
+            const char16_t c = text.front().unicode();
+            const bool letterOrDigit
+                = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+            if (!letterOrDigit)
+                return true;
+        }
+    }
+    return QDialog::eventFilter(object, event);
+}
+
+bool TChannelPlan::isSmallerFamily() const
+{
+    return Models::isSmallerFamily(m_context.settings.ModelCode);
+}
+
+bool TChannelPlan::isCellActive(int column, int row) const
+{
+    if (column < 1 || column > kChannelFields || row < 1 || row > channelCount())
+        return false;
+    return isFieldInUse(LlibreNou->cells().channels()[row - 1], column, isSmallerFamily());
+}
+
+int TChannelPlan::selectedChannelRow() const
+{
+    const int count = channelCount();
+    if (count == 0)
+        return 0;
+    return std::clamp(m_selectedRow, 1, count);
+}
+
+void TChannelPlan::LlibreNouDrawCell(QPainter *painter, int column, int row,
+                                     const QRect &rect) const
+{
+    const bool fixed = column == 0 || row == 0;
+    QColor background = Qt::white;
+    QColor ink = Qt::black;
+    if (fixed)
+        background = kFixedCellColour;
+    else if (row == m_selectedRow)
+        background = kSelectedRowColour;
+    if (!fixed && !isCellActive(column, row))
+        ink = kInactiveInk;
+
+    painter->save();
+    painter->fillRect(rect, background);
+    // The weight is set either way: left unset it would follow the grid's bold font.
+    QFont font = Look::programFont();
+    font.setBold(fixed);
+    painter->setFont(font);
+    painter->setPen(ink);
+    const QString text = LlibreNou->cell(column, row);
+    const QFontMetrics metrics(font);
+    const int x = rect.left() + (rect.width() - metrics.horizontalAdvance(text)) / 2;
+    painter->drawText(QPoint(x, rect.top() + 2 + metrics.ascent()), text);
+    painter->restore();
+}
+
+bool TChannelPlan::completePendingEdit()
+{
+    if (!m_editing || !m_pendingEdit)
+        return true;
+    const QString text = *m_pendingEdit;
+    m_pendingEdit.reset();
+    setModified();
+    const int code = checkField(text, m_selectedColumn);
+    if (code != 0) {
+        m_context.messages.ShowMessageCode(code);
+        LlibreNou->setCell(m_selectedColumn, m_selectedRow, m_savedText);
+        return false;
+    }
+    LlibreNou->setCell(m_selectedColumn, m_selectedRow, formatField(text, m_selectedColumn));
+    updateCoupledFrequency(m_selectedColumn, m_selectedRow);
+    return true;
+}
+
+bool TChannelPlan::selectPressedCell(int column, int row, const QPoint &globalPos)
+{
+    if (column < 0 || row < 0)
+        return false;
+    m_selectedColumn = column;
+    m_selectedRow = row;
+    const bool active = isCellActive(column, row);
+    m_editAllowed = active && isTypedColumn(column);
+    LlibreNou->selectCell(column, row, m_editAllowed);
+    if (!active)
+        return true;
+    QMenu *menu = nullptr;
+    if (column == ColAnnex) {
+        menu = Annex;
+    } else if (column == ColMod) {
+        menu = Modulacio;
+        const bool annexB = LlibreNou->cell(ColAnnex, row) == kAnnexB;
+        for (QAction *item : Modulacio->actions())
+            item->setEnabled(!annexB || !isNarrowedByAnnexB(item->text()));
+    } else if (column == ColAtt) {
+        menu = Atenuador;
+    }
+    if (menu) {
+        m_lastMenu = menu;
+        menu->popup(globalPos);
+    }
+    return true;
+}
+
+void TChannelPlan::invertCell(int column, int row)
+{
+    if (row < 1 || row > channelCount())
+        return;
+    const QString text = LlibreNou->cell(column, row);
+    if (column == ColStatus)
+        LlibreNou->setCell(column, row, text == kOn ? kOff : kOn);
+    else if (column == ColMode)
+        LlibreNou->setCell(column, row, text == kDigital ? kAnalog : kDigital);
+}
+
+void TChannelPlan::LlibreNouMouseDown(int column, int row, Qt::MouseButton button,
+                                      const QPoint &globalPos)
+{
+    const bool left = button == Qt::LeftButton;
+    const QPoint before(m_selectedColumn, m_selectedRow);
+    const bool editKept = left ? completePendingEdit() : true;
+    if (!selectPressedCell(column, row, globalPos))
+        return;
+    if (left && editKept) {
+        InsertChannel->setEnabled(true);
+        DeleteChannel->setEnabled(true);
+        invertCell(column, row);
+    }
+    setModified();
+    LlibreNou->viewport()->update();
+    // A press on the cell already selected starts typing into it.
+    if (left && before == QPoint(column, row) && m_editAllowed)
+        LlibreNou->openEditor();
+}
+
+void TChannelPlan::LlibreNouSecondPress(int column, int row, Qt::MouseButton button,
+                                        const QPoint &globalPos)
+{
+    const QPoint before(m_selectedColumn, m_selectedRow);
+    if (!selectPressedCell(column, row, globalPos))
+        return;
+    const bool left = button == Qt::LeftButton;
+    // A double-click on a header inverts that field of every channel, each for itself.
+    if (left && m_selectedRow == 0) {
+        for (int channelRow = 1; channelRow <= channelCount(); ++channelRow)
+            invertCell(m_selectedColumn, channelRow);
+    }
+    setModified();
+    LlibreNou->viewport()->update();
+    if (left && before == QPoint(column, row) && m_editAllowed)
+        LlibreNou->openEditor();
+}
+
+void TChannelPlan::LlibreNouGetEditText()
+{
+    m_savedText = LlibreNou->cell(m_selectedColumn, m_selectedRow);
+    m_pendingEdit.reset();
+    m_editing = true;
+}
+
+void TChannelPlan::LlibreNouSetEditText(const QString &text)
+{
+    m_pendingEdit = text;
+    LlibreNou->setCell(m_selectedColumn, m_selectedRow, text);
+}
+
+void TChannelPlan::LlibreNouEnter()
+{
+    // Enter counts only in an open editor; the selected cell may have moved on since editing
+    // began elsewhere.
+    if (!m_editing || !LlibreNou->isEditorOpen())
+        return;
+    m_editing = false;
+    m_pendingEdit.reset();
+    LlibreNou->finishEditing();
+    const QString text = LlibreNou->cell(m_selectedColumn, m_selectedRow);
+    setModified();
+    const int code = checkField(text, m_selectedColumn);
+    if (code != 0) {
+        m_context.messages.ShowMessageCode(code);
+        LlibreNou->setCell(m_selectedColumn, m_selectedRow, m_savedText);
+    } else {
+        LlibreNou->setCell(m_selectedColumn, m_selectedRow, formatField(text, m_selectedColumn));
+        updateCoupledFrequency(m_selectedColumn, m_selectedRow);
+    }
+    LlibreNou->setFocus();
+    LlibreNou->viewport()->update();
+}
+
+void TChannelPlan::updateCoupledFrequency(int column, int row)
+{
+    const auto fromCentre = [&] {
+        LlibreNou->setCell(ColFAnlg, row,
+                           Dades::CarrierCentre(cell(ColFDig, row), cell(ColBW, row), true));
+    };
+    const auto fromCarrier = [&] {
+        LlibreNou->setCell(ColFDig, row,
+                           Dades::CarrierCentre(cell(ColFAnlg, row), cell(ColBW, row), false));
+    };
+    if (column == ColFAnlg)
+        fromCarrier();
+    else if (column == ColFDig)
+        fromCentre();
+    else if (column == ColBW)
+        cell(ColMode, row) == kDigital ? fromCentre() : fromCarrier();
+}
+
+void TChannelPlan::MenuItemClick(QMenu *menu, QAction *item)
+{
+    const int row = m_selectedRow;
+    if (row < 1 || row > channelCount())
+        return;
+    const int column = menu == Annex ? ColAnnex : menu == Modulacio ? ColMod : ColAtt;
+    const QString caption = item->text();
+    LlibreNou->setCell(column, row, caption);
+    if (menu == Annex && caption == kAnnexB) {
+        LlibreNou->setCell(ColSR, row, QStringLiteral("5057"));
+        // Keep the row to a combination its own modulation menu offers.
+        if (isNarrowedByAnnexB(cell(ColMod, row)))
+            LlibreNou->setCell(ColMod, row, QStringLiteral("QAM64"));
+    }
+    setModified();
+    LlibreNou->viewport()->update();
+}
+
+void TChannelPlan::InsertChannelClick()
+{
+    // Settle the cell being typed into before rows move under it.
+    LlibreNou->finishEditing();
+    completePendingEdit();
+    setModified();
+    if (channelCount() >= kMaxPlanChannels) {
+        m_context.messages.ShowMessageCode(-101);
+        return;
+    }
+    // The new channel follows the selected one.
+    LlibreNou->cells().insertChannel(selectedChannelRow(), Channel::defaults());
+    LlibreNou->viewport()->update();
+}
+
+void TChannelPlan::DeleteChannelClick()
+{
+    LlibreNou->finishEditing();
+    completePendingEdit();
+    setModified();
+    // A plan keeps at least one channel.
+    if (channelCount() <= 1)
+        return;
+    LlibreNou->cells().removeChannel(selectedChannelRow() - 1);
+    LlibreNou->viewport()->update();
+}
+
+QString TChannelPlan::askSavePath()
+{
+    const QString directory = m_context.settings.ChannelDirectory;
+    if (!directory.isEmpty())
+        QDir().mkpath(directory);
+    Interaction::FileDialog dialog;
+    dialog.title = QStringLiteral("Save a Channel Plan");
+    dialog.directory = directory;
+    dialog.fileName = m_filePath;
+    dialog.filter = QStringLiteral("*.ch6");
+    dialog.defaultExtension = QStringLiteral("ch6");
+    dialog.confirmOverwrite = true;
+    return m_context.interaction.saveFile(dialog);
+}
+
+bool TChannelPlan::writePlan(const QString &path)
+{
+    if (Ch6File::save(path, plan(), isSmallerFamily()))
+        return true;
+    // Saying nothing would let the window close over edits that were never written.
+    m_context.messages.ShowMessageCode(-93);
+    m_modified = true;
+    return false;
+}
+
+void TChannelPlan::SaveChannelPlanClick()
+{
+    LlibreNou->finishEditing();
+    completePendingEdit();
+    const QString path = askSavePath();
+    if (path.isEmpty() || !writePlan(path))
+        return;
+    m_filePath = path;
+    m_hasFile = true;
+    m_modified = false;
+    setWindowTitle(path);
+    if (m_library) {
+        m_library->enableLibraryEdit();
+        m_library->refreshLibraryList();
+    }
+}
+
+void TChannelPlan::reject()
+{
+    if (!m_modified) {
+        QDialog::reject();
+        return;
+    }
+    const auto answer
+        = m_context.interaction.ask(kCaption, QStringLiteral("Would you like save channel plan?"),
+                                    Interaction::Buttons::YesNoCancel);
+    bool close = answer == Interaction::Answer::Yes || answer == Interaction::Answer::No;
+    if (answer == Interaction::Answer::Yes) {
+        if (m_library)
+            m_library->enableLibraryEdit();
+        LlibreNou->finishEditing();
+        completePendingEdit();
+        if (m_hasFile) {
+            close = writePlan(m_filePath);
+        } else if (const QString path = askSavePath(); !path.isEmpty()) {
+            close = writePlan(path);
+            if (close) {
+                m_filePath = path;
+                m_hasFile = true;
+            }
+        }
+        if (close)
+            m_modified = false;
+    }
+    if (m_library)
+        m_library->refreshLibraryList();
+    if (close)
+        QDialog::reject();
+}
