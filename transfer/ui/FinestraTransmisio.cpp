@@ -85,13 +85,6 @@ TTransmit::TTransmit(AppContext &app, QWidget *parent)
     FormCreate();
 }
 
-TTransmit::~TTransmit()
-{
-    // The models outlive nothing here, but keep them from reaching destroyed widgets.
-    progress().onChange = nullptr;
-    loggerProgress().onChange = nullptr;
-}
-
 void TTransmit::FormCreate()
 {
     // The engine has set the job code to none and the link's flow mode.

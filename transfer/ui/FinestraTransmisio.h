@@ -26,7 +26,6 @@ class TTransmit : public QDialog, public JobContext
 
 public:
     explicit TTransmit(AppContext &app, QWidget *parent = nullptr);
-    ~TTransmit() override;
 
     // Both forms enable Timer1, accepted or not: a window without a job then ends as not run.
     bool SetJob(int code, const QString &path);
