@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 constexpr int kStartDelayMs = 1000;
@@ -194,7 +195,8 @@ void TTransmit::tickDeleteChannelsPlan()
 
 void TTransmit::mirror(const JobProgress &model, QProgressBar *bar)
 {
-    bar->setRange(model.minimum(), model.maximum());
+    // An empty range would turn the bar into a busy indicator; it stays an empty bar instead.
+    bar->setRange(model.minimum(), std::max(model.maximum(), model.minimum() + 1));
     bar->setValue(model.position());
     bar->setVisible(model.isVisible());
 }
