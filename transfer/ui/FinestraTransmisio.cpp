@@ -1,6 +1,7 @@
 #include "transfer/ui/FinestraTransmisio.h"
 
 #include "app/AppContext.h"
+#include "app/ui/Look.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,13 +25,7 @@ TTransmit::TTransmit(AppContext &app, QWidget *parent)
     , m_engine(*this)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(219, 215, 162));
-    setPalette(colours);
-    QFont font(QStringLiteral("MS Sans Serif"), 8);
-    font.setStyleHint(QFont::SansSerif);
-    setFont(font);
+    Look::dressWindow(this, Look::kPanelColour);
 
     File = new QLabel(this);
     File->setObjectName(QStringLiteral("File"));
