@@ -3,6 +3,7 @@
 
 #include "app/RunSettings.h"
 #include "app/UpgradeFileCommand.h"
+#include "app/ui/QtInteraction.h"
 #include "link/Identification.h"
 #include "loggers/ui/Folder.h"
 #include "loggers/ui/SeleccioModel.h"
@@ -251,4 +252,16 @@ TEST(AddUpgradeFile, UnreadableOrUnwritableIsReportedNotLeftBehind)
     EXPECT_EQ(
         rig.interaction.messageTexts(),
         QStringList({"Error : Unable To Open File (-88)", "Error : Unable To Save File (-93)"}));
+}
+
+TEST(FileDialogs, ProgramFiltersBecomeDialogFilters)
+{
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"*.log", "*.log"},
+        {"Kaviro-12 LT (*.k1lt)|*.k1lt", "Kaviro-12 LT (*.k1lt)"},
+        {"Plans|*.ch6;*.tx6", "Plans (*.ch6 *.tx6)"},
+        {"Plans (*.ch6)|*.ch6|Groups (*.tx6)|*.tx6", "Plans (*.ch6);;Groups (*.tx6)"},
+    };
+    for (const auto &[program, dialog] : cases)
+        EXPECT_EQ(QtInteraction::dialogFilter(program), dialog);
 }

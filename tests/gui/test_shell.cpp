@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -163,9 +164,14 @@ QProcessEnvironment programEnvironment(const QString &tmp, const QString &platfo
 
 TEST(ProgramEntry, SecondCopyShowsItsMessageAndEndsWithOne)
 {
-    const QString program = qEnvironmentVariable("KAVIRO_REMOTE");
-    if (program.isEmpty())
-        GTEST_SKIP() << "KAVIRO_REMOTE is not set";
+    QString program = qEnvironmentVariable("KAVIRO_REMOTE");
+    if (program.isEmpty()) {
+        // The build puts the program one folder above the test executables.
+        program = QDir(QCoreApplication::applicationDirPath())
+                      .filePath(QStringLiteral("../kaviro-remote"));
+    }
+    if (!QFileInfo(program).isExecutable())
+        GTEST_SKIP() << "the program is not built: " << program.toStdString();
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
 
