@@ -1,0 +1,106 @@
+// One entry for the three readers of files a user can hand the program: the first byte picks
+// the .ch6 loader, the .tx6 reader (followed by the combined file and the image, as "Transmit"
+// does) or the image conversion of a combined plan file; the rest is the file.
+#include "app/RunSettings.h"
+#include "plans/Ch6File.h"
+#include "plans/ChannelPlanGroup.h"
+#include "transfer/PlanImage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+struct Workspace
+{
+    QTemporaryDir dir;
+    RunSettings settings;
+
+    Workspace()
+    {
+        settings.BaseDirectory = dir.path();
+        settings.ChannelDirectory = dir.filePath(QStringLiteral("Channel"));
+        settings.TempDirectory = dir.filePath(QStringLiteral("Temp"));
+        QDir(dir.path()).mkpath(QStringLiteral("Channel"));
+        ChannelPlan plan = ChannelPlan::defaults();
+        Ch6File::save(QDir(settings.ChannelDirectory).filePath(QStringLiteral("a.ch6")), plan,
+                      false);
+        plan.channels.append(Channel::defaults());
+        plan.channelCount = 2;
+        Ch6File::save(QDir(settings.ChannelDirectory).filePath(QStringLiteral("b.ch6")), plan,
+                      false);
+    }
+    QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
+};
+
+Workspace &workspace()
+{
+    static Workspace instance;
+    return instance;
+}
+
+void writeInput(const QString &path, const uint8_t *data, size_t size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        std::abort();
+    file.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size));
+}
+
+// The command records must carry exactly the image: a mistake here would be flashed.
+void checkCommands(const QByteArray &image)
+{
+    const QByteArray commands = PlanImage::flashCommands(image.toHex().toUpper());
+    QByteArray carried;
+    for (const QByteArray &line : commands.split('\n')) {
+        if (line.size() > 14 && line.mid(10, 2) == "00")
+            carried += QByteArray::fromHex(line.mid(12, line.size() - 14));
+    }
+    if (commands.isEmpty() || carried != image)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    Workspace &w = workspace();
+    const QString input = w.path("input");
+    writeInput(input, data + 1, size - 1);
+
+    switch (data[0] % 3) {
+    case 0: {
+        ChannelPlan plan;
+        Ch6File::load(input, plan);
+        if (plan.channels.size() != plan.channelCount)
+            std::abort();
+        Ch6File::isChannelPlanFile(input);
+        Ch6File::save(w.path("saved.ch6"), plan, data[0] & 4);
+        break;
+    }
+    case 1: {
+        ChannelPlanGroup group(w.settings);
+        QString name;
+        group.readGroupFile(input, group.libraryNames(), name);
+        const QString combined = w.path("combined.hex");
+        QByteArray image;
+        if (group.buildCombinedFile(combined) == 1 && PlanImage::encode(combined, image) == 1)
+            checkCommands(image);
+        group.clear();
+        break;
+    }
+    default: {
+        QByteArray image;
+        if (PlanImage::encode(input, image) == 1)
+            checkCommands(image);
+        break;
+    }
+    }
+    return 0;
+}
