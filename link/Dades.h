@@ -63,8 +63,8 @@ public:
 
     // The instrument's channel-plan image (transfer/PlanImage.cpp): "send.pro" in the temp folder
     // from the combined plan file, then the "*FL:" command file over the combined file's path
-    // with the extension "hex". 1 when done, or -153 when a field cannot be encoded (nothing is
-    // written then).
+    // with the extension "hex". 1 when done; -153 when a field cannot be encoded, -65 when a file
+    // cannot be opened (nothing is written then: no stale image may reach the meter).
     int BuildPlanImage(const QString &combinedPlanFile);
     int WriteFlashCommands(const QString &combinedPlanFile);
 

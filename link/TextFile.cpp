@@ -5,13 +5,8 @@ TextReader::TextReader(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QByteArray raw = file.readAll();
-    m_data.reserve(raw.size());
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n')
-            continue;
-        m_data.append(raw[i]);
-    }
+    m_data = file.readAll();
+    m_data.replace("\r\n", "\n");
     m_open = true;
 }
 
@@ -55,13 +50,7 @@ void TextWriter::write(const QByteArray &text)
 {
     if (!m_open)
         return;
-    QByteArray out;
-    out.reserve(text.size() + text.count('\n'));
-    for (char c : text) {
-        if (c == '\n')
-            out.append('\r');
-        out.append(c);
-    }
+    const QByteArray out = QByteArray(text).replace('\n', "\r\n");
     if (m_file->write(out) != out.size())
         m_failed = true;
 }

@@ -3,6 +3,7 @@
 #include "link/Dades.h"
 #include "link/Identification.h"
 #include "link/Models.h"
+#include "tests/support/Programs.h"
 #include "tests/support/SimHarness.h"
 #include "tests/support/TestRig.h"
 
@@ -200,12 +201,6 @@ TEST_F(IdentificationTest, PlanQueries)
     QString fileName;
     EXPECT_EQ(dades.CountPlans(), -87);
     EXPECT_EQ(dades.PlanFileName(0, fileName), -87);
-}
-
-QString cliProgram()
-{
-    const QString fromTest = qEnvironmentVariable("KAVIRO_CLI");
-    return fromTest.isEmpty() ? QCoreApplication::applicationDirPath() + "/../kaviro-cli" : fromTest;
 }
 
 TEST(CommandLine, SearchPrintsWhereTheMeterIs)

@@ -1,5 +1,6 @@
 #include "link/Dades.h"
 #include "plans/Ch6File.h"
+#include "tests/support/Programs.h"
 #include "tests/support/TestRig.h"
 #include "transfer/PlanImage.h"
 
@@ -211,14 +212,7 @@ QStringList decodeChannel(const QByteArray &r)
 
 TEST(ImageCommand, GroupOfTheLibraryDecodesBackToItsPlans)
 {
-    // The program sits beside the emulator in the build tree when only that one is named.
-    QString cli = qEnvironmentVariable("KAVIRO_CLI");
-    if (cli.isEmpty() && qEnvironmentVariableIsSet("KAVIRO_SIM"))
-        cli = QFileInfo(qEnvironmentVariable("KAVIRO_SIM"))
-                  .dir()
-                  .filePath(QStringLiteral("kaviro-cli"));
-    if (!QFileInfo(cli).isExecutable())
-        GTEST_SKIP() << "kaviro-cli not found (KAVIRO_CLI)";
+    const QString cli = cliProgram();
     QTemporaryDir dir;
     const QDir base(dir.path());
     base.mkpath(QStringLiteral("Channel"));

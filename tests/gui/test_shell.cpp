@@ -3,6 +3,7 @@
 
 #include "app/RunSettings.h"
 #include "app/ui/MainWindow.h"
+#include "tests/support/Programs.h"
 #include "tests/support/TestRig.h"
 
 #include <QAction>
@@ -164,12 +165,7 @@ QProcessEnvironment programEnvironment(const QString &tmp, const QString &platfo
 
 TEST(ProgramEntry, SecondCopyShowsItsMessageAndEndsWithOne)
 {
-    QString program = qEnvironmentVariable("KAVIRO_REMOTE");
-    if (program.isEmpty()) {
-        // The build puts the program one folder above the test executables.
-        program = QDir(QCoreApplication::applicationDirPath())
-                      .filePath(QStringLiteral("../kaviro-remote"));
-    }
+    const QString program = remoteProgram();
     if (!QFileInfo(program).isExecutable())
         GTEST_SKIP() << "the program is not built: " << program.toStdString();
     QTemporaryDir tmp;
