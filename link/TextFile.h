@@ -50,6 +50,12 @@ private:
     bool m_failed = false;
 };
 
+// A piece without the line feed that ended it.
+inline QByteArray withoutLineFeed(const QByteArray &piece)
+{
+    return piece.endsWith('\n') ? piece.chopped(1) : piece;
+}
+
 // The banner every file of the program begins with.
 inline constexpr const char *kBannerRule = "#=====================================";
 inline constexpr const char *kBannerTitle = "KAVIRO Veltano S:    PC REMOTE PROGRAM";

@@ -9,32 +9,8 @@ namespace {
 // Lines as the 80-byte line buffer delivers them; a longer line is several pieces.
 constexpr int kLineBuffer = 80;
 constexpr int kMaxLines = 201;
-// A header count beyond this cannot be a plan the program made; holding that many empty rows
-// would only exhaust memory.
-constexpr int kMaxHeaderCount = 9999;
 // A channel line carries the position and at least nine fields.
 constexpr int kMinChannelCommas = 9;
-
-QByteArray withoutLineFeed(const QByteArray &piece)
-{
-    return piece.endsWith('\n') ? piece.chopped(1) : piece;
-}
-
-// A plain decimal integer up to kMaxHeaderCount, or -1.
-int headerCount(const QByteArray &text)
-{
-    if (text.isEmpty())
-        return -1;
-    int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return -1;
-        value = value * 10 + (c - '0');
-        if (value > kMaxHeaderCount)
-            return -1;
-    }
-    return value;
-}
 
 // The plan header "CHANNEL6(name,PAL,mode,audio,count,index)": false when the count is unusable.
 bool readPlanHeader(const QByteArray &line, ChannelPlan &plan)
@@ -57,7 +33,7 @@ bool readPlanHeader(const QByteArray &line, ChannelPlan &plan)
         plan.audioMode = QString::fromLatin1(mode);
     if (fields.size() > 3)
         plan.audioFrequency = QString::fromLatin1(fields.at(3));
-    const int count = headerCount(fields.value(4));
+    const int count = channelCountOf(fields.value(4));
     plan.channelCount = std::max(count, 0);
     plan.channels = QList<Channel>(plan.channelCount);
     return count >= 0;

@@ -46,3 +46,18 @@ bool isFieldInUse(const Channel &channel, int column, bool smallerFamily)
         return column != ColFDig && !receiverSetting;
     return true;
 }
+
+int channelCountOf(const QByteArray &text)
+{
+    if (text.isEmpty())
+        return -1;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+        if (value > kMaxHeaderCount)
+            return -1;
+    }
+    return value;
+}

@@ -20,6 +20,12 @@ enum ChannelColumn {
 };
 inline constexpr int kChannelFields = 11;
 inline constexpr int kMaxPlanChannels = 140;
+// A channel count written by the program is a plain decimal integer. One beyond this cannot be a
+// plan it made; holding that many empty rows would only exhaust memory.
+inline constexpr int kMaxHeaderCount = 9999;
+
+// The channel count of a plan header field: a plain decimal integer up to kMaxHeaderCount, or -1.
+int channelCountOf(const QByteArray &text);
 
 // One channel: every field is text exactly as the editor's cell holds it.
 struct Channel

@@ -18,23 +18,6 @@ constexpr int kHeaderSearchLines = 20;
 // As the plan loader: a channel line holds its position and at least nine fields.
 constexpr int kMinChannelCommas = 9;
 
-QByteArray withoutLineFeed(const QByteArray &piece)
-{
-    return piece.endsWith('\n') ? piece.chopped(1) : piece;
-}
-
-// A plain decimal integer, or -1 (also for one too large to be a channel count).
-int decimalCount(const QByteArray &text)
-{
-    if (text.isEmpty() || text.size() > 6)
-        return -1;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return -1;
-    }
-    return text.toInt();
-}
-
 // The fields of a plan header "CHANNEL6(name,PAL,mode,audio,count,index)" before its closing
 // parenthesis (or its end when it has none); fewer than six means it is no header we can use.
 QByteArrayList headerFields(const QByteArray &piece)
@@ -79,7 +62,7 @@ int readPlanPart(const QString &path, int index, PlanPart &part)
                 orderWritten = true;
             } else if (piece.startsWith("CHANNEL6")) {
                 const QByteArrayList fields = headerFields(piece);
-                count = fields.size() >= 6 ? decimalCount(fields.at(4)) : -1;
+                count = fields.size() >= 6 ? channelCountOf(fields.at(4)) : -1;
             } else if (piece.startsWith("[CHANNELS_")) {
                 inChannels = true;
                 // The image starts a plan's channels at its ORDER line; a plan without one would
@@ -110,7 +93,7 @@ int readPlanPart(const QString &path, int index, PlanPart &part)
 QByteArray rewrittenHeader(const QByteArray &header, int index, int copied)
 {
     QByteArrayList fields = headerFields(header);
-    if (decimalCount(fields.at(4)) != copied)
+    if (channelCountOf(fields.at(4)) != copied)
         fields[4] = QByteArray::number(copied);
     fields.last() = QByteArray::number(index);
     return fields.join(',') + ")\n";

@@ -108,7 +108,7 @@ public:
 
     int line(const QByteArray &piece)
     {
-        const QByteArray text = piece.endsWith('\n') ? piece.chopped(1) : piece;
+        const QByteArray text = withoutLineFeed(piece);
         if (text.startsWith("CHANNEL PLAN"))
             return imageHeader(text);
         if (text.startsWith("CHANNEL6"))

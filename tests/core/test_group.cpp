@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "tests/support/Files.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -11,19 +13,6 @@ namespace {
 const QByteArray kBanner = "#=====================================\r\n"
                            "KAVIRO Veltano S:    PC REMOTE PROGRAM\r\n"
                            "#=====================================\r\n";
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QByteArray channelLine(int position)
 {

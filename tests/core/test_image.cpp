@@ -1,5 +1,6 @@
 #include "link/Dades.h"
 #include "plans/Ch6File.h"
+#include "tests/support/Files.h"
 #include "tests/support/Programs.h"
 #include "tests/support/TestRig.h"
 #include "transfer/PlanImage.h"
@@ -12,19 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Text, so that a failure shows the bytes readably.
 std::string hex(const QByteArray &bytes)

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "tests/support/Files.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,19 +16,6 @@ const QByteArray kHead = "#=====================================\r\n"
                          "KAVIRO Veltano S:    PC REMOTE PROGRAM\r\n"
                          "#=====================================\r\n"
                          "CHANNEL PLAN(1)\r\n";
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // A .ch6 text with "\n" line ends, stored with CR LF as the program stores it.
 QByteArray crlf(QByteArray text)

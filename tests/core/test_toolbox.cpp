@@ -6,6 +6,7 @@
 #include "app/StartupSettings.h"
 #include "link/Dades.h"
 #include "link/TextFile.h"
+#include "tests/support/Files.h"
 #include "tests/support/TestRig.h"
 
 #include <QDir>
@@ -14,19 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 TEST(Toolbox, HexHelpers)
 {
@@ -87,8 +75,8 @@ TEST(Toolbox, WorkingFilesAndCaptions)
     EXPECT_EQ(Dades::WorkFileName(1, 9), "");
 
     EXPECT_EQ(dades.FreeWorkFile(5), temp + "chnl00.log");
-    writeBytes(temp + "chnl00.log", "");
-    writeBytes(temp + "chnl01.log", "");
+    writeAll(temp + "chnl00.log", "");
+    writeAll(temp + "chnl01.log", "");
     EXPECT_EQ(dades.FreeWorkFile(5), temp + "chnl02.log");
 
     rig.settings.ModelCode = 45;
@@ -106,10 +94,10 @@ TEST(TextFiles, WindowsTextModeEverywhere)
         out.write("one\ntwo\n");
         ASSERT_TRUE(out.commit());
     }
-    EXPECT_EQ(readBytes(path), "one\r\ntwo\r\n");
+    EXPECT_EQ(readAll(path), "one\r\ntwo\r\n");
 
     // A CR before LF is dropped before the pieces are counted; a lone CR stays.
-    writeBytes(path, "abcdef\r\ngh\rij\n" + QByteArray(9, 'x'));
+    writeAll(path, "abcdef\r\ngh\rij\n" + QByteArray(9, 'x'));
     TextReader in(path);
     QByteArray piece;
     QList<QByteArray> pieces;
@@ -118,7 +106,7 @@ TEST(TextFiles, WindowsTextModeEverywhere)
     EXPECT_EQ(pieces, (QList<QByteArray>{"abcd", "ef\n", "gh\ri", "j\n", "xxxx", "xxxx", "x"}));
 
     ASSERT_TRUE(copyTextFile(path, rig.base() + "/copy.txt"));
-    EXPECT_EQ(readBytes(rig.base() + "/copy.txt"), readBytes(path).replace("\r\n", "\n").replace("\n", "\r\n"));
+    EXPECT_EQ(readAll(rig.base() + "/copy.txt"), readAll(path).replace("\r\n", "\n").replace("\n", "\r\n"));
     EXPECT_FALSE(copyTextFile(rig.base() + "/missing", rig.base() + "/copy2.txt"));
 }
 
@@ -148,7 +136,7 @@ TEST(SettingsFileTest, ReaderRules)
     const QString path = rig.base() + "/st.stg";
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        writeBytes(path, c.content);
+        writeAll(path, c.content);
         SettingsFile::Values values = start;
         ASSERT_TRUE(SettingsFile::read(path, values));
         EXPECT_EQ(values.port, c.expected.port);
@@ -166,7 +154,7 @@ TEST(SettingsFileTest, WriterAndStartup)
     TestRig rig;
     const QString path = rig.base() + "/st.stg";
     ASSERT_TRUE(SettingsFile::write(path, {"3", "/m/Channel", "/m/Version", "/m/Temp"}));
-    EXPECT_EQ(readBytes(path), "#=====================================\r\n"
+    EXPECT_EQ(readAll(path), "#=====================================\r\n"
                                "KAVIRO Veltano S:    PC REMOTE PROGRAM\r\n"
                                "#=====================================\r\n"
                                "PORT=3\r\nLIBRARY=/m/Channel\r\nVERSION=/m/Version\r\n"

@@ -9,6 +9,7 @@
 #include "loggers/ui/SeleccioModel.h"
 #include "loggers/ui/SobreKV440.h"
 #include "loggers/ui/TamanyFont.h"
+#include "tests/support/Files.h"
 #include "tests/support/TestRig.h"
 
 #include <QComboBox>
@@ -34,19 +35,6 @@ public:
     void showModelLabel(const QString &text) override { label = text; }
     QString label = QStringLiteral("Model:");
 };
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 } // namespace
 
@@ -215,10 +203,10 @@ TEST(AddUpgradeFile, CopiesAsTextIntoANewFirmwareFolder)
 {
     TestRig rig;
     const QString source = QDir(rig.base()).filePath(QStringLiteral("new.k1lt"));
-    writeFile(source, "*FL:0001\n*FL:0002\r\n");
+    writeAll(source, "*FL:0001\n*FL:0002\r\n");
     rig.interaction.openFiles.push_back(source);
     EXPECT_EQ(addUpgradeFile(rig.context), 1);
-    EXPECT_EQ(readFile(QDir(rig.settings.VersionDirectory).filePath(QStringLiteral("new.k1lt"))),
+    EXPECT_EQ(readAll(QDir(rig.settings.VersionDirectory).filePath(QStringLiteral("new.k1lt"))),
               QByteArray("*FL:0001\r\n*FL:0002\r\n"));
     EXPECT_TRUE(rig.interaction.messages.empty());
 }
@@ -228,13 +216,13 @@ TEST(AddUpgradeFile, ExistingFileIsLeftAlone)
     TestRig rig;
     ASSERT_TRUE(QDir().mkpath(rig.settings.VersionDirectory));
     const QString target = QDir(rig.settings.VersionDirectory).filePath(QStringLiteral("v2.k1lt"));
-    writeFile(target, "old\r\n");
+    writeAll(target, "old\r\n");
     const QString source = QDir(rig.base()).filePath(QStringLiteral("v2.k1lt"));
-    writeFile(source, "new\r\n");
+    writeAll(source, "new\r\n");
     rig.interaction.openFiles.push_back(source);
     EXPECT_EQ(addUpgradeFile(rig.context), -251);
     EXPECT_EQ(rig.interaction.messageTexts(), QStringList {"File Already Exists (-251)"});
-    EXPECT_EQ(readFile(target), QByteArray("old\r\n"));
+    EXPECT_EQ(readAll(target), QByteArray("old\r\n"));
 }
 
 TEST(AddUpgradeFile, UnreadableOrUnwritableIsReportedNotLeftBehind)
@@ -244,9 +232,9 @@ TEST(AddUpgradeFile, UnreadableOrUnwritableIsReportedNotLeftBehind)
     EXPECT_EQ(addUpgradeFile(rig.context), -88);
 
     // The firmware "folder" is a file: nothing can be written into it.
-    writeFile(rig.settings.VersionDirectory, "not a folder");
+    writeAll(rig.settings.VersionDirectory, "not a folder");
     const QString source = QDir(rig.base()).filePath(QStringLiteral("v3.k1lt"));
-    writeFile(source, "x\r\n");
+    writeAll(source, "x\r\n");
     rig.interaction.openFiles.push_back(source);
     EXPECT_EQ(addUpgradeFile(rig.context), -93);
     EXPECT_EQ(
