@@ -84,8 +84,12 @@ int identifyCommand(Cli &cli, const QStringList &args)
     return result == 20 ? 1 : 0;
 }
 
-int countPlansCommand(Cli &cli, const QStringList &)
+int countPlansCommand(Cli &cli, const QStringList &args)
 {
+    if (!readLinkOptions(cli, args)) {
+        cli.out << "usage: kaviro-cli count-plans [--port N] [--baud 19200|57600]" << Qt::endl;
+        return 1;
+    }
     Dades dades(cli.port, cli.settings);
     const int result = dades.CountPlans();
     if (result < 0)

@@ -21,7 +21,8 @@ constexpr Command kCommands[] = {
     {"search", "search", "find the port the meter answers on and its model", searchCommand},
     {"identify", "identify [--port N] [--baud B]", "model and state of the meter on a port",
      identifyCommand},
-    {"count-plans", "count-plans", "how many channel plans the meter holds", countPlansCommand},
+    {"count-plans", "count-plans [--port N] [--baud B]", "how many channel plans the meter holds",
+     countPlansCommand},
     {"image", "image GROUP.tx6", "turn a group of the library into the meter's flash commands",
      imageCommand},
 };
@@ -30,7 +31,8 @@ void printHelp(QTextStream &out)
 {
     out << "usage: kaviro-cli COMMAND [options]\n\n"
            "Drives a KAVIRO-12 / KAVIRO-6 meter from the current directory: its st.stg and its\n"
-           "ports/ folder (ports/COM3 -> /dev/ttyUSB0) apply as they do for the program.\n\n"
+           "ports/ folder (ports/COM3 -> /dev/ttyUSB0) apply as they do for the program. Unless\n"
+           "given, the port is st.stg's (COM1 without one) and the rate 19200.\n\n"
            "commands:\n";
     for (const auto &command : kCommands)
         out << "  " << QString::fromLatin1(command.usage).leftJustified(32) << command.summary
