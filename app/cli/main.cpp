@@ -35,7 +35,7 @@ void printHelp(QTextStream &out)
            "given, the port is st.stg's (COM1 without one) and the rate 19200.\n\n"
            "commands:\n";
     for (const auto &command : kCommands)
-        out << "  " << QString::fromLatin1(command.usage).leftJustified(32) << command.summary
+        out << "  " << QString::fromLatin1(command.usage).leftJustified(36) << command.summary
             << '\n';
     out << "\nExit status 0 when the result is a success, 1 otherwise.\n";
     out.flush();
