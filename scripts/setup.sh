@@ -27,9 +27,19 @@ fi
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Build with the two cores of a small machine without running out of either.
 jobs=$(nproc 2>/dev/null || echo 2)
-configure_and_build() { # build-dir, extra cmake options...
+# Compiler caches are shared between checkouts of the tree wherever they lie.
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
+configure() { # build-dir, extra cmake options...
     local dir=$1
     shift
     cmake -S "$root" -B "$root/$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$root/$dir" -j "$jobs"
+}
+build() { # build-dir, targets...
+    local dir=$1
+    shift
+    cmake --build "$root/$dir" -j "$jobs" ${1:+--target "$@"}
+}
+configure_and_build() { # build-dir, extra cmake options...
+    configure "$@"
+    build "$1"
 }

@@ -3,20 +3,27 @@
 # UndefinedBehaviorSanitizer, then a short replay of the fuzz corpus.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
 
 echo "== build"
 configure_and_build build
 echo "== tests"
-ctest --test-dir "$root/build" -j "$jobs" --output-on-failure --timeout 300
+ctest --test-dir "$root/build" -j "$jobs" --output-on-failure --timeout 300 | tee -a "$log"
 
 echo "== logic under AddressSanitizer and UndefinedBehaviorSanitizer"
-configure_and_build build-asan -DKAVIRO_SANITIZE=ON -DKAVIRO_GUI=OFF -DKAVIRO_BENCH=OFF
+configure build-asan -DKAVIRO_SANITIZE=ON -DKAVIRO_GUI=OFF -DKAVIRO_BENCH=OFF
+build build-asan kaviro_core_tests
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure --timeout 300
+    ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure --timeout 300 | tee -a "$log"
 
 if [ -f "$root/fuzz/CMakeLists.txt" ]; then
     echo "== fuzz corpus replay"
-    CC=clang CXX=clang++ configure_and_build build-fuzz -DKAVIRO_FUZZ=ON -DKAVIRO_GUI=OFF \
+    CC=clang CXX=clang++ configure build-fuzz -DKAVIRO_FUZZ=ON -DKAVIRO_GUI=OFF \
         -DKAVIRO_BENCH=OFF -DKAVIRO_TESTS=OFF
-    ctest --test-dir "$root/build-fuzz" --output-on-failure --timeout 300
+    build build-fuzz fuzz_replay
+    ctest --test-dir "$root/build-fuzz" --output-on-failure --timeout 300 | tee -a "$log"
 fi
+
+# One line for the three runs together.
+awk '/tests failed out of/ { failed += $4; total += $NF } END { print total - failed " passed, " failed " failed" }' "$log"
