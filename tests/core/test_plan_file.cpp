@@ -95,6 +95,12 @@ struct LoadCase
     QList<QStringList> channels; // expected fields of channels 1.. (empty list: empty channel)
 };
 
+// Test lists name a case by its name, not by its bytes.
+void PrintTo(const LoadCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class Ch6LoadTest : public Ch6FileTest, public ::testing::WithParamInterface<LoadCase>
 {
 };

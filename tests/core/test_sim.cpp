@@ -148,6 +148,11 @@ struct StateCase
     MeterState end;
 };
 
+void PrintTo(const StateCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class MeterStates : public testing::TestWithParam<StateCase>
 {
 };
