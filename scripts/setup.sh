@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev libqt6svg6-dev
     libgl-dev googletest libgtest-dev libturbojpeg0-dev
-    xvfb xauth imagemagick poppler-utils
+    qt6-qpa-plugins fonts-dejavu-core xvfb xauth imagemagick poppler-utils
     clang libclang-rt-14-dev
 )
 
