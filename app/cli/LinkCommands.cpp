@@ -55,6 +55,7 @@ bool readLinkOptions(Cli &cli, const QStringList &args)
 int searchCommand(Cli &cli, const QStringList &)
 {
     TerminalView view;
+    // Making the toolbox puts the link in the flow mode every exchange expects.
     Dades dades(cli.port, cli.settings);
     Identification identification(cli.port, cli.settings, view);
     const int result = identification.SearchPort();
