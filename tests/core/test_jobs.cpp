@@ -2,6 +2,7 @@
 
 #include "link/Clock.h"
 #include "link/Dades.h"
+#include "tests/support/IntelHex.h"
 #include "tests/support/SimHarness.h"
 #include "tests/support/TestRig.h"
 #include "transfer/JobContext.h"
@@ -17,28 +18,6 @@
 
 namespace {
 
-// One Intel-HEX record with its checksum.
-QByteArray hexRecord(int address, int type, const QByteArray &data)
-{
-    QByteArray bytes;
-    bytes.append(char(data.size()));
-    bytes.append(char(address >> 8));
-    bytes.append(char(address & 0xFF));
-    bytes.append(char(type));
-    bytes.append(data);
-    int sum = 0;
-    for (char b : bytes)
-        sum += static_cast<unsigned char>(b);
-    bytes.append(char(-sum & 0xFF));
-    return ':' + bytes.toHex().toUpper();
-}
-
-// A data record of `length` bytes: 11 + 2 * length characters.
-QByteArray dataRecord(int address, int length)
-{
-    return hexRecord(address, 0, QByteArray(length, char(0x5A)));
-}
-
 // The meter refuses the `times` commands beginning with `command` that follow the first `skip`.
 sim::FaultRule refuse(const QByteArray &command, int skip, int times)
 {
@@ -48,18 +27,6 @@ sim::FaultRule refuse(const QByteArray &command, int skip, int times)
     rule.skip = skip;
     rule.times = times;
     return rule;
-}
-
-const QByteArray kEndRecord = ":00000001FF";
-
-// A loader of `records` 16-byte records and its end record.
-QList<QByteArray> loaderRecords(int records)
-{
-    QList<QByteArray> lines;
-    for (int i = 0; i < records; ++i)
-        lines.append(dataRecord(i * 16, 16));
-    lines.append(kEndRecord);
-    return lines;
 }
 
 QByteArray prefixed(const QByteArray &prefix, const QList<QByteArray> &lines)

@@ -1,5 +1,6 @@
 // The transfer window: how it starts its job, how it ends, and what Cancel does to it.
 
+#include "tests/support/IntelHex.h"
 #include "tests/support/SimHarness.h"
 #include "tests/support/TestRig.h"
 #include "transfer/ui/FinestraTransmisio.h"
@@ -21,18 +22,8 @@ void writeLoader(const QString &path, int records)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    for (int i = 0; i < records; ++i) {
-        const int address = i * 16;
-        QByteArray bytes;
-        bytes.append(char(16)).append(char(address >> 8)).append(char(address & 0xFF));
-        bytes.append(char(0)).append(QByteArray(16, char(0x5A)));
-        int sum = 0;
-        for (char b : bytes)
-            sum += static_cast<unsigned char>(b);
-        bytes.append(char(-sum & 0xFF));
-        file.write(':' + bytes.toHex().toUpper() + "\r\n");
-    }
-    file.write(":00000001FF\r\n");
+    for (const QByteArray &line : loaderRecords(records))
+        file.write(line + "\r\n");
 }
 
 class TransmitTest : public ::testing::Test
