@@ -1,5 +1,6 @@
 // The firmware dialog: its lists, its opening, and an upgrade through the transfer window.
 
+#include "app/ui/Program.h"
 #include "tests/support/IntelHex.h"
 #include "tests/support/SimHarness.h"
 #include "tests/support/TestRig.h"
@@ -15,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -141,6 +143,14 @@ TEST_F(FirmwareDialogTest, UpgradesThroughTheTransferWindow)
     EXPECT_EQ(rig.interaction.messageTexts().size(), 2);
     EXPECT_EQ(rig.interaction.messageTexts().last(), QStringLiteral("End Update Process (-91)"));
     EXPECT_EQ(meter->commandTexts().count("*FE0"), 1);
+}
+
+TEST(FirmwareCommand, WiredWhereTheProgramIsAssembled)
+{
+    Program program(QDir::tempPath());
+    EXPECT_TRUE(program.MainWindow->BotoUpdate->isEnabled());
+    EXPECT_TRUE(program.MainWindow->UpGradeFirmware->isEnabled());
+    EXPECT_TRUE(program.MainWindow->RapidUpGradeDevice->isEnabled());
 }
 
 // Not a check: with KAVIRO_SCREENSHOTS set to a folder, saves the dialog with two versions as
