@@ -12,9 +12,7 @@ namespace {
 constexpr int kCommandFailed = -96;
 constexpr int kStateNotSaved = -94;
 constexpr int kLoaderNotFound = -13;
-// What the running result holds when the port did not open: no failure yet, but nothing to
-// send through; the erase then fails and says so.
-constexpr int kNotOpened = 54;
+constexpr int kNotFreePort = -87;
 
 const QByteArray kUnlock = "*5806&";
 const QByteArray kSetUpgradeMark = "*M9J495041686172226874926";
@@ -45,13 +43,17 @@ int upgradeJob(JobContext &context)
         return kLoaderNotFound;
 
     PortSerie &port = context.port();
-    const bool opened = port.OpenActive() == 0;
-    int r = opened ? 0 : kNotOpened;
+    if (port.OpenActive() != 0) {
+        // Nothing can be sent; every later step would wait out its time-out on a closed port.
+        port.Close();
+        return kNotFreePort;
+    }
     port.SetUpgradeLog(true);
+    int r = 0;
 
     // Unlock, set the upgrade mark and drop to boot state, so that an interrupted upgrade is
     // known as one when the instrument is found in its loader later.
-    if (opened && start == Start::MainProgram) {
+    if (start == Start::MainProgram) {
         r = port.TransactRetry(kUnlock, nullptr, 2);
         if (r >= 0)
             r = port.Transact(kSetUpgradeMark);
@@ -60,7 +62,7 @@ int upgradeJob(JobContext &context)
         if (r >= 0)
             WaitSeconds(context, 2);
     }
-    if (opened && r >= 0 && start != Start::Loader)
+    if (r >= 0 && start != Start::Loader)
         r = loaderStage(context, LoaderUse::Upgrade);
 
     JobProgress &bar = context.progress();

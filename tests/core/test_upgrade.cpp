@@ -11,6 +11,7 @@
 #include "transfer/JobEngine.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -356,6 +357,40 @@ TEST_F(UpgradeTest, DeleteChannelsPlanDecidesSectorZeroAndTheLinesSent)
         EXPECT_EQ(deleteChannels, c.ticked || c.file.contains(kSegment9000));
         meter.reset();
     }
+}
+
+TEST_F(UpgradeTest, FromBootStateWithTheLoaderOfTheModel)
+{
+    // 60 runs as 70: the loader is the model's, whichever family the code names.
+    writeFile(QDir(rig.base()).filePath(QStringLiteral("loaderF.hex")), lines(loaderRecords(3)));
+    struct Case
+    {
+        int code;
+        const char *model;
+        int modelCode;
+        QList<QByteArray> loader;
+    };
+    const std::vector<Case> cases = {
+        {70, "KAVIRO-12 VELTANO/S", 40, loader},
+        {60, "KAVIRO-12 LT", 44, loaderRecords(3)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        startAt(sim::MeterState::Boot, QLatin1String(c.model));
+        rig.settings.ModelCode = c.modelCode;
+        deleteChannels = false;
+        EXPECT_EQ(runJob(c.code, firmwarePath), 0);
+        EXPECT_EQ(received(),
+                  prefixed("*HX", c.loader) + "|*RU|*?I2A80070001|*FE6|*FE5|*FE4|*FE3|*FE2|*FE1|"
+                      + prefixed("*FL", firmware.mid(2)) + "|*IN1|" + kClearing);
+        meter.reset();
+    }
+    // Without a port the job sends nothing and says so at once.
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_EQ(runJob(72, firmwarePath), -87);
+    EXPECT_LT(elapsed.elapsed(), 1000);
+    EXPECT_FALSE(rig.port.isOpen());
 }
 
 TEST_F(UpgradeTest, ALoaderWithoutTheUpgradeMarkIsSentToBoot)
