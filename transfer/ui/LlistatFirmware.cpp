@@ -1,3 +1,5 @@
+// The firmware dialog: the firmware versions of the model and the Upgrade button.
+
 #include "transfer/ui/LlistatFirmware.h"
 
 #include "app/AppContext.h"
