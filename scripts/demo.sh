@@ -5,7 +5,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 configure_and_build build
 
 demo="$root/build/demo"
-mkdir -p "$demo/ports"
+mkdir -p "$demo/ports" "$demo/firmware"
+# The meter's loaders beside the program, and a firmware file to add with "Add Upgrade File".
+cp "$root"/sim/demo/load*.hex "$demo/"
+cp "$root/sim/demo/281.k1lt" "$demo/firmware/"
 "$root/build/kaviro-sim" --link "$demo/ports/COM3" >"$demo/sim.out" &
 sim=$!
 trap 'kill $sim 2>/dev/null || true' EXIT

@@ -596,6 +596,7 @@ QByteArray Meter::execute(const QByteArray &command)
         } else {
             m_programErased[sector] = true;
             m_hasMainProgram = false;
+            m_firmware.clear();
         }
         m_erasedLog.push_back(sector);
         return "ok";
@@ -657,6 +658,13 @@ QByteArray Meter::writeFlashRecord(const QByteArray &text)
             if (!m_programErased[s])
                 return "no";
         }
+        const uint32_t at = m_flashBase + record->address;
+        for (int i = 0; i < record->data.size(); ++i) {
+            if (m_firmware.count(at + i))
+                return "no";
+        }
+        for (int i = 0; i < record->data.size(); ++i)
+            m_firmware[at + i] = uint8_t(record->data[i]);
         m_firmwareBytes += record->data.size();
         m_firmwarePending = true;
         return "ok";

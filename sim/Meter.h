@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -66,6 +67,8 @@ public:
 
     int loaderLines() const { return m_loaderLines; }
     qint64 firmwareBytes() const { return m_firmwareBytes; }
+    // The main program's flash as written since its sectors were last erased: address, byte.
+    const std::map<uint32_t, uint8_t> &firmwareImage() const { return m_firmware; }
     std::vector<int> erasedSectors() const { return m_erasedLog; }
 
     const std::vector<ReceivedCommand> &received() const { return m_received; }
@@ -110,6 +113,7 @@ private:
     bool m_programErased[7] = {};
     bool m_firmwarePending = false;
     qint64 m_firmwareBytes = 0;
+    std::map<uint32_t, uint8_t> m_firmware;
     std::vector<int> m_erasedLog;
 
     QByteArray m_line;

@@ -535,6 +535,12 @@ qint64 Simulator::firmwareBytes() const
     return m_meter.firmwareBytes();
 }
 
+std::map<uint32_t, uint8_t> Simulator::firmwareImage() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_meter.firmwareImage();
+}
+
 std::vector<int> Simulator::erasedSectors() const
 {
     std::lock_guard lock(m_mutex);

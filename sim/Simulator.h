@@ -100,6 +100,7 @@ public:
     std::vector<SimPlan> plans() const;
     int loaderLines() const;
     qint64 firmwareBytes() const;
+    std::map<uint32_t, uint8_t> firmwareImage() const;
     std::vector<int> erasedSectors() const;
 
     void addFault(const FaultRule &fault);

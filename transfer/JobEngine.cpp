@@ -30,12 +30,12 @@ constexpr std::array kJobs = {
     // Receiving one channel plan.
     JobEntry {43, nullptr, Always},
     // Firmware upgrade from boot state, loader or main program.
-    JobEntry {60, nullptr, WhileStreaming},
-    JobEntry {61, nullptr, WhileStreaming},
-    JobEntry {62, nullptr, WhileStreaming},
-    JobEntry {70, nullptr, WhileStreaming},
-    JobEntry {71, nullptr, WhileStreaming},
-    JobEntry {72, nullptr, WhileStreaming},
+    JobEntry {60, upgradeJob, WhileStreaming},
+    JobEntry {61, upgradeJob, WhileStreaming},
+    JobEntry {62, upgradeJob, WhileStreaming},
+    JobEntry {70, upgradeJob, WhileStreaming},
+    JobEntry {71, upgradeJob, WhileStreaming},
+    JobEntry {72, upgradeJob, WhileStreaming},
     // Sending a channel-plan group from main program, loader or boot state.
     JobEntry {110, nullptr, WhileStreaming},
     JobEntry {111, nullptr, WhileStreaming},

@@ -49,6 +49,18 @@ int EstimateLines(const QString &path, int divisor)
     return static_cast<int>(QFileInfo(path).size() / divisor) + 1;
 }
 
+StreamLine readStreamLine(TextReader &file, QByteArray &line)
+{
+    if (!file.readPiece(kLineBuffer, line))
+        return StreamLine::End;
+    const qsizetype lineFeed = line.indexOf('\n');
+    if (line.size() >= kLongestLine && (lineFeed < 0 || lineFeed >= kLongestLine))
+        return StreamLine::TooLong;
+    // The last character goes, which is the line feed except on a last line without one.
+    line.chop(1);
+    return StreamLine::Line;
+}
+
 int StreamFile(JobContext &context, const QString &path, int mode)
 {
     static constexpr const char *prefixes[] = {"*HX", "*FL", ""};
@@ -66,13 +78,9 @@ int StreamFile(JobContext &context, const QString &path, int mode)
 
     QByteArray line;
     while (state.status == 0) {
-        if (!file.readPiece(kLineBuffer, line))
+        if (readStreamLine(file, line) != StreamLine::Line)
             break;
-        const qsizetype lineFeed = line.indexOf('\n');
-        if (line.size() >= kLongestLine && (lineFeed < 0 || lineFeed >= kLongestLine))
-            break;
-        // The last character goes, which is the line feed except on a last line without one.
-        const QByteArray command = prefix + line.left(line.size() - 1);
+        const QByteArray command = prefix + line;
 
         bool send = true;
         if (mode == FirmwareStream && !context.deleteChannelsPlan()) {

@@ -4,6 +4,7 @@
 #include <QString>
 
 class JobContext;
+class TextReader;
 struct RunSettings;
 
 // The steps several jobs share. Each works on the job state of the context: the streamer stops
@@ -25,6 +26,12 @@ enum StreamMode {
     FirmwareStream = 1, // "*FL" records; -15
     CommandStream = 2, // lines sent as they stand; -14
 };
+// Reads the next line of a streamed file as the streamer sends it: without its last character
+// (the line feed, unless the file ends without one). A line whose line feed is not within its
+// first 80 characters is no record the instrument takes: the streamer stops there.
+enum class StreamLine { Line, End, TooLong };
+StreamLine readStreamLine(TextReader &file, QByteArray &line);
+
 // Sends the file line by line: 0 when it went through (or ended at a line too long to be a
 // record), -96 when a line was refused, -98 after a Cancel, the codes above for a missing file.
 int StreamFile(JobContext &context, const QString &path, int mode);

@@ -6,3 +6,8 @@ class JobContext;
 
 // 120: the loader alone, for a firmware upgrade that finds the instrument in boot state.
 int sendLoaderJob(JobContext &context);
+
+// 60..62 and 70..72: the firmware upgrade, starting from boot state (x0), the loader (x1) or the
+// main program (x2); the job's path is the firmware file. Both families run the same sequence:
+// the loader is chosen by the model.
+int upgradeJob(JobContext &context);

@@ -27,3 +27,24 @@ int Cli::finish(int result)
     out.flush();
     return result >= 0 ? 0 : 1;
 }
+
+bool readLinkOptions(Cli &cli, const QStringList &args)
+{
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &option = args.at(i);
+        if (i + 1 >= args.size())
+            return false;
+        const QString value = args.at(++i);
+        bool ok = false;
+        const int number = value.toInt(&ok);
+        if (!ok)
+            return false;
+        if (option == QLatin1String("--port"))
+            cli.settings.ActivePort = QString::number(number);
+        else if (option == QLatin1String("--baud") && (number == 19200 || number == 57600))
+            cli.settings.ActiveBaud = number;
+        else
+            return false;
+    }
+    return true;
+}

@@ -46,8 +46,12 @@ struct Cli
     int finish(int result);
 };
 
+// "--port 3 --baud 57600" into the settings; false on anything else.
+bool readLinkOptions(Cli &cli, const QStringList &args);
+
 // Commands, one file each. `args` holds what follows the command's name.
 int searchCommand(Cli &cli, const QStringList &args);
 int identifyCommand(Cli &cli, const QStringList &args);
 int countPlansCommand(Cli &cli, const QStringList &args);
 int imageCommand(Cli &cli, const QStringList &args);
+int upgradeCommand(Cli &cli, const QStringList &args);

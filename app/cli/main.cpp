@@ -25,6 +25,8 @@ constexpr Command kCommands[] = {
      countPlansCommand},
     {"image", "image GROUP.tx6", "turn a group of the library into the meter's flash commands",
      imageCommand},
+    {"upgrade", "upgrade FILE [--delete-channels]",
+     "upgrade the meter's firmware from a file (only with --yes)", upgradeCommand},
 };
 
 void printHelp(QTextStream &out)

@@ -1,6 +1,7 @@
 #include "app/ui/Program.h"
 
 #include "app/ui/Look.h"
+#include "transfer/ui/LlistatFirmware.h"
 
 #include <QMessageBox>
 #include <exception>
@@ -37,6 +38,8 @@ Program::Program(const QString &programFolder)
     Wait = std::make_unique<TWait>();
     BuscarDeNou = std::make_unique<TBuscarDeNou>();
     MainWindow->setWaitWindow(Wait.get());
+    MainWindow->wireCommand(TMainWindow::Command::UpgradeFirmware,
+                            [this] { openUpgradeFiles(context, MainWindow.get()); });
     interaction.setRetryWindow(BuscarDeNou.get());
 }
 

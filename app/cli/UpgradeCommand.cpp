@@ -1,0 +1,124 @@
+#include "app/cli/Cli.h"
+#include "link/TextFile.h"
+#include "transfer/FirmwareUpgrade.h"
+#include "transfer/JobContext.h"
+#include "transfer/JobEngine.h"
+#include "transfer/JobSteps.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const char *const kUsage = "usage: kaviro-cli upgrade FILE [--delete-channels] [--yes] [--port N] "
+                           "[--baud 19200|57600]";
+
+// The dialog's status line, as lines on the terminal.
+class TerminalUpgradeView final : public UpgradeView
+{
+public:
+    explicit TerminalUpgradeView(QTextStream &out)
+        : m_out(out)
+    { }
+    void setNote(const QString &text) override { m_out << text << Qt::endl; }
+    void enableUpgrade(bool) override { }
+    // The file given is the whole list there is.
+    bool refillVersions() override { return true; }
+
+private:
+    QTextStream &m_out;
+};
+
+// A job without a window whose steps are printed as the transfer window would show them.
+class TerminalJobContext final : public HeadlessJobContext
+{
+public:
+    TerminalJobContext(Cli &cli)
+        : HeadlessJobContext(cli.port, cli.settings, cli.context.clock)
+        , m_out(cli.out)
+    { }
+    void setFileText(const QString &text) override
+    {
+        HeadlessJobContext::setFileText(text);
+        m_out << "  " << text << Qt::endl;
+    }
+
+private:
+    QTextStream &m_out;
+};
+
+// How many lines of the file the streamer would send: with the channel plans kept, those from
+// the record that opens segment 0x9000 on.
+int linesToSend(const QString &path, bool deleteChannels)
+{
+    TextReader file(path);
+    int lines = 0;
+    bool sending = deleteChannels;
+    QByteArray line;
+    while (readStreamLine(file, line) == StreamLine::Line) {
+        sending = sending || line == ":0200000290006C";
+        lines += sending ? 1 : 0;
+    }
+    return lines;
+}
+
+} // namespace
+
+// What "Upgrade" in the firmware dialog does, for a firmware file given by its path.
+int upgradeCommand(Cli &cli, const QStringList &args)
+{
+    QString path;
+    bool deleteChannels = false;
+    bool yes = false;
+    QStringList linkOptions;
+    bool usable = true;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if (arg == QLatin1String("--delete-channels"))
+            deleteChannels = true;
+        else if (arg == QLatin1String("--yes"))
+            yes = true;
+        else if (arg == QLatin1String("--port") || arg == QLatin1String("--baud"))
+            linkOptions << arg << args.value(++i);
+        else if (path.isEmpty() && !arg.startsWith(QLatin1String("--")))
+            path = arg;
+        else
+            usable = false;
+    }
+    if (!usable || path.isEmpty() || !readLinkOptions(cli, linkOptions)) {
+        cli.out << kUsage << Qt::endl;
+        return 1;
+    }
+
+    // No meter takes a file of no model's extension: there is nothing to ask it.
+    const QString fileName = QFileInfo(path).fileName();
+    const int model = Firmware::modelOfExtension(Firmware::extensionOf(fileName));
+    if (model == 0)
+        return cli.finish(-252);
+    if (const int check = Firmware::checkFile(path); check < 0)
+        return cli.finish(check == -15 ? -88 : check);
+    // The loader that goes with the firmware is the model's.
+    cli.settings.ModelCode = model;
+
+    if (!yes) {
+        cli.out << "Would upgrade the meter on COM" << cli.settings.ActivePort << " ("
+                << cli.settings.ActiveBaud << " baud) to "
+                << Firmware::versionEntry(model, fileName) << ": erase "
+                << (deleteChannels ? "its channel plans and " : "") << "its program, send "
+                << linesToSend(path, deleteChannels) << " lines of "
+                << QDir::toNativeSeparators(path) << " and restart it." << Qt::endl
+                << "Nothing sent; add --yes to upgrade." << Qt::endl;
+        return 0;
+    }
+
+    TerminalUpgradeView view(cli.out);
+    const int result = runUpgrade(cli.context, view, path, [&](int code, const QString &file) {
+        TerminalJobContext context(cli);
+        context.setDeleteChannelsPlan(deleteChannels);
+        JobEngine engine(context);
+        engine.SetJob(code, file);
+        return engine.Run();
+    });
+    cli.out.flush();
+    return result == Firmware::kEndUpdate ? 0 : 1;
+}

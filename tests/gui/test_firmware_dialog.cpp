@@ -1,0 +1,189 @@
+// The firmware dialog: its lists, its opening, and an upgrade through the transfer window.
+
+#include "app/ui/Program.h"
+#include "tests/support/IntelHex.h"
+#include "tests/support/SimHarness.h"
+#include "tests/support/TestRig.h"
+#include "transfer/ui/FinestraTransmisio.h"
+#include "transfer/ui/LlistatFirmware.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeLines(const QString &path, const QList<QByteArray> &lines)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    for (const QByteArray &line : lines)
+        file.write(line + "\r\n");
+}
+
+QStringList entries(const QListWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+// Model 40 (KAVIRO-12 VELTANO/S) with three firmware files in its folder, two of them its own.
+class FirmwareDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        rig.settings.ModelCode = 40;
+        QDir().mkpath(rig.settings.VersionDirectory);
+        QList<QByteArray> firmware = {":0200000290006C"};
+        for (int i = 0; i < 60; ++i)
+            firmware << dataRecord(i * 16, 16);
+        firmware << kEndRecord;
+        for (const char *name : {"280.k1l", "273.k1l", "280.k1v"})
+            writeLines(QDir(rig.settings.VersionDirectory).filePath(QLatin1String(name)), firmware);
+        writeLines(QDir(rig.base()).filePath(QStringLiteral("loadtwl.hex")), loaderRecords(30));
+    }
+
+    TestRig rig;
+};
+
+TEST_F(FirmwareDialogTest, ListsTheVersionsOfTheModel)
+{
+    TUpGradeFiles dialog(rig.context);
+    dialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Upgrade Files"));
+    EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(219, 215, 162));
+    EXPECT_EQ(dialog.Note->text(), QStringLiteral("Status : Ready"));
+    EXPECT_TRUE(dialog.LlistatFitxers->isHidden());
+    EXPECT_EQ(dialog.Enviar->text(), QStringLiteral("Upgrade"));
+    EXPECT_EQ(dialog.DelChannels->text(), QStringLiteral("Delete Channels Plan"));
+    EXPECT_FALSE(dialog.DelChannels->isChecked());
+    EXPECT_EQ(entries(dialog.LlistatVersions),
+              QStringList({QStringLiteral("VERSION KV12 VELTANO/S : 2.73"),
+                           QStringLiteral("VERSION KV12 VELTANO/S : 2.80")}));
+    EXPECT_EQ(dialog.LlistatVersions->currentRow(), 1);
+    EXPECT_EQ(dialog.entryFiles(),
+              QStringList({QStringLiteral("273.k1l"), QStringLiteral("280.k1l")}));
+
+    // The LT model's file that the mask of model 40 may list is no entry of it.
+    dialog.AddVersion(QStringLiteral("281.k1lt"));
+    EXPECT_EQ(dialog.LlistatVersions->count(), 2);
+    dialog.AddVersion(QStringLiteral("290.k1l"));
+    EXPECT_EQ(dialog.LlistatVersions->currentItem()->text(),
+              QStringLiteral("VERSION KV12 VELTANO/S : 2.90"));
+    EXPECT_TRUE(rig.interaction.messages.empty());
+}
+
+TEST_F(FirmwareDialogTest, OpensOnlyWithFirmwareFiles)
+{
+    // Model 41 has no file here: -99 instead of the dialog (which would wait for a click).
+    rig.settings.ModelCode = 41;
+    openUpgradeFiles(rig.context, nullptr);
+    EXPECT_EQ(rig.interaction.messageTexts(),
+              QStringList(QStringLiteral("Error : No Upgrade Files (-99)")));
+
+    // Shown all the same, it says so and offers nothing to upgrade.
+    TUpGradeFiles dialog(rig.context);
+    dialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rig.interaction.messageTexts().size(), 2);
+    EXPECT_FALSE(dialog.LlistatVersions->isEnabled());
+    EXPECT_FALSE(dialog.Enviar->isEnabled());
+    dialog.StartUpgrade();
+    EXPECT_EQ(rig.interaction.messageTexts().size(), 2);
+}
+
+TEST_F(FirmwareDialogTest, UpgradesThroughTheTransferWindow)
+{
+    auto meter = startMeter(rig, 1, meterScenario(QStringLiteral("KAVIRO-12 VELTANO/S")));
+    ASSERT_TRUE(meter);
+    TUpGradeFiles dialog(rig.context);
+    dialog.setWaitScale(0.01);
+    dialog.show();
+    QCoreApplication::processEvents();
+    dialog.LlistatVersions->setCurrentRow(0);
+
+    QStringList captions;
+    dialog.onTransmit = [&](TTransmit &transmit) {
+        // One upgrade at a time: the button waits for this one.
+        EXPECT_FALSE(dialog.Enviar->isEnabled());
+        EXPECT_EQ(dialog.Note->text(), QStringLiteral("Status : Sending Firmware"));
+        QObject::connect(&transmit, &QWidget::windowTitleChanged,
+                         [&](const QString &title) { captions << title; });
+    };
+    dialog.Enviar->click();
+
+    EXPECT_EQ(captions, QStringList(QStringLiteral("Upgrade Firmware...")));
+    EXPECT_EQ(rig.interaction.messageTexts(),
+              QStringList(QStringLiteral("End Update Process (-91)")));
+    EXPECT_EQ(dialog.Note->text(), QStringLiteral("Status : Ready"));
+    EXPECT_TRUE(dialog.Enviar->isEnabled());
+    // The file of the selected entry went, from the 0x9000 segment record on, which ticked the
+    // box for the next upgrade.
+    EXPECT_TRUE(meter->commandTexts().contains("*FL:0200000290006C"));
+    EXPECT_EQ(meter->commandTexts().count("*FE0"), 0);
+    EXPECT_EQ(meter->firmwareBytes(), 60 * 16);
+    EXPECT_TRUE(dialog.DelChannels->isChecked());
+    EXPECT_EQ(meter->state(), sim::MeterState::Version);
+
+    // A double-click runs it again, now with the channel-plan sector.
+    meter->clearReceived();
+    dialog.LlistatVersionsDblClick();
+    EXPECT_EQ(rig.interaction.messageTexts().size(), 2);
+    EXPECT_EQ(rig.interaction.messageTexts().last(), QStringLiteral("End Update Process (-91)"));
+    EXPECT_EQ(meter->commandTexts().count("*FE0"), 1);
+}
+
+TEST(FirmwareCommand, WiredWhereTheProgramIsAssembled)
+{
+    Program program(QDir::tempPath());
+    EXPECT_TRUE(program.MainWindow->BotoUpdate->isEnabled());
+    EXPECT_TRUE(program.MainWindow->UpGradeFirmware->isEnabled());
+    EXPECT_TRUE(program.MainWindow->RapidUpGradeDevice->isEnabled());
+}
+
+// Not a check: with KAVIRO_SCREENSHOTS set to a folder, saves the dialog with two versions as
+// firmware-dialog.png and the transfer window while the sectors erase as firmware-erasing.png.
+TEST_F(FirmwareDialogTest, Screenshots)
+{
+    const QString folder = qEnvironmentVariable("KAVIRO_SCREENSHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "KAVIRO_SCREENSHOTS not set";
+    sim::Scenario scenario
+        = meterScenario(QStringLiteral("KAVIRO-12 VELTANO/S"), sim::MeterState::Loader);
+    scenario.upgradeMark = "P0000000";
+    scenario.eraseMs = 400;
+    auto meter = startMeter(rig, 1, scenario);
+    ASSERT_TRUE(meter);
+    TUpGradeFiles dialog(rig.context);
+    dialog.setWaitScale(0.01);
+    dialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog.grab().save(QDir(folder).filePath(QStringLiteral("firmware-dialog.png"))));
+
+    bool saved = false;
+    dialog.onTransmit = [&](TTransmit &transmit) {
+        auto *poll = new QTimer(&transmit);
+        QObject::connect(poll, &QTimer::timeout, [&transmit, &saved, folder] {
+            if (!saved && transmit.File->text() == QLatin1String("Erased Sector : 4"))
+                saved = transmit.grab().save(
+                    QDir(folder).filePath(QStringLiteral("firmware-erasing.png")));
+        });
+        poll->start(5);
+    };
+    dialog.StartUpgrade();
+    EXPECT_TRUE(saved);
+}
+
+} // namespace

@@ -1,0 +1,232 @@
+#include "transfer/FirmwareUpgrade.h"
+
+#include "app/AppContext.h"
+#include "app/Messages.h"
+#include "link/Dades.h"
+#include "link/TextFile.h"
+#include "transfer/JobSteps.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cctype>
+
+namespace Firmware {
+
+namespace {
+
+struct ModelFiles
+{
+    int code;
+    const char *extension;
+    const char *label;
+};
+
+constexpr ModelFiles kModelFiles[] = {
+    {40, "k1l", "VERSION KV12 VELTANO/S"}, {41, "k6l", "VERSION KV6 VELTANO/S"},
+    {42, "k1v", "VERSION KV12 VELTANO"},   {43, "k6v", "VERSION KV6 VELTANO"},
+    {44, "k1lt", "VERSION KV12 LT"},       {45, "k6lt", "VERSION KV6 LT"},
+};
+
+const ModelFiles *filesOf(int modelCode)
+{
+    for (const ModelFiles &files : kModelFiles) {
+        if (files.code == modelCode)
+            return &files;
+    }
+    return nullptr;
+}
+
+// What each identification result may take: the firmware and the job that sends it.
+struct UpgradeStart
+{
+    int identifyResult;
+    const char *extension;
+    int job;
+};
+
+constexpr UpgradeStart kStarts[] = {
+    {95, "k6l", 61},   {96, "k6l", 62},   {98, "k1l", 71},   {99, "k1l", 72},
+    {101, "k6v", 61},  {102, "k6v", 62},  {104, "k1v", 71},  {105, "k1v", 72},
+    {107, "k1lt", 71}, {108, "k1lt", 72}, {110, "k6lt", 61}, {111, "k6lt", 62},
+};
+
+const UpgradeStart *startOf(int identifyResult)
+{
+    for (const UpgradeStart &start : kStarts) {
+        if (start.identifyResult == identifyResult)
+            return &start;
+    }
+    return nullptr;
+}
+
+// The type of an Intel-HEX record (0..5), or -1 when the text is none.
+int recordType(const QByteArray &text)
+{
+    if (!text.startsWith(':') || text.size() < 11 || (text.size() - 1) % 2 != 0)
+        return -1;
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (!std::isxdigit(static_cast<unsigned char>(text[i])))
+            return -1;
+    }
+    const QByteArray bytes = QByteArray::fromHex(text.mid(1));
+    const int length = static_cast<unsigned char>(bytes[0]);
+    if (bytes.size() != length + 5)
+        return -1;
+    unsigned char sum = 0;
+    for (char byte : bytes)
+        sum += static_cast<unsigned char>(byte);
+    const int type = static_cast<unsigned char>(bytes[3]);
+    return sum == 0 && type <= 5 ? type : -1;
+}
+
+} // namespace
+
+QString mask(int modelCode)
+{
+    const ModelFiles *files = filesOf(modelCode);
+    return files ? QStringLiteral("*.") + QLatin1String(files->extension) : QString();
+}
+
+QString label(int modelCode)
+{
+    const ModelFiles *files = filesOf(modelCode);
+    return files ? QLatin1String(files->label) : QString();
+}
+
+int modelOfExtension(const QString &extension)
+{
+    for (const ModelFiles &files : kModelFiles) {
+        if (extension.compare(QLatin1String(files.extension), Qt::CaseInsensitive) == 0)
+            return files.code;
+    }
+    return 0;
+}
+
+QString extensionOf(const QString &fileName)
+{
+    const qsizetype dot = fileName.indexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : fileName.mid(dot + 1);
+}
+
+QStringList listFiles(const QString &folder, int modelCode)
+{
+    const QString pattern = mask(modelCode);
+    if (pattern.isEmpty())
+        return {};
+    // Name filters ignore case, as the file system the firmware files come from does.
+    return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+QString versionEntry(int modelCode, const QString &fileName)
+{
+    const qsizetype dot = fileName.indexOf(QLatin1Char('.'));
+    const QString stem = dot < 0 ? fileName : fileName.left(dot);
+    const QString extension = extensionOf(fileName);
+    if ((modelCode == 40 && extension == QLatin1String("k1lt"))
+        || (modelCode == 41 && extension == QLatin1String("k6lt")))
+        return {};
+    const QString first = stem.isEmpty() ? QString() : stem.left(1);
+    return label(modelCode) + QStringLiteral(" : ") + first + QLatin1Char('.') + stem.mid(1);
+}
+
+bool isBootState(int identifyResult)
+{
+    switch (identifyResult) {
+    case 94:
+    case 97:
+    case 100:
+    case 103:
+    case 106:
+    case 109:
+        return true;
+    }
+    return false;
+}
+
+QString expectedExtension(int identifyResult)
+{
+    const UpgradeStart *start = startOf(identifyResult);
+    return start ? QLatin1String(start->extension) : QString();
+}
+
+int jobFor(int identifyResult)
+{
+    const UpgradeStart *start = startOf(identifyResult);
+    return start ? start->job : 0;
+}
+
+int checkFile(const QString &path)
+{
+    TextReader file(path);
+    if (!file.isOpen())
+        return -15;
+    constexpr int kEndOfFile = 1;
+    int lastType = -1;
+    QByteArray line;
+    for (;;) {
+        const StreamLine read = readStreamLine(file, line);
+        if (read == StreamLine::End)
+            break;
+        const int type = read == StreamLine::Line ? recordType(line) : -1;
+        if (type < 0 || lastType == kEndOfFile)
+            return -153;
+        lastType = type;
+    }
+    return lastType == kEndOfFile ? 0 : -153;
+}
+
+} // namespace Firmware
+
+int runUpgrade(AppContext &app, UpgradeView &view, const QString &path,
+               const UpgradeJobRunner &runJob, double waitScale)
+{
+    const QString extension = Firmware::extensionOf(QFileInfo(path).fileName());
+    // A file the meter would refuse halfway is refused before the meter hears a word of it.
+    if (const int check = Firmware::checkFile(path); check < 0) {
+        const int code = check == -15 ? -88 : check;
+        app.messages.ShowMessageCode(code);
+        return code;
+    }
+
+    view.setNote(QStringLiteral("Checking Device Version"));
+    view.enableUpgrade(false);
+    pumpIfSet(app.pump);
+    const auto stop = [&](int code) {
+        app.messages.ShowMessageCode(code);
+        view.enableUpgrade(true);
+        return code;
+    };
+
+    Dades dades(app.port, app.settings);
+    int identified = dades.Identify();
+    if (Firmware::isBootState(identified)) {
+        // Without its program the instrument takes the firmware only through its loader.
+        if (const int loader = runJob(120, path); loader != 0)
+            return stop(loader);
+        Dades::WaitSeconds(4 * waitScale, app.clock, app.pump);
+        identified = dades.Identify();
+    }
+
+    const QString expected = Firmware::expectedExtension(identified);
+    if (expected.isEmpty()) {
+        view.setNote(QStringLiteral("Communication Error"));
+        return stop(identified);
+    }
+    if (extension.compare(expected, Qt::CaseInsensitive) != 0) {
+        if (!view.refillVersions())
+            return stop(-99);
+        app.messages.ShowMessageCode(-252);
+        view.setNote(QStringLiteral("Status : Ready"));
+        view.enableUpgrade(true);
+        return -252;
+    }
+
+    view.setNote(QStringLiteral("Status : Sending Firmware"));
+    pumpIfSet(app.pump);
+    const int result = runJob(Firmware::jobFor(identified), path);
+    const int shown = result == 0 ? Firmware::kEndUpdate : result;
+    app.messages.ShowMessageCode(shown);
+    view.setNote(QStringLiteral("Status : Ready"));
+    view.enableUpgrade(true);
+    return shown;
+}

@@ -1,0 +1,115 @@
+#include "link/Answer.h"
+#include "link/PortSerie.h"
+#include "transfer/FirmwareUpgrade.h"
+#include "transfer/JobContext.h"
+#include "transfer/JobSteps.h"
+#include "transfer/Jobs.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr int kCommandFailed = -96;
+constexpr int kStateNotSaved = -94;
+constexpr int kLoaderNotFound = -13;
+constexpr int kNotFreePort = -87;
+
+const QByteArray kUnlock = "*5806&";
+const QByteArray kSetUpgradeMark = "*M9J495041686172226874926";
+const QByteArray kReadUpgradeMark = "*?I2A80070001";
+// Each writes eight "0" characters to one of the state marks.
+const QByteArray kClearMarks[]
+    = {"*I2A800603030303030303030", "*M3U438336454259706555548", "*I2A800703030303030303030"};
+
+enum class Start { Boot = 0, Loader = 1, MainProgram = 2 };
+
+} // namespace
+
+int upgradeJob(JobContext &context)
+{
+    context.setCaption(QStringLiteral("Upgrade Firmware..."));
+    JobState &state = context.state();
+    state.status = 0;
+    const auto start = static_cast<Start>(state.code % 10);
+    const QString firmware = state.path;
+
+    // The program sectors are erased before the firmware goes out: a file that cannot be sent
+    // whole must stop the job before the instrument loses its program.
+    if (const int check = Firmware::checkFile(firmware); check < 0)
+        return check;
+    // From the main program the instrument is sent to boot state before the loader is read; a
+    // missing loader must be found while the instrument still runs its program.
+    if (start == Start::MainProgram && !QFile::exists(loaderPath(context.settings())))
+        return kLoaderNotFound;
+
+    PortSerie &port = context.port();
+    if (port.OpenActive() != 0) {
+        // Nothing can be sent; every later step would wait out its time-out on a closed port.
+        port.Close();
+        return kNotFreePort;
+    }
+    port.SetUpgradeLog(true);
+    int r = 0;
+
+    // Unlock, set the upgrade mark and drop to boot state, so that an interrupted upgrade is
+    // known as one when the instrument is found in its loader later.
+    if (start == Start::MainProgram) {
+        r = port.TransactRetry(kUnlock, nullptr, 2);
+        if (r >= 0)
+            r = port.Transact(kSetUpgradeMark);
+        if (r >= 0)
+            r = port.Transact("*BO");
+        if (r >= 0)
+            WaitSeconds(context, 2);
+    }
+    if (r >= 0 && start != Start::Loader)
+        r = loaderStage(context, LoaderUse::Upgrade);
+
+    JobProgress &bar = context.progress();
+    if (r >= 0) {
+        bar.setMinimum(0);
+        bar.setPosition(0);
+        bar.setStep(1);
+        context.pump();
+    }
+
+    // A loader found running must have been left by an upgrade: the mark says so.
+    if (r >= 0 && start != Start::MainProgram) {
+        QByteArray answer;
+        if (port.Transact(kReadUpgradeMark, &answer) >= 0 && Answer(answer).hexPair(3) != 'P') {
+            port.Transact("*BO");
+            r = kStateNotSaved;
+        }
+    }
+
+    if (r >= 0)
+        r = EraseSectors(context, 8);
+
+    if (r >= 0) {
+        context.setFileText(QStringLiteral("Loading Main Program.."));
+        context.pump();
+        bar.setMaximum(EstimateLines(firmware, 44));
+        state.streaming = true;
+        r = StreamFile(context, firmware, FirmwareStream);
+        state.streaming = false;
+    }
+
+    if (r >= 0) {
+        r = port.Transact("*IN1");
+        WaitSeconds(context, 5);
+    }
+
+    if (r >= 0) {
+        bool cleared = port.Transact(kUnlock) >= 0;
+        for (const QByteArray &clear : kClearMarks)
+            cleared = cleared && port.Transact(clear) >= 0;
+        if (!cleared)
+            r = kCommandFailed;
+    }
+
+    if (r < 0)
+        state.status = r;
+    port.SetUpgradeLog(false);
+    port.Close();
+    return state.status;
+}

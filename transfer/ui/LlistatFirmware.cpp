@@ -1,0 +1,151 @@
+// The firmware dialog: the firmware versions of the model and the Upgrade button.
+
+#include "transfer/ui/LlistatFirmware.h"
+
+#include "app/AppContext.h"
+#include "app/Messages.h"
+#include "app/RunSettings.h"
+#include "app/ui/Look.h"
+#include "transfer/ui/FinestraTransmisio.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+TUpGradeFiles::TUpGradeFiles(AppContext &app, QWidget *parent)
+    : QDialog(parent)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("UpGradeFiles"));
+    setWindowTitle(QStringLiteral("Upgrade Files"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(321, 250);
+    Look::dressWindow(this, Look::kPanelColour);
+
+    Label1 = new QLabel(QStringLiteral("Firmware Files:"), this);
+    Label1->move(10, 8);
+    Label1->adjustSize();
+
+    LlistatVersions = new QListWidget(this);
+    LlistatVersions->setObjectName(QStringLiteral("LlistatVersions"));
+    LlistatVersions->setGeometry(10, 26, 301, 140);
+    connect(LlistatVersions, &QListWidget::itemDoubleClicked, this,
+            [this] { LlistatVersionsDblClick(); });
+
+    DelChannels = new QCheckBox(QStringLiteral("Delete Channels Plan"), this);
+    DelChannels->setObjectName(QStringLiteral("DelChannels"));
+    DelChannels->setGeometry(10, 176, 200, 22);
+
+    Enviar = new QPushButton(QStringLiteral("Upgrade"), this);
+    Enviar->setObjectName(QStringLiteral("Enviar"));
+    Enviar->setGeometry(236, 174, 75, 25);
+    Enviar->setDefault(true);
+    connect(Enviar, &QPushButton::clicked, this, [this] { EnviarClick(); });
+
+    auto *notePanel = new QFrame(this);
+    notePanel->setFrameShape(QFrame::Panel);
+    notePanel->setFrameShadow(QFrame::Sunken);
+    notePanel->setGeometry(6, 214, 309, 28);
+    Note = new QLabel(notePanel);
+    Note->setObjectName(QStringLiteral("Note"));
+    Note->setGeometry(6, 4, 297, 20);
+
+    LlistatFitxers = new QListWidget(this);
+    LlistatFitxers->setObjectName(QStringLiteral("LlistatFitxers"));
+    LlistatFitxers->hide();
+}
+
+bool TUpGradeFiles::FillVersionList()
+{
+    const int model = m_app.settings.ModelCode;
+    LlistatFitxers->clear();
+    LlistatFitxers->addItems(Firmware::listFiles(m_app.settings.VersionDirectory, model));
+    LlistatVersions->clear();
+    m_entryFiles.clear();
+    for (int i = 0; i < LlistatFitxers->count(); ++i)
+        AddVersion(LlistatFitxers->item(i)->text());
+    // A list of skipped files only would open an empty dialog: it counts as none.
+    return LlistatVersions->count() > 0;
+}
+
+void TUpGradeFiles::AddVersion(const QString &fileName)
+{
+    const QString entry = Firmware::versionEntry(m_app.settings.ModelCode, fileName);
+    if (entry.isEmpty())
+        return;
+    LlistatVersions->addItem(entry);
+    // Each entry keeps its own file: a skipped file must not shift the entries onto others.
+    m_entryFiles.append(fileName);
+    LlistatVersions->setCurrentRow(LlistatVersions->count() - 1);
+}
+
+void TUpGradeFiles::StartUpgrade()
+{
+    const int row = LlistatVersions->currentRow();
+    if (!Enviar->isEnabled() || row < 0 || row >= m_entryFiles.size())
+        return;
+    const QString path = QDir(m_app.settings.VersionDirectory).filePath(m_entryFiles.at(row));
+    runUpgrade(
+        m_app, *this, path, [this](int code, const QString &file) { return runJob(code, file); },
+        m_waitScale);
+}
+
+int TUpGradeFiles::runJob(int code, const QString &path)
+{
+    TTransmit transmit(m_app, this);
+    transmit.setWaitScale(m_waitScale);
+    transmit.SetDeleteChannelsBox(DelChannels);
+    transmit.SetJob(code, path);
+    if (onTransmit)
+        onTransmit(transmit);
+    return transmit.exec() == QDialog::Accepted ? 0 : transmit.JobResult();
+}
+
+void TUpGradeFiles::setNote(const QString &text)
+{
+    Note->setText(text);
+}
+
+void TUpGradeFiles::enableUpgrade(bool enabled)
+{
+    Enviar->setEnabled(enabled);
+}
+
+void TUpGradeFiles::FormShow()
+{
+    LlistatFitxers->hide();
+    Note->setText(QStringLiteral("Status : Ready"));
+    if (FillVersionList()) {
+        LlistatVersions->setCurrentRow(LlistatVersions->count() - 1);
+        return;
+    }
+    m_app.messages.ShowMessageCode(-99);
+    LlistatVersions->setEnabled(false);
+    Enviar->setEnabled(false);
+}
+
+void TUpGradeFiles::showEvent(QShowEvent *event)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void openUpgradeFiles(AppContext &app, QWidget *parent)
+{
+    TUpGradeFiles dialog(app, parent);
+    if (dialog.FillVersionList())
+        dialog.exec();
+    else
+        app.messages.ShowMessageCode(-99);
+}

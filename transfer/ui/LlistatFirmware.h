@@ -1,0 +1,65 @@
+// The firmware dialog: the firmware versions found for the current model, and the upgrade.
+#pragma once
+
+#include "transfer/FirmwareUpgrade.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class TTransmit;
+struct AppContext;
+
+// "Upgrade Files": lists the firmware files of `ModelCode` in the firmware folder; "Upgrade" (or
+// a double-click) upgrades the instrument with the selected one through the transfer window.
+class TUpGradeFiles : public QDialog, private UpgradeView
+{
+public:
+    explicit TUpGradeFiles(AppContext &app, QWidget *parent = nullptr);
+
+    // Fills both lists for the current model: true when they hold a firmware file.
+    bool FillVersionList();
+    // Adds the entry of one firmware file (unless the model skips it) and selects it.
+    void AddVersion(const QString &fileName);
+    // "Upgrade" and a double-click on the list.
+    void StartUpgrade();
+    void EnviarClick() { StartUpgrade(); }
+    void LlistatVersionsDblClick() { StartUpgrade(); }
+
+    // The file name of each entry of LlistatVersions, in list order.
+    const QStringList &entryFiles() const { return m_entryFiles; }
+
+    // Tests shorten the upgrade's waits, and may look at each transfer window before it runs.
+    void setWaitScale(double scale) { m_waitScale = scale; }
+    std::function<void(TTransmit &)> onTransmit;
+
+    QLabel *Label1 = nullptr;
+    QListWidget *LlistatVersions = nullptr;
+    QPushButton *Enviar = nullptr;
+    QCheckBox *DelChannels = nullptr;
+    QLabel *Note = nullptr;
+    QListWidget *LlistatFitxers = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormShow();
+    int runJob(int code, const QString &path);
+
+    // UpgradeView
+    void setNote(const QString &text) override;
+    void enableUpgrade(bool enabled) override;
+    bool refillVersions() override { return FillVersionList(); }
+
+    AppContext &m_app;
+    QStringList m_entryFiles;
+    double m_waitScale = 1.0;
+};
+
+// "UpGrade Firmware": shows the dialog when the model has firmware files, otherwise -99.
+void openUpgradeFiles(AppContext &app, QWidget *parent);
