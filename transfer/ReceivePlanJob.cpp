@@ -25,6 +25,17 @@ QByteArray fixed(const char *format, float value)
     return QString::asprintf(format, static_cast<double>(value)).toLatin1();
 }
 
+bool isLibraryFolder(const QString &folder, const RunSettings &settings)
+{
+    if (settings.ChannelDirectory.isEmpty())
+        return false;
+    const QFileInfo library(settings.ChannelDirectory);
+    const QFileInfo target(folder);
+    if (library.exists() && target.exists())
+        return library.canonicalFilePath() == target.canonicalFilePath();
+    return library.absoluteFilePath() == target.absoluteFilePath();
+}
+
 } // namespace
 
 namespace PlanAnswer {
@@ -112,6 +123,10 @@ int receivePlanJob(JobContext &context)
     const QString folder = QFileInfo(path).absolutePath();
     if (folder == QDir(context.settings().TempDirectory).absolutePath())
         QDir().mkpath(folder);
+    // The file is named by the meter: with the library and the working folder set to one
+    // place, it would replace a library plan of that name.
+    if (isLibraryFolder(folder, context.settings()))
+        return kFileNotWritten;
     TextWriter file(path, TextWriter::Truncate);
     if (!file.isOpen())
         return kFileNotWritten;

@@ -655,12 +655,26 @@ TEST_F(PlanTransferTest, AFailedReceptionLeavesNoFile)
         meter.reset();
     }
 
-    // A file that cannot be made: nothing is asked of the meter.
+    // A file that cannot be made, or that would replace a library plan (the working folder set
+    // to the library's): nothing is asked of the meter, nothing is touched.
     start(44, sim::MeterState::Version);
-    JobEngine engine(context);
-    engine.SetJob(43, QDir(rig.base()).filePath(QStringLiteral("none/tdt.ch6")), 1);
-    EXPECT_EQ(engine.Run(), -18);
-    EXPECT_TRUE(meter->commandTexts().isEmpty());
+    const QString library = QDir(rig.settings.ChannelDirectory).filePath(QStringLiteral("tdt.ch6"));
+    writeAll(library, "mine");
+    const QString missingFolder = QDir(rig.base()).filePath(QStringLiteral("none/tdt.ch6"));
+    const QString libraryAsWorkingFolder = rig.settings.ChannelDirectory + QStringLiteral("/.");
+    for (const auto &[target, workingFolder] :
+         {std::pair {missingFolder, rig.settings.TempDirectory},
+          std::pair {QDir(libraryAsWorkingFolder).filePath(QStringLiteral("tdt.ch6")),
+                     libraryAsWorkingFolder}}) {
+        rig.settings.TempDirectory = workingFolder;
+        HeadlessJobContext fresh(rig.port, rig.settings, SteadyClock::instance());
+        JobEngine engine(fresh);
+        engine.SetJob(43, target, 1);
+        EXPECT_EQ(engine.Run(), -18) << target.toStdString();
+        EXPECT_TRUE(meter->commandTexts().isEmpty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(missingFolder).path()));
+    EXPECT_EQ(readAll(library), "mine");
 }
 
 } // namespace
