@@ -497,7 +497,8 @@ TEST_F(PlanTransferTest, TheJobWaitsItsGaps)
     for (const Gap &gap :
          {Gap {"*BO", "*HX", 2000}, Gap {"*RU", "*FE0", 4000}, Gap {"*IN1", kClearMark, 6000}}) {
         const qint64 waited = at(gap.to) - at(gap.from);
-        EXPECT_GE(waited, gap.ms) << gap.from.toStdString();
+        // Both the job's tick and the meter's clock count whole milliseconds.
+        EXPECT_GE(waited, gap.ms - 2) << gap.from.toStdString();
         EXPECT_LT(waited, gap.ms + 600) << gap.from.toStdString();
     }
 }
