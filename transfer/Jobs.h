@@ -11,3 +11,10 @@ int sendLoaderJob(JobContext &context);
 // main program (x2); the job's path is the firmware file. Both families run the same sequence:
 // the loader is chosen by the model.
 int upgradeJob(JobContext &context);
+
+// 110..115: a channel-plan group into the meter's flash (path: the "*FL:" command file). 110 and
+// 113 find the meter in its main program, 111 and 114 in its loader, 112 and 115 in boot state.
+int sendGroupJob(JobContext &context);
+
+// 43: one of the meter's plans (parameter: its index) into a plan file (path).
+int receivePlanJob(JobContext &context);
