@@ -2,6 +2,7 @@
 
 #include "app/ui/Look.h"
 
+#include <QDir>
 #include <QMessageBox>
 #include <exception>
 
@@ -32,8 +33,13 @@ void ProgramApplication::showException(const QString &what)
 }
 
 Program::Program(const QString &programFolder)
+    : Program(StartupFolders{QDir::currentPath(), programFolder})
 {
-    MainWindow = std::make_unique<TMainWindow>(context, programFolder);
+}
+
+Program::Program(const StartupFolders &folders)
+{
+    MainWindow = std::make_unique<TMainWindow>(context, folders);
     Wait = std::make_unique<TWait>();
     BuscarDeNou = std::make_unique<TBuscarDeNou>();
     MainWindow->setWaitWindow(Wait.get());
