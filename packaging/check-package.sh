@@ -23,7 +23,7 @@ need() {
 package() {
     local debs=("$work"/kaviro-remote_*.deb)
     [ -f "${debs[0]}" ] || fail "no package built"
-    echo "${debs[0]}"
+    deb=${debs[0]}
 }
 
 case $step in
@@ -33,7 +33,7 @@ build)
     rm -rf "$work"
     mkdir -p "$work"
     (cd "$2" && cpack -G DEB -B "$work") || fail "cpack -G DEB failed"
-    deb=$(package)
+    package
     [[ $(basename "$deb") =~ ^kaviro-remote_[0-9][0-9.]*_[a-z0-9]+\.deb$ ]] \
         || fail "unexpected package name $(basename "$deb")"
     dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x failed"
@@ -53,12 +53,14 @@ metainfo)
     ;;
 lintian)
     need lintian
-    deb=$(package)
-    report=$(lintian "$deb" 2>/dev/null)
+    package
+    report=$(lintian "$deb" 2>&1)
+    status=$?
     [ -n "$report" ] && echo "$report"
     errors=$(grep -c '^E:' <<<"$report")
     warnings=$(grep -c '^W:' <<<"$report")
     ((errors == 0)) || fail "lintian: $errors errors"
+    ((status == 0)) || fail "lintian ended with status $status"
     pass "lintian: no errors, $warnings warnings"
     ;;
 cli)
