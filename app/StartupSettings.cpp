@@ -34,7 +34,7 @@ QString userDataFolder()
 {
     // Named here rather than through the application's name, which the program sets to its title.
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-            .filePath(QStringLiteral("kaviro-remote"));
+        .filePath(QStringLiteral("kaviro-remote"));
 }
 
 bool isInstalledProgram(const QString &programFolder)

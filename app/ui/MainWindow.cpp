@@ -56,9 +56,8 @@ void usePointDecimalSeparator()
 } // namespace
 
 TMainWindow::TMainWindow(AppContext &context, const QString &programFolder, QWidget *parent)
-    : TMainWindow(context, StartupFolders{QDir::currentPath(), programFolder}, parent)
-{
-}
+    : TMainWindow(context, StartupFolders {QDir::currentPath(), programFolder}, parent)
+{ }
 
 TMainWindow::TMainWindow(AppContext &context, const StartupFolders &folders, QWidget *parent)
     : QMainWindow(parent)

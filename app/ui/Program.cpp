@@ -33,9 +33,8 @@ void ProgramApplication::showException(const QString &what)
 }
 
 Program::Program(const QString &programFolder)
-    : Program(StartupFolders{QDir::currentPath(), programFolder})
-{
-}
+    : Program(StartupFolders {QDir::currentPath(), programFolder})
+{ }
 
 Program::Program(const StartupFolders &folders)
 {

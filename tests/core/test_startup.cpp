@@ -13,7 +13,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 [[maybe_unused]] static void PrintTo(const QString &text, std::ostream *out)
@@ -70,16 +69,26 @@ TEST(StartupFolders, ChoiceByHowTheProgramRuns)
         StartupFolders expected;
     };
     const Case cases[] = {
-        {"a build tree keeps the start-up directory", {}, root.filePath("build"),
+        {"a build tree keeps the start-up directory",
+         {},
+         root.filePath("build"),
          {start, root.filePath("build"), false}},
-        {"an installed tree uses the per-user folder", {}, root.filePath("usr/bin"),
+        {"an installed tree uses the per-user folder",
+         {},
+         root.filePath("usr/bin"),
          {perUser, perUser, true}},
-        {"a folder the user cannot write uses the per-user folder", {}, root.filePath("locked"),
+        {"a folder the user cannot write uses the per-user folder",
+         {},
+         root.filePath("locked"),
          {perUser, perUser, true}},
-        {"--base-dir wins over an installed tree", root.filePath("mine"), root.filePath("usr/bin"),
+        {"--base-dir wins over an installed tree",
+         root.filePath("mine"),
+         root.filePath("usr/bin"),
          {root.filePath("mine"), root.filePath("mine"), true}},
-        {"--base-dir counts a relative folder from the start-up directory", "../mine/./x",
-         root.filePath("build"), {root.filePath("mine/x"), root.filePath("mine/x"), true}},
+        {"--base-dir counts a relative folder from the start-up directory",
+         "../mine/./x",
+         root.filePath("build"),
+         {root.filePath("mine/x"), root.filePath("mine/x"), true}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,8 +99,8 @@ TEST(StartupFolders, ChoiceByHowTheProgramRuns)
         EXPECT_EQ(chosen.programFolder, c.expected.programFolder);
         EXPECT_EQ(chosen.ownBase, c.expected.ownBase);
     }
-    QFile::setPermissions(root.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner
-                                                           | QFile::ExeOwner);
+    QFile::setPermissions(root.filePath("locked"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST(StartupFolders, AnOwnBaseIsMadeWithItsFoldersAndKeepsItsSettingsFile)
@@ -105,7 +114,7 @@ TEST(StartupFolders, AnOwnBaseIsMadeWithItsFoldersAndKeepsItsSettingsFile)
     };
 
     RunSettings first;
-    applyStartupSettings(first, StartupFolders{base, base, true});
+    applyStartupSettings(first, StartupFolders {base, base, true});
     EXPECT_EQ(first.BaseDirectory, QDir::toNativeSeparators(base));
     EXPECT_EQ(first.ChannelDirectory, native("Channel"));
     EXPECT_EQ(first.VersionDirectory, native("Version"));
@@ -113,7 +122,7 @@ TEST(StartupFolders, AnOwnBaseIsMadeWithItsFoldersAndKeepsItsSettingsFile)
     for (const char *folder : {"Channel", "Version", "Temp", "channel", "temp", "version"})
         EXPECT_TRUE(QFileInfo(QDir(base).filePath(QLatin1String(folder))).isDir()) << folder;
     EXPECT_FALSE(QFileInfo::exists(QDir(base).filePath("ports")))
-            << "an empty ports/ would hide the system's serial ports";
+        << "an empty ports/ would hide the system's serial ports";
 
     // The next start reads what General Settings wrote there.
     QFile settings(QDir(base).filePath("st.stg"));
@@ -122,7 +131,7 @@ TEST(StartupFolders, AnOwnBaseIsMadeWithItsFoldersAndKeepsItsSettingsFile)
     settings.write("PORT=4\r\nLIBRARY=" + plans.toLocal8Bit() + "\r\n");
     settings.close();
     RunSettings next;
-    applyStartupSettings(next, StartupFolders{base, base, true});
+    applyStartupSettings(next, StartupFolders {base, base, true});
     EXPECT_EQ(next.ActivePort, "4");
     EXPECT_EQ(next.ChannelDirectory, plans);
     EXPECT_FALSE(QFileInfo::exists(plans)) << "a folder from st.stg is not made";
@@ -131,7 +140,7 @@ TEST(StartupFolders, AnOwnBaseIsMadeWithItsFoldersAndKeepsItsSettingsFile)
     const QString start = root.filePath("work");
     ASSERT_TRUE(root.mkpath("work"));
     RunSettings plain;
-    applyStartupSettings(plain, StartupFolders{start, root.filePath("build"), false});
+    applyStartupSettings(plain, StartupFolders {start, root.filePath("build"), false});
     EXPECT_TRUE(QDir(start).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(root.filePath("build")));
 }
@@ -152,7 +161,11 @@ TEST(ProgramOptionsTest, SharedOptionsAreTakenWhereverTheyStand)
         {{"--version"}, true, false, {}, false, {}},
         {{"-h"}, false, true, {}, false, {}},
         {{"--base-dir", "/b", "search"}, false, false, "/b", false, {"search"}},
-        {{"identify", "--port", "3", "--base-dir=/b"}, false, false, "/b", false,
+        {{"identify", "--port", "3", "--base-dir=/b"},
+         false,
+         false,
+         "/b",
+         false,
          {"identify", "--port", "3"}},
         {{"search", "--base-dir"}, false, false, {}, true, {"search"}},
         {{"--base-dir="}, false, false, {}, true, {}},
@@ -177,9 +190,9 @@ TEST(ProgramOptionsTest, EveryProgramPrintsOneVersionWithoutADisplay)
     environment.remove("WAYLAND_DISPLAY");
     environment.remove("QT_QPA_PLATFORM");
     QString seen;
-    for (const auto &[name, path] : {std::pair{"kaviro-cli", cliProgram()},
-                                     std::pair{"kaviro-sim", simProgram()},
-                                     std::pair{"kaviro-remote", remoteProgram()}}) {
+    for (const auto &[name, path] :
+         {std::pair {"kaviro-cli", cliProgram()}, std::pair {"kaviro-sim", simProgram()},
+          std::pair {"kaviro-remote", remoteProgram()}}) {
         SCOPED_TRACE(name);
         if (path.isEmpty())
             continue; // built without windows
@@ -190,8 +203,8 @@ TEST(ProgramOptionsTest, EveryProgramPrintsOneVersionWithoutADisplay)
         EXPECT_EQ(program.exitCode(), 0);
         const QString line = QString::fromLocal8Bit(program.readAllStandardOutput());
         const auto match
-                = QRegularExpression(QStringLiteral("^%1 (\\d+\\.\\d+\\.\\d+)\n$").arg(name))
-                          .match(line);
+            = QRegularExpression(QStringLiteral("^%1 (\\d+\\.\\d+\\.\\d+)\n$").arg(name))
+                  .match(line);
         ASSERT_TRUE(match.hasMatch()) << line.toStdString();
         if (seen.isEmpty())
             seen = match.captured(1);
@@ -208,8 +221,8 @@ TEST(CommandLine, BaseDirChoosesWhereTheMeterAndFilesAre)
     auto meter = startMeterAt(root.filePath("base/ports"), 3);
     ASSERT_TRUE(meter);
 
-    for (const QStringList &args : {QStringList{"--base-dir", root.filePath("base"), "search"},
-                                    QStringList{"search", "--base-dir=../base"}}) {
+    for (const QStringList &args : {QStringList {"--base-dir", root.filePath("base"), "search"},
+                                    QStringList {"search", "--base-dir=../base"}}) {
         SCOPED_TRACE(args.join(' ').toStdString());
         QProcess cli;
         cli.setWorkingDirectory(root.filePath("work"));

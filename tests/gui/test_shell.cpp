@@ -246,7 +246,7 @@ TEST_F(MainWindowTest, OwnBaseFolderAndTheIconFromTheResources)
 {
     // The start-up directory holds no picture: the icon is the program's own.
     const QString base = QDir(rig.base()).filePath(QStringLiteral("home/kaviro-remote"));
-    TMainWindow window(rig.context, StartupFolders{base, base, true});
+    TMainWindow window(rig.context, StartupFolders {base, base, true});
     EXPECT_EQ(rig.settings.BaseDirectory, QDir::toNativeSeparators(base));
     EXPECT_EQ(rig.settings.ChannelDirectory, QDir::toNativeSeparators(base + "/Channel"));
     EXPECT_TRUE(QFileInfo(base + "/Temp").isDir());
