@@ -6,7 +6,7 @@
 // needs it, so a test can start from a fresh one.
 struct RunSettings
 {
-    QString BaseDirectory; // start-up directory: working files, "st.stg", ports/
+    QString BaseDirectory; // start-up, --base-dir or per-user folder: "st.stg", ports/, work
     QString ActivePort = QStringLiteral("1"); // COM number as decimal text
     int ActiveBaud = 19200; // 19200 or 57600
     int ModelCode = 44; // 40..45, see link/Models.h

@@ -2,8 +2,15 @@
 
 #include "app/RunSettings.h"
 #include "app/SettingsFile.h"
+#include "link/WorkFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#ifndef KAVIRO_BIN_TO_DATA
+#define KAVIRO_BIN_TO_DATA "../share"
+#endif
 
 void applyStartupSettings(RunSettings &settings, const QString &baseDirectory,
                           const QString &programFolder)
@@ -21,4 +28,47 @@ void applyStartupSettings(RunSettings &settings, const QString &baseDirectory,
     settings.ChannelDirectory = values.library;
     settings.VersionDirectory = values.version;
     settings.TempDirectory = values.temp;
+}
+
+QString userDataFolder()
+{
+    // Named here rather than through the application's name, which the program sets to its title.
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("kaviro-remote"));
+}
+
+bool isInstalledProgram(const QString &programFolder)
+{
+    const QDir program(programFolder);
+    const QString entry = program.filePath(QStringLiteral(KAVIRO_BIN_TO_DATA)
+                                           + QStringLiteral("/applications/kaviro-remote.desktop"));
+    return !QFileInfo(programFolder).isWritable() || QFileInfo::exists(entry);
+}
+
+StartupFolders chooseStartupFolders(const QString &explicitBase, const QString &startDirectory,
+                                    const QString &programFolder)
+{
+    if (!explicitBase.isEmpty()) {
+        const QString base = QDir(startDirectory).absoluteFilePath(explicitBase);
+        return {QDir::cleanPath(base), QDir::cleanPath(base), true};
+    }
+    if (isInstalledProgram(programFolder)) {
+        const QString base = userDataFolder();
+        return {base, base, true};
+    }
+    return {startDirectory, programFolder, false};
+}
+
+void applyStartupSettings(RunSettings &settings, const StartupFolders &folders)
+{
+    applyStartupSettings(settings, folders.baseDirectory, folders.programFolder);
+    if (!folders.ownBase)
+        return;
+    // The default folders, not st.stg's: those may name a drive that is not mounted. Failures
+    // are left to the operations that need a folder: they report them.
+    const QDir base(folders.baseDirectory);
+    for (const char *folder : {"Channel", "Version", "Temp"})
+        base.mkpath(QLatin1String(folder));
+    for (const int kind : {WorkFiles::ChannelDir, WorkFiles::TempDir, WorkFiles::VersionDir})
+        QDir().mkpath(WorkFiles::dir(settings.BaseDirectory, kind));
 }

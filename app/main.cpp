@@ -1,15 +1,51 @@
 #include "app/InstanceGuard.h"
 #include "app/Messages.h"
+#include "app/ProgramOptions.h"
 #include "app/ProgramTitle.h"
+#include "app/StartupSettings.h"
 #include "app/ui/Program.h"
 #include "app/ui/QtInteraction.h"
 
+#include <QDir>
+#include <cstdio>
 #include <exception>
+
+namespace {
+
+constexpr const char *kUsage
+    = "usage: kaviro-remote [--base-dir DIR]\n"
+      "       kaviro-remote --version\n\n"
+      "The PC program of the KAVIRO-12 and KAVIRO-6 signal-level meters. It keeps st.stg,\n"
+      "ports/, the loader files and its working folders in the base directory: DIR when\n"
+      "given; else the per-user data folder (~/.local/share/kaviro-remote) for an installed\n"
+      "copy; else the current directory.\n";
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    // Answered before the window system is touched, so they work without a display.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const ProgramOptions options = takeProgramOptions(args);
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "kaviro-remote: %s\n%s", qPrintable(options.error), kUsage);
+        return 2;
+    }
+    if (options.version) {
+        std::printf("%s\n", qPrintable(versionLine(QStringLiteral("kaviro-remote"))));
+        return 0;
+    }
+    if (options.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+
     QCoreApplication::setApplicationName(QStringLiteral("KV440"));
     ProgramApplication application(argc, argv);
+    // Lets the desktop match the windows with the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("kaviro-remote"));
 
     InstanceGuard guard(QStringLiteral("OneOnlyKAVIRO12LT"));
     if (!guard.acquire()) {
@@ -20,7 +56,8 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QString::fromLatin1(kProgramTitle));
 
     try {
-        Program program(QCoreApplication::applicationDirPath());
+        Program program(chooseStartupFolders(options.baseDirectory, QDir::currentPath(),
+                                             QCoreApplication::applicationDirPath()));
         program.MainWindow->show();
         return ProgramApplication::exec();
     } catch (const std::exception &error) {

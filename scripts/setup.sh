@@ -9,6 +9,7 @@ packages=(
     libgl-dev googletest libgtest-dev libturbojpeg0-dev
     qt6-qpa-plugins fonts-dejavu-core xvfb xauth imagemagick poppler-utils
     clang libclang-rt-14-dev
+    desktop-file-utils appstream lintian dpkg-dev file
 )
 
 missing=()

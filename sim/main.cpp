@@ -14,12 +14,14 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kaviro-sim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KAVIRO_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Emulated signal-level meter on a pseudo-terminal. Prints the device path on its "
         "first line and serves until interrupted."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption link(QStringLiteral("link"),
                                   QStringLiteral("Also reach the meter through a symlink at PATH "
                                                  "(such as ports/COM3)."),

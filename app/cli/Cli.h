@@ -25,8 +25,8 @@ public:
     bool printSetup() override { return false; }
 };
 
-// The program as the command line runs it: the current directory is BaseDirectory, so its
-// ports/ folder and "st.stg" apply.
+// The program as the command line runs it: BaseDirectory is chosen as the program's (the current
+// directory, --base-dir or the per-user folder), so its ports/ folder and "st.stg" apply.
 struct Cli
 {
     Cli();

@@ -1,4 +1,5 @@
 #include "app/cli/Cli.h"
+#include "app/ProgramOptions.h"
 #include "app/StartupSettings.h"
 
 #include <QCoreApplication>
@@ -31,10 +32,13 @@ constexpr Command kCommands[] = {
 
 void printHelp(QTextStream &out)
 {
-    out << "usage: kaviro-cli COMMAND [options]\n\n"
-           "Drives a KAVIRO-12 / KAVIRO-6 meter from the current directory: its st.stg and its\n"
-           "ports/ folder (ports/COM3 -> /dev/ttyUSB0) apply as they do for the program. Unless\n"
-           "given, the port is st.stg's (COM1 without one) and the rate 19200.\n\n"
+    out << "usage: kaviro-cli [--base-dir DIR] COMMAND [options]\n"
+           "       kaviro-cli --version\n\n"
+           "Drives a KAVIRO-12 / KAVIRO-6 meter from the base directory: its st.stg and its\n"
+           "ports/ folder (ports/COM3 -> /dev/ttyUSB0) apply as they do for the program. The\n"
+           "base is DIR when given; else the per-user data folder (~/.local/share/kaviro-remote)\n"
+           "for an installed copy; else the current directory. Unless given, the port is\n"
+           "st.stg's (COM1 without one) and the rate 19200.\n\n"
            "commands:\n";
     for (const auto &command : kCommands)
         out << "  " << QString::fromLatin1(command.usage).leftJustified(36) << command.summary
@@ -51,21 +55,30 @@ int main(int argc, char **argv)
     QLocale::setDefault(QLocale::c());
 
     QStringList args = app.arguments().mid(1);
+    const ProgramOptions options = takeProgramOptions(args);
     Cli cli;
-    if (args.isEmpty() || args.first() == QLatin1String("--help")
-        || args.first() == QLatin1String("-h")) {
+    QTextStream err(stderr);
+    if (!options.error.isEmpty()) {
+        err << "kaviro-cli: " << options.error << '\n';
+        return 1;
+    }
+    if (options.version) {
+        cli.out << versionLine(QStringLiteral("kaviro-cli")) << Qt::endl;
+        return 0;
+    }
+    if (args.isEmpty() || options.help) {
         printHelp(cli.out);
-        return args.isEmpty() ? 1 : 0;
+        return options.help ? 0 : 1;
     }
     const QString name = args.takeFirst();
     for (const auto &command : kCommands) {
         if (name == QLatin1String(command.name)) {
-            applyStartupSettings(cli.settings, QDir::currentPath(),
-                                 QCoreApplication::applicationDirPath());
+            applyStartupSettings(cli.settings,
+                                 chooseStartupFolders(options.baseDirectory, QDir::currentPath(),
+                                                      QCoreApplication::applicationDirPath()));
             return command.run(cli, args);
         }
     }
-    QTextStream err(stderr);
     err << "kaviro-cli: unknown command '" << name << "' (see --help)\n";
     return 1;
 }

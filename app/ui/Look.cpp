@@ -1,6 +1,9 @@
 #include "app/ui/Look.h"
 
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
+#include <QSvgRenderer>
 #include <QWidget>
 
 // Outside any namespace, as the resource initialiser requires. The pictures sit in a static
@@ -16,6 +19,24 @@ void useResources()
 {
     static const bool done = (initWindowResources(), true);
     (void)done;
+}
+
+QIcon programIcon()
+{
+    useResources();
+    QSvgRenderer renderer(QStringLiteral(":/icon.svg"));
+    QIcon icon;
+    if (!renderer.isValid())
+        return icon;
+    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        renderer.render(&painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 QFont programFont()

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 
 class QWidget;
 
@@ -18,6 +19,8 @@ QFont boldFont();
 void fillBackground(QWidget *widget, const QColor &colour);
 // Makes the pictures built into the window library available; any number of calls.
 void useResources();
+// The program's icon, drawn from its resources at the usual sizes.
+QIcon programIcon();
 // A window of the program: its font and its background.
 void dressWindow(QWidget *window, const QColor &background);
 

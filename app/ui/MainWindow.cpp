@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
@@ -57,6 +56,10 @@ void usePointDecimalSeparator()
 } // namespace
 
 TMainWindow::TMainWindow(AppContext &context, const QString &programFolder, QWidget *parent)
+    : TMainWindow(context, StartupFolders {QDir::currentPath(), programFolder}, parent)
+{ }
+
+TMainWindow::TMainWindow(AppContext &context, const StartupFolders &folders, QWidget *parent)
     : QMainWindow(parent)
     , m_context(context)
 {
@@ -83,21 +86,17 @@ TMainWindow::TMainWindow(AppContext &context, const QString &programFolder, QWid
     // Opening a toolbox puts the link in the flow mode every exchange relies on.
     Dades dades(m_context.port, m_context.settings);
     usePointDecimalSeparator();
-    applyStartupSettings(m_context.settings, QDir::currentPath(), programFolder);
+    applyStartupSettings(m_context.settings, folders);
     m_context.messages.setReconnect([this] { SpeedButton1Click(); });
 
     updateEnabled();
     centreLogo();
     setWindowState(Qt::WindowMaximized);
 
-    const QString icon = QDir::current().filePath(QStringLiteral("KV-440.ICO"));
-    if (QFileInfo::exists(icon)) {
-        const QIcon loaded(icon);
-        if (!loaded.isNull()) {
-            QApplication::setWindowIcon(loaded);
-            setWindowIcon(loaded);
-        }
-    }
+    // From the program's resources: the start-up directory is the user's, not the program's.
+    const QIcon icon = Look::programIcon();
+    QApplication::setWindowIcon(icon);
+    setWindowIcon(icon);
 }
 
 TMainWindow::~TMainWindow()

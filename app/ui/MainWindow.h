@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/InteractiveSearch.h"
+#include "app/StartupSettings.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -26,6 +27,8 @@ public:
     // Sets the run-wide settings for the start-up directory (the current one) and the program's
     // folder; talks to no instrument.
     TMainWindow(AppContext &context, const QString &programFolder, QWidget *parent = nullptr);
+    // The same for the folders chosen at start (chooseStartupFolders).
+    TMainWindow(AppContext &context, const StartupFolders &folders, QWidget *parent = nullptr);
     ~TMainWindow() override;
 
     void setWaitWindow(TWait *wait) { m_wait = wait; }

@@ -3,6 +3,7 @@
 #include "app/ui/Look.h"
 #include "transfer/ui/LlistatFirmware.h"
 
+#include <QDir>
 #include <QMessageBox>
 #include <exception>
 
@@ -33,8 +34,12 @@ void ProgramApplication::showException(const QString &what)
 }
 
 Program::Program(const QString &programFolder)
+    : Program(StartupFolders {QDir::currentPath(), programFolder})
+{ }
+
+Program::Program(const StartupFolders &folders)
 {
-    MainWindow = std::make_unique<TMainWindow>(context, programFolder);
+    MainWindow = std::make_unique<TMainWindow>(context, folders);
     Wait = std::make_unique<TWait>();
     BuscarDeNou = std::make_unique<TBuscarDeNou>();
     MainWindow->setWaitWindow(Wait.get());

@@ -31,7 +31,9 @@ public:
 // the message routine and the three long-lived windows. The main window is built but not shown.
 struct Program
 {
+    // In the start-up directory (the current one), with the folders beside the program.
     explicit Program(const QString &programFolder);
+    explicit Program(const StartupFolders &folders);
     ~Program();
 
     RunSettings settings;

@@ -7,6 +7,7 @@
 #include "tests/support/TestRig.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -239,6 +240,21 @@ TEST_F(MainWindowTest, StartsBesideTheProgramWithoutSettingsFile)
     std::snprintf(text, sizeof(text), "%.2f", 471.25);
     EXPECT_STREQ(text, "471.25");
     EXPECT_EQ(QLocale().toString(1.5), QStringLiteral("1.5"));
+}
+
+TEST_F(MainWindowTest, OwnBaseFolderAndTheIconFromTheResources)
+{
+    // The start-up directory holds no picture: the icon is the program's own.
+    const QString base = QDir(rig.base()).filePath(QStringLiteral("home/kaviro-remote"));
+    TMainWindow window(rig.context, StartupFolders {base, base, true});
+    EXPECT_EQ(rig.settings.BaseDirectory, QDir::toNativeSeparators(base));
+    EXPECT_EQ(rig.settings.ChannelDirectory, QDir::toNativeSeparators(base + "/Channel"));
+    EXPECT_TRUE(QFileInfo(base + "/Temp").isDir());
+    EXPECT_FALSE(QFileInfo::exists(QDir(rig.base()).filePath(QStringLiteral("Temp"))));
+    for (const QIcon &icon : {window.windowIcon(), QApplication::windowIcon()}) {
+        EXPECT_FALSE(icon.isNull());
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(48, 48)));
+    }
 }
 
 TEST_F(MainWindowTest, SettingsFileValuesPrevailAtStart)

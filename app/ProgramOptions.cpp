@@ -1,0 +1,38 @@
+#include "app/ProgramOptions.h"
+
+#ifndef KAVIRO_VERSION
+#define KAVIRO_VERSION "unknown"
+#endif
+
+ProgramOptions takeProgramOptions(QStringList &args)
+{
+    static const QString baseDir = QStringLiteral("--base-dir");
+    ProgramOptions options;
+    QStringList rest;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if (arg == QLatin1String("--version")) {
+            options.version = true;
+        } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            options.help = true;
+        } else if (arg == baseDir || arg.startsWith(baseDir + QLatin1Char('='))) {
+            const bool joined = arg != baseDir;
+            if (!joined && i + 1 == args.size()) {
+                options.error = QStringLiteral("--base-dir needs a folder");
+                continue;
+            }
+            options.baseDirectory = joined ? arg.mid(baseDir.size() + 1) : args.at(++i);
+            if (options.baseDirectory.isEmpty())
+                options.error = QStringLiteral("--base-dir needs a folder");
+        } else {
+            rest << arg;
+        }
+    }
+    args = rest;
+    return options;
+}
+
+QString versionLine(const QString &programName)
+{
+    return programName + QLatin1Char(' ') + QStringLiteral(KAVIRO_VERSION);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The options the program and kaviro-cli share: "--version", "--help" (or "-h") and
+// "--base-dir DIR" (also "--base-dir=DIR"). Everything else is left for the caller.
+struct ProgramOptions
+{
+    bool version = false;
+    bool help = false;
+    QString baseDirectory; // empty: chosen at start (see chooseStartupFolders)
+    QString error; // set when an option is malformed
+};
+
+// Takes the shared options out of `args` (the arguments after the program's name) wherever they
+// stand, leaving the others in order.
+ProgramOptions takeProgramOptions(QStringList &args);
+
+// "NAME VERSION", as every program of the suite prints for --version.
+QString versionLine(const QString &programName);

@@ -1,0 +1,40 @@
+// Draws the program's icon at the sizes the desktop's icon theme wants, at build time, so the
+// pictures in the package never drift from the one drawing in resources/.
+
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <cstdio>
+#include <cstdlib>
+
+// render_icon ICON.svg SIZE OUT.png [SIZE OUT.png ...]
+int main(int argc, char **argv)
+{
+    if (argc < 4 || argc % 2 != 0) {
+        std::fprintf(stderr, "usage: render_icon ICON.svg SIZE OUT.png [SIZE OUT.png ...]\n");
+        return 2;
+    }
+    QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
+    if (!renderer.isValid()) {
+        std::fprintf(stderr, "render_icon: cannot read %s\n", argv[1]);
+        return 1;
+    }
+    for (int i = 2; i + 1 < argc; i += 2) {
+        const int side = std::atoi(argv[i]);
+        if (side <= 0 || side > 1024) {
+            std::fprintf(stderr, "render_icon: bad size %s\n", argv[i]);
+            return 2;
+        }
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter);
+        painter.end();
+        if (!image.save(QString::fromLocal8Bit(argv[i + 1]), "PNG")) {
+            std::fprintf(stderr, "render_icon: cannot write %s\n", argv[i + 1]);
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,244 @@
+// Where a run keeps its files (start-up directory, --base-dir, the per-user folder of an
+// installed copy), the options the programs share, and the programs run as a user would.
+
+#include "app/ProgramOptions.h"
+#include "app/RunSettings.h"
+#include "app/StartupSettings.h"
+#include "tests/support/Programs.h"
+#include "tests/support/SimHarness.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+[[maybe_unused]] static void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// XDG_DATA_HOME pointed into a temporary folder for the life of the object.
+class UserDataHome
+{
+public:
+    explicit UserDataHome(const QString &path)
+        : m_previous(qgetenv("XDG_DATA_HOME"))
+        , m_had(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
+    {
+        qputenv("XDG_DATA_HOME", path.toLocal8Bit());
+    }
+    ~UserDataHome()
+    {
+        if (m_had)
+            qputenv("XDG_DATA_HOME", m_previous);
+        else
+            qunsetenv("XDG_DATA_HOME");
+    }
+
+private:
+    QByteArray m_previous;
+    bool m_had;
+};
+
+TEST(StartupFolders, ChoiceByHowTheProgramRuns)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QDir root(tmp.path());
+    UserDataHome home(root.filePath("data"));
+    const QString perUser = root.filePath("data/kaviro-remote");
+    const QString start = root.filePath("work");
+    ASSERT_TRUE(root.mkpath("build") && root.mkpath("usr/bin") && root.mkpath("locked")
+                && root.mkpath("usr/share/applications"));
+    QFile entry(root.filePath("usr/share/applications/kaviro-remote.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.close();
+    QFile::setPermissions(root.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
+    const bool lockedHolds = !QFileInfo(root.filePath("locked")).isWritable(); // not for root
+
+    struct Case
+    {
+        const char *name;
+        QString explicitBase;
+        QString programFolder;
+        StartupFolders expected;
+    };
+    const Case cases[] = {
+        {"a build tree keeps the start-up directory",
+         {},
+         root.filePath("build"),
+         {start, root.filePath("build"), false}},
+        {"an installed tree uses the per-user folder",
+         {},
+         root.filePath("usr/bin"),
+         {perUser, perUser, true}},
+        {"a folder the user cannot write uses the per-user folder",
+         {},
+         root.filePath("locked"),
+         {perUser, perUser, true}},
+        {"--base-dir wins over an installed tree",
+         root.filePath("mine"),
+         root.filePath("usr/bin"),
+         {root.filePath("mine"), root.filePath("mine"), true}},
+        {"--base-dir counts a relative folder from the start-up directory",
+         "../mine/./x",
+         root.filePath("build"),
+         {root.filePath("mine/x"), root.filePath("mine/x"), true}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.programFolder.endsWith("locked") && !lockedHolds)
+            continue;
+        const StartupFolders chosen = chooseStartupFolders(c.explicitBase, start, c.programFolder);
+        EXPECT_EQ(chosen.baseDirectory, c.expected.baseDirectory);
+        EXPECT_EQ(chosen.programFolder, c.expected.programFolder);
+        EXPECT_EQ(chosen.ownBase, c.expected.ownBase);
+    }
+    QFile::setPermissions(root.filePath("locked"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST(StartupFolders, AnOwnBaseIsMadeWithItsFoldersAndKeepsItsSettingsFile)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QDir root(tmp.path());
+    const QString base = root.filePath("home/.local/share/kaviro-remote");
+    const auto native = [&](const char *name) {
+        return QDir::toNativeSeparators(QDir(base).filePath(QLatin1String(name)));
+    };
+
+    RunSettings first;
+    applyStartupSettings(first, StartupFolders {base, base, true});
+    EXPECT_EQ(first.BaseDirectory, QDir::toNativeSeparators(base));
+    EXPECT_EQ(first.ChannelDirectory, native("Channel"));
+    EXPECT_EQ(first.VersionDirectory, native("Version"));
+    EXPECT_EQ(first.TempDirectory, native("Temp"));
+    for (const char *folder : {"Channel", "Version", "Temp", "channel", "temp", "version"})
+        EXPECT_TRUE(QFileInfo(QDir(base).filePath(QLatin1String(folder))).isDir()) << folder;
+    EXPECT_FALSE(QFileInfo::exists(QDir(base).filePath("ports")))
+        << "an empty ports/ would hide the system's serial ports";
+
+    // The next start reads what General Settings wrote there.
+    QFile settings(QDir(base).filePath("st.stg"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    const QString plans = root.filePath("unmounted/plans");
+    settings.write("PORT=4\r\nLIBRARY=" + plans.toLocal8Bit() + "\r\n");
+    settings.close();
+    RunSettings next;
+    applyStartupSettings(next, StartupFolders {base, base, true});
+    EXPECT_EQ(next.ActivePort, "4");
+    EXPECT_EQ(next.ChannelDirectory, plans);
+    EXPECT_FALSE(QFileInfo::exists(plans)) << "a folder from st.stg is not made";
+
+    // The start-up directory of a build tree stays as it is.
+    const QString start = root.filePath("work");
+    ASSERT_TRUE(root.mkpath("work"));
+    RunSettings plain;
+    applyStartupSettings(plain, StartupFolders {start, root.filePath("build"), false});
+    EXPECT_TRUE(QDir(start).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(root.filePath("build")));
+}
+
+TEST(ProgramOptionsTest, SharedOptionsAreTakenWhereverTheyStand)
+{
+    struct Case
+    {
+        QStringList args;
+        bool version;
+        bool help;
+        QString base;
+        bool error;
+        QStringList rest;
+    };
+    const Case cases[] = {
+        {{}, false, false, {}, false, {}},
+        {{"--version"}, true, false, {}, false, {}},
+        {{"-h"}, false, true, {}, false, {}},
+        {{"--base-dir", "/b", "search"}, false, false, "/b", false, {"search"}},
+        {{"identify", "--port", "3", "--base-dir=/b"},
+         false,
+         false,
+         "/b",
+         false,
+         {"identify", "--port", "3"}},
+        {{"search", "--base-dir"}, false, false, {}, true, {"search"}},
+        {{"--base-dir="}, false, false, {}, true, {}},
+        {{"-platform", "offscreen", "--help"}, false, true, {}, false, {"-platform", "offscreen"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QStringList args = c.args;
+        const ProgramOptions options = takeProgramOptions(args);
+        EXPECT_EQ(options.version, c.version);
+        EXPECT_EQ(options.help, c.help);
+        EXPECT_EQ(options.baseDirectory, c.base);
+        EXPECT_EQ(!options.error.isEmpty(), c.error);
+        EXPECT_EQ(args, c.rest);
+    }
+}
+
+TEST(ProgramOptionsTest, EveryProgramPrintsOneVersionWithoutADisplay)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");
+    QString seen;
+    for (const auto &[name, path] :
+         {std::pair {"kaviro-cli", cliProgram()}, std::pair {"kaviro-sim", simProgram()},
+          std::pair {"kaviro-remote", remoteProgram()}}) {
+        SCOPED_TRACE(name);
+        if (path.isEmpty())
+            continue; // built without windows
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(path, {"--version"});
+        ASSERT_TRUE(program.waitForFinished(10000));
+        EXPECT_EQ(program.exitCode(), 0);
+        const QString line = QString::fromLocal8Bit(program.readAllStandardOutput());
+        const auto match
+            = QRegularExpression(QStringLiteral("^%1 (\\d+\\.\\d+\\.\\d+)\n$").arg(name))
+                  .match(line);
+        ASSERT_TRUE(match.hasMatch()) << line.toStdString();
+        if (seen.isEmpty())
+            seen = match.captured(1);
+        EXPECT_EQ(match.captured(1), seen) << "one version for every program";
+    }
+}
+
+TEST(CommandLine, BaseDirChoosesWhereTheMeterAndFilesAre)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QDir root(tmp.path());
+    ASSERT_TRUE(root.mkpath("base/ports") && root.mkpath("work"));
+    auto meter = startMeterAt(root.filePath("base/ports"), 3);
+    ASSERT_TRUE(meter);
+
+    for (const QStringList &args : {QStringList {"--base-dir", root.filePath("base"), "search"},
+                                    QStringList {"search", "--base-dir=../base"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        QProcess cli;
+        cli.setWorkingDirectory(root.filePath("work"));
+        cli.start(cliProgram(), args);
+        ASSERT_TRUE(cli.waitForFinished(60000));
+        EXPECT_EQ(cli.exitCode(), 0);
+        EXPECT_EQ(cli.readAllStandardOutput(), "COM3-> Model: KAVIRO-12 LT\n");
+        EXPECT_TRUE(QFileInfo(root.filePath("base/Channel")).isDir());
+        EXPECT_TRUE(QDir(root.filePath("work")).isEmpty());
+    }
+
+    QProcess cli;
+    cli.start(cliProgram(), {"search", "--base-dir"});
+    ASSERT_TRUE(cli.waitForFinished(10000));
+    EXPECT_EQ(cli.exitCode(), 1);
+    EXPECT_TRUE(cli.readAllStandardError().contains("--base-dir needs a folder"));
+}
+
+} // namespace
