@@ -51,3 +51,5 @@ int searchCommand(Cli &cli, const QStringList &args);
 int identifyCommand(Cli &cli, const QStringList &args);
 int countPlansCommand(Cli &cli, const QStringList &args);
 int imageCommand(Cli &cli, const QStringList &args);
+int sendGroupCommand(Cli &cli, const QStringList &args);
+int receivePlansCommand(Cli &cli, const QStringList &args);

@@ -25,6 +25,11 @@ constexpr Command kCommands[] = {
      countPlansCommand},
     {"image", "image GROUP.tx6", "turn a group of the library into the meter's flash commands",
      imageCommand},
+    {"send-group", "send-group GROUP.tx6 --yes [...]",
+     "send a group to the meter, erasing its dataloggers; --port, --baud as above",
+     sendGroupCommand},
+    {"receive-plans", "receive-plans [--port N] [--baud B]",
+     "read the meter's channel plans into the working folder", receivePlansCommand},
 };
 
 void printHelp(QTextStream &out)

@@ -1,6 +1,7 @@
 #include "app/ui/Program.h"
 
 #include "app/ui/Look.h"
+#include "plans/ui/EditorGrupCanals.h"
 
 #include <QMessageBox>
 #include <exception>
@@ -37,6 +38,10 @@ Program::Program(const QString &programFolder)
     Wait = std::make_unique<TWait>();
     BuscarDeNou = std::make_unique<TBuscarDeNou>();
     MainWindow->setWaitWindow(Wait.get());
+    MainWindow->wireCommand(TMainWindow::Command::ChannelPlanGroup, [this] {
+        TNewPlan editor(context, MainWindow.get());
+        editor.exec();
+    });
     interaction.setRetryWindow(BuscarDeNou.get());
 }
 

@@ -1,0 +1,250 @@
+#include "plans/GroupTransfer.h"
+
+#include "app/MessageText.h"
+#include "app/Messages.h"
+#include "app/RunSettings.h"
+#include "link/Dades.h"
+#include "plans/ChannelPlanGroup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kUserBreak = -98;
+constexpr int kCommunicationError = -96;
+constexpr int kStateNotSaved = -92;
+constexpr int kNotOpened = -89;
+constexpr int kNotSaved = -93;
+constexpr int kModelRefused = -252;
+
+const QString kReady = QStringLiteral("Status : Ready");
+const QString kCommunicationErrorStatus = QStringLiteral("Communication Error");
+const QString kReceiving = QStringLiteral("Status : Receiving Channel Plan");
+
+// Identification results of a meter that answered with its state: 94..111.
+bool isIdentified(int result)
+{
+    return result >= 94 && result <= 111;
+}
+
+// Only a meter running its main program can tell its plans.
+bool runsMainProgram(int result)
+{
+    switch (result) {
+    case 96: case 99: case 102: case 105: case 108: case 111:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A meter in its loader or boot state: its plans cannot be read until it runs its program.
+bool lacksMainProgram(int result)
+{
+    switch (result) {
+    case 94: case 95: case 97: case 98: case 100: case 101: case 103: case 104:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether writing `path` would overwrite the library plan: the working and the library folder
+// may be set to one.
+bool isLibraryPlan(const QString &path, const QString &libraryPlan)
+{
+    return QFileInfo::exists(libraryPlan)
+           && QFileInfo(path).canonicalFilePath() == QFileInfo(libraryPlan).canonicalFilePath();
+}
+
+} // namespace
+
+GroupTransfer::GroupTransfer(PortSerie &port, RunSettings &settings, Messages &messages,
+                             ChannelPlanGroup &group, GroupTransferView &view,
+                             GroupJobRunner runJob, Pump pump)
+    : m_port(port)
+    , m_settings(settings)
+    , m_messages(messages)
+    , m_group(group)
+    , m_view(view)
+    , m_runJob(std::move(runJob))
+    , m_pump(std::move(pump))
+{ }
+
+int GroupTransfer::transmitJob(int identifyResult)
+{
+    switch (identifyResult) {
+    case 96: case 102: case 111: return 110; // smaller family, main program
+    case 95: case 101: case 110: return 111; // smaller family, loader
+    case 99: case 105: case 108: return 113; // larger family, main program
+    case 98: case 104: case 107: return 114; // larger family, loader
+    case 103: return 115; // boot state
+    case 94: case 100: case 109: return 112;
+    default: return 0;
+    }
+}
+
+void GroupTransfer::showMessageCode(int code)
+{
+    if (!composedMessage(code).isEmpty())
+        m_messageShown = true;
+    m_messages.ShowMessageCode(code);
+}
+
+int GroupTransfer::jobFailure(int jobResult)
+{
+    return jobResult < 0 ? jobResult : kNotOpened;
+}
+
+int GroupTransfer::Transmit()
+{
+    m_messageShown = false;
+    Dades dades(m_port, m_settings);
+    if (!dades.CheckSelectedModel(m_messages)) {
+        m_messageShown = true;
+        return kModelRefused;
+    }
+
+    m_view.enableGroupSet(false);
+    m_view.enableLibrarySet(false);
+    m_view.showStatus(QStringLiteral("Checking Device Version"));
+    pumpIfSet(m_pump);
+    const int identified = dades.Identify();
+    int result = 0;
+    if (!isIdentified(identified)) {
+        m_view.showStatus(kCommunicationErrorStatus);
+        showMessageCode(identified);
+        result = identified < 0 ? identified : kCommunicationError;
+    } else {
+        m_busy = true;
+        m_transmitPath = Dades::SetExtension(
+                QDir::toNativeSeparators(
+                        QDir(m_settings.TempDirectory).filePath(QStringLiteral("temp.tx6"))),
+                0);
+        m_view.showGroupName(QStringLiteral("temp.tx6"));
+
+        m_view.showStatus(QStringLiteral("Status : Saving Channel Plan File "));
+        result = m_group.buildCombinedFile(m_transmitPath);
+        if (result > 0) {
+            m_view.showStatus(QStringLiteral("Status : Transforming Format File ."));
+            pumpIfSet(m_pump);
+            result = dades.BuildPlanImage(m_transmitPath);
+            if (result > 0)
+                result = dades.WriteFlashCommands(m_transmitPath);
+            m_view.showStatus(kReady);
+        }
+        // A group that cannot be built is told by the buttons' state alone.
+        if (result <= 0) {
+            result = result < 0 ? result : -65;
+        } else if (!m_view.confirmPlanChange()) {
+            result = kUserBreak;
+        } else {
+            m_view.showStatus(QStringLiteral("Status : Begin Data Transmit"));
+            const int jobResult = m_runJob(transmitJob(identified), m_transmitPath, 0);
+            result = 0;
+            if (jobResult != 0) {
+                showMessageCode(jobResult);
+                result = jobFailure(jobResult);
+            }
+            m_view.showStatus(QStringLiteral("Status : End Data Transmit"));
+        }
+        m_view.showStatus(kReady);
+        m_busy = false;
+    }
+    m_view.enableGroupSet(true);
+    m_view.enableLibrarySet(true);
+    return result;
+}
+
+int GroupTransfer::Receive()
+{
+    m_messageShown = false;
+    Dades dades(m_port, m_settings);
+    if (!dades.CheckSelectedModel(m_messages)) {
+        m_messageShown = true;
+        return kModelRefused;
+    }
+
+    m_group.clear();
+    m_view.groupChanged();
+    m_view.showGroupName(QString());
+    m_view.enableGroupSet(false);
+    m_view.enableLibrarySet(false);
+    m_view.showStatus(QStringLiteral("Checking Device Version"));
+    pumpIfSet(m_pump);
+    const int identified = dades.Identify();
+    if (!runsMainProgram(identified)) {
+        int result = kStateNotSaved;
+        if (lacksMainProgram(identified)) {
+            showMessageCode(kStateNotSaved);
+        } else {
+            m_view.showStatus(kCommunicationErrorStatus);
+            showMessageCode(identified);
+            result = identified < 0 ? identified : kCommunicationError;
+        }
+        m_view.enableLibrarySet(true);
+        return result;
+    }
+
+    m_view.showStatus(kReceiving);
+    m_view.enableGroupSet(false);
+    m_busy = true;
+    const int result = receivePlans();
+    m_busy = false;
+    m_view.showStatus(kReady);
+    m_view.enableLibrarySet(true);
+    return result;
+}
+
+int GroupTransfer::receivePlans()
+{
+    Dades dades(m_port, m_settings);
+    QDir().mkpath(m_settings.TempDirectory);
+    const int count = dades.CountPlans();
+    // A count that failed is told at once; the group stays empty.
+    if (count < 0)
+        showMessageCode(kCommunicationError);
+
+    int result = 0;
+    QString failedPath;
+    for (int i = 0; i < count && result >= 0; ++i) {
+        QString fileName;
+        QString path;
+        result = dades.PlanFileName(i, fileName);
+        if (result >= 0) {
+            path = m_group.workingCopyPath(fileName);
+            m_view.showStatus(kReceiving + QLatin1Char(' ') + fileName);
+            // The name comes from the meter: it may land among the working copies only, never
+            // on a library plan.
+            if (isLibraryPlan(path, m_group.libraryPath(fileName)))
+                result = kNotSaved;
+        }
+        pumpIfSet(m_pump);
+        if (result >= 0) {
+            const int jobResult = m_runJob(43, path, i);
+            if (jobResult == 0) {
+                m_view.showStatus(QStringLiteral("Status : Adding Channel Plan ") + fileName);
+                m_group.appendWorkingCopy(fileName);
+                m_view.groupChanged();
+            } else {
+                result = jobFailure(jobResult);
+                failedPath = path;
+            }
+        }
+    }
+
+    if (result < 0) {
+        // Half a set of plans is no copy of the meter's: none stays, nor the failed file.
+        m_group.clear();
+        if (!failedPath.isEmpty())
+            QFile::remove(failedPath);
+        m_view.groupChanged();
+    } else {
+        m_view.groupChanged();
+        m_view.enableGroupSet(true);
+    }
+    showMessageCode(result);
+    return count < 0 ? kCommunicationError : result;
+}
