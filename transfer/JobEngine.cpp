@@ -28,7 +28,7 @@ constexpr std::array kJobs = {
     JobEntry {40, nullptr, Always},
     JobEntry {41, nullptr, Always},
     // Receiving one channel plan.
-    JobEntry {43, nullptr, Always},
+    JobEntry {43, receivePlanJob, Always},
     // Firmware upgrade from boot state, loader or main program.
     JobEntry {60, nullptr, WhileStreaming},
     JobEntry {61, nullptr, WhileStreaming},
@@ -37,12 +37,12 @@ constexpr std::array kJobs = {
     JobEntry {71, nullptr, WhileStreaming},
     JobEntry {72, nullptr, WhileStreaming},
     // Sending a channel-plan group from main program, loader or boot state.
-    JobEntry {110, nullptr, WhileStreaming},
-    JobEntry {111, nullptr, WhileStreaming},
-    JobEntry {112, nullptr, WhileStreaming},
-    JobEntry {113, nullptr, WhileStreaming},
-    JobEntry {114, nullptr, WhileStreaming},
-    JobEntry {115, nullptr, WhileStreaming},
+    JobEntry {110, sendGroupJob, WhileStreaming},
+    JobEntry {111, sendGroupJob, WhileStreaming},
+    JobEntry {112, sendGroupJob, WhileStreaming},
+    JobEntry {113, sendGroupJob, WhileStreaming},
+    JobEntry {114, sendGroupJob, WhileStreaming},
+    JobEntry {115, sendGroupJob, WhileStreaming},
     // The loader alone.
     JobEntry {120, sendLoaderJob, Always},
 };

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+
+// A plan header as the meter reports it, in the text of a plan file.
+struct ReceivedPlanHeader
+{
+    QByteArray name; // up to 8 characters
+    QByteArray audioMode; // "FM" or "AM"
+    QByteArray audioFrequency; // MHz, "%.2f"
+    int channelCount = 0;
+};
+
+// The meter's answers to the plan header and channel queries ("*GC" and the record's bytes as
+// hex pairs), decoded into the fields of a plan file.
+namespace PlanAnswer {
+
+ReceivedPlanHeader header(const QByteArray &answer);
+// "CHANNEL6(C21,PAL,FM,5.50,45,1)"
+QByteArray headerLine(const ReceivedPlanHeader &header);
+// The eleven fields of a channel line, comma-separated, without the position. The smaller
+// family's receiver settings are its fixed ones.
+QByteArray channelFields(const QByteArray &answer, bool smallerFamily);
+
+} // namespace PlanAnswer

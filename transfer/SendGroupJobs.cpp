@@ -1,0 +1,102 @@
+#include "link/Answer.h"
+#include "link/Dades.h"
+#include "link/PortSerie.h"
+#include "transfer/JobContext.h"
+#include "transfer/JobSteps.h"
+#include "transfer/Jobs.h"
+
+namespace {
+
+// The meter's channel-plan state mark: set before the meter leaves its main program, cleared once
+// the new plans run, so a transfer broken in between is recognised in the loader afterwards.
+const QByteArray kUnlock = "*5806&";
+const QByteArray kSetMark = "*Y3O499332057538356086146";
+const QByteArray kClearMark = "*M3U438336454259706555548";
+const QByteArray kReadMark = "*?I2A80068001";
+constexpr int kMarkSet = 'C';
+
+constexpr int kMarkNotSet = -95;
+
+bool startsInMainProgram(int code)
+{
+    return code == 110 || code == 113;
+}
+
+// Boot state, or the main program that has just been sent there: the loader must go first.
+bool needsLoader(int code)
+{
+    return code == 110 || code == 112 || code == 113 || code == 115;
+}
+
+// A meter that is in its loader without having been sent there: only the mark tells whether a
+// transfer of ours left it there.
+bool checksMark(int code)
+{
+    return code == 111 || code == 112 || code == 114 || code == 115;
+}
+
+} // namespace
+
+int sendGroupJob(JobContext &context)
+{
+    context.setCaption(QStringLiteral("Sending Channel Plan Group..."));
+    JobState &state = context.state();
+    state.status = 0;
+    const int code = state.code;
+    const QString commandFile = state.path;
+    PortSerie &port = context.port();
+    // Without a port the unlock and the loader are skipped: the next command then fails and
+    // says so.
+    const bool opened = port.OpenActive() == 0;
+    port.SetChannelLog(true);
+
+    int r = 0;
+    if (opened && startsInMainProgram(code)) {
+        r = port.TransactRetry(kUnlock, nullptr, 2);
+        if (r >= 0)
+            r = port.Transact(kSetMark);
+        if (r >= 0)
+            r = port.Transact("*BO");
+        if (r >= 0)
+            WaitSeconds(context, 2);
+    }
+    if (opened && r >= 0 && needsLoader(code)) {
+        context.setFileText(QStringLiteral("Begin Data Transmit"));
+        context.pump();
+        r = loaderStage(context, LoaderUse::Transfer);
+    }
+    if (r >= 0 && checksMark(code)) {
+        QByteArray answer;
+        if (port.Transact(kReadMark, &answer) >= 0 && Answer(answer).hexPair(3) != kMarkSet) {
+            // Not left here by a transfer of ours: leave the flash alone and restart the meter.
+            port.Transact("*BO");
+            r = kMarkNotSet;
+        }
+    }
+    if (r >= 0) {
+        r = EraseSectors(context, 5);
+        if (r >= 0) {
+            JobProgress &bar = context.progress();
+            bar.setMinimum(0);
+            // The loader's count is no part of this step.
+            bar.setPosition(0);
+            bar.setStep(1);
+            bar.setMaximum(EstimateLines(commandFile, 47));
+            context.setFileText(QStringLiteral("File : ") + Dades::ShortPath(commandFile, 30));
+            r = StreamFile(context, commandFile, CommandStream);
+        }
+        if (r >= 0)
+            r = port.Transact("*IN1");
+        if (r >= 0) {
+            // The meter restarts into its main program before it takes the mark.
+            WaitSeconds(context, 6);
+            r = port.Transact(kClearMark);
+        }
+    }
+
+    if (r < 0)
+        state.status = r;
+    port.SetChannelLog(false);
+    port.Close();
+    return state.status;
+}
