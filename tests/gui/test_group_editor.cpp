@@ -1,6 +1,7 @@
 // The channel plan group editor: the library and group commands through its buttons, and
 // "Transmit" / "Receive" through the transfer window against the emulated meter.
 
+#include "app/ui/Program.h"
 #include "link/Dades.h"
 #include "link/Models.h"
 #include "plans/Ch6File.h"
@@ -12,6 +13,7 @@
 #include "tests/support/TestRig.h"
 #include "transfer/ui/FinestraTransmisio.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -20,7 +22,9 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -509,6 +513,39 @@ TEST_F(GroupEditorTest, ReceiveFailuresLeaveAnEmptyGroup)
     }
 }
 
+TEST(GroupEditorCommand, EveryEntryOfTheMainWindowOpensAFreshGroupEditor)
+{
+    QTemporaryDir folder;
+    Program program(folder.path());
+    TMainWindow &main = *program.MainWindow;
+    struct Case
+    {
+        const char *name;
+        std::function<void()> choose;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"tool button", [&] { main.BotoChannelPlan->click(); }, main.BotoChannelPlan->isEnabled()},
+        {"menu", [&] { main.ChannelPlan->trigger(); }, main.ChannelPlan->isEnabled()},
+        {"quick menu", [&] { main.RapidChannelPlan->trigger(); },
+         main.RapidChannelPlan->isEnabled()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(c.enabled);
+        QString opened;
+        QTimer::singleShot(50, [&] {
+            if (auto *editor = qobject_cast<TNewPlan *>(QApplication::activeModalWidget())) {
+                opened = editor->windowTitle() + " " + editor->Missatge->text();
+                editor->reject();
+            }
+        });
+        c.choose();
+        EXPECT_EQ(opened, QStringLiteral("Channel Plan Group Status : Ready"));
+        EXPECT_TRUE(main.findChildren<TNewPlan *>().isEmpty());
+    }
+}
+
 // Not a check: with KAVIRO_SCREENSHOTS set to a folder, saves the group editor with a library
 // and a group of three, the warning, and the transfer window while the "*FL:" lines stream.
 TEST_F(GroupEditorTest, Screenshots)
@@ -541,7 +578,8 @@ TEST_F(GroupEditorTest, Screenshots)
     useQuickTransferWindow();
     onTransmit = [&](TTransmit &transmit) {
         QObject::connect(transmit.BarraProgres, &QProgressBar::valueChanged, [&](int value) {
-            if (value == 4 && !saved)
+            // The command file's lines, not the loader's.
+            if (value >= 2 && !saved && transmit.File->text().startsWith("File : "))
                 saved = transmit.grab().save(QDir(folder).filePath("transmit-plans.png"));
         });
     };
