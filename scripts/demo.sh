@@ -6,6 +6,13 @@ configure_and_build build
 
 demo="$root/build/demo"
 mkdir -p "$demo/ports"
+# Sending a channel plan group starts the meter's loader; the real loader files come with the
+# meter, the emulated meter takes any Intel-HEX lines, so the demo writes a small stand-in.
+for loader in loaderF.hex loadtwl.hex; do
+    [ -e "$demo/$loader" ] || printf '%s\r\n' \
+        ':100000005A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A50' \
+        ':100010005A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A40' ':00000001FF' >"$demo/$loader"
+done
 "$root/build/kaviro-sim" --link "$demo/ports/COM3" >"$demo/sim.out" &
 sim=$!
 trap 'kill $sim 2>/dev/null || true' EXIT
