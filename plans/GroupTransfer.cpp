@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -29,26 +31,21 @@ bool isIdentified(int result)
     return result >= 94 && result <= 111;
 }
 
+bool isOneOf(int value, std::initializer_list<int> values)
+{
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
 // Only a meter running its main program can tell its plans.
 bool runsMainProgram(int result)
 {
-    switch (result) {
-    case 96: case 99: case 102: case 105: case 108: case 111:
-        return true;
-    default:
-        return false;
-    }
+    return isOneOf(result, {96, 99, 102, 105, 108, 111});
 }
 
 // A meter in its loader or boot state: its plans cannot be read until it runs its program.
 bool lacksMainProgram(int result)
 {
-    switch (result) {
-    case 94: case 95: case 97: case 98: case 100: case 101: case 103: case 104:
-        return true;
-    default:
-        return false;
-    }
+    return isOneOf(result, {94, 95, 97, 98, 100, 101, 103, 104});
 }
 
 // Whether writing `path` would overwrite the library plan: the working and the library folder
@@ -56,7 +53,7 @@ bool lacksMainProgram(int result)
 bool isLibraryPlan(const QString &path, const QString &libraryPlan)
 {
     return QFileInfo::exists(libraryPlan)
-           && QFileInfo(path).canonicalFilePath() == QFileInfo(libraryPlan).canonicalFilePath();
+        && QFileInfo(path).canonicalFilePath() == QFileInfo(libraryPlan).canonicalFilePath();
 }
 
 } // namespace
@@ -75,15 +72,24 @@ GroupTransfer::GroupTransfer(PortSerie &port, RunSettings &settings, Messages &m
 
 int GroupTransfer::transmitJob(int identifyResult)
 {
-    switch (identifyResult) {
-    case 96: case 102: case 111: return 110; // smaller family, main program
-    case 95: case 101: case 110: return 111; // smaller family, loader
-    case 99: case 105: case 108: return 113; // larger family, main program
-    case 98: case 104: case 107: return 114; // larger family, loader
-    case 103: return 115; // boot state
-    case 94: case 100: case 109: return 112;
-    default: return 0;
+    struct Choice
+    {
+        std::initializer_list<int> results;
+        int job;
+    };
+    static const Choice choices[] = {
+        {{96, 102, 111}, 110}, // smaller family, main program
+        {{95, 101, 110}, 111}, // smaller family, loader
+        {{99, 105, 108}, 113}, // larger family, main program
+        {{98, 104, 107}, 114}, // larger family, loader
+        {{103}, 115}, // boot state
+        {{94, 100, 109}, 112},
+    };
+    for (const Choice &choice : choices) {
+        if (isOneOf(identifyResult, choice.results))
+            return choice.job;
     }
+    return 0;
 }
 
 void GroupTransfer::showMessageCode(int code)
@@ -120,9 +126,9 @@ int GroupTransfer::Transmit()
     } else {
         m_busy = true;
         m_transmitPath = Dades::SetExtension(
-                QDir::toNativeSeparators(
-                        QDir(m_settings.TempDirectory).filePath(QStringLiteral("temp.tx6"))),
-                0);
+            QDir::toNativeSeparators(
+                QDir(m_settings.TempDirectory).filePath(QStringLiteral("temp.tx6"))),
+            0);
         m_view.showGroupName(QStringLiteral("temp.tx6"));
 
         m_view.showStatus(QStringLiteral("Status : Saving Channel Plan File "));

@@ -1,5 +1,4 @@
 #include "app/cli/Cli.h"
-
 #include "link/Dades.h"
 #include "plans/ChannelPlanGroup.h"
 #include "plans/GroupTransfer.h"
@@ -16,7 +15,9 @@ namespace {
 class TerminalGroupView final : public GroupTransferView
 {
 public:
-    explicit TerminalGroupView(QTextStream &out) : m_out(out) { }
+    explicit TerminalGroupView(QTextStream &out)
+        : m_out(out)
+    { }
     void showStatus(const QString &text) override
     {
         if (text != m_last)

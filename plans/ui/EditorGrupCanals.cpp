@@ -45,15 +45,16 @@ TNewPlan::TNewPlan(AppContext &context, QWidget *parent)
     , m_runJob([this](int code, const QString &path, int planIndex) {
         return runJob(code, path, planIndex);
     })
-    , m_transfer(context.port, context.settings, context.messages, m_group, *this,
-                 [this](int code, const QString &path, int planIndex) {
-                     return m_runJob(code, path, planIndex);
-                 },
-                 [this] {
-                     // Let the status line show before the meter is asked.
-                     repaint();
-                     pumpIfSet(m_context.pump);
-                 })
+    , m_transfer(
+          context.port, context.settings, context.messages, m_group, *this,
+          [this](int code, const QString &path, int planIndex) {
+              return m_runJob(code, path, planIndex);
+          },
+          [this] {
+              // Let the status line show before the meter is asked.
+              repaint();
+              pumpIfSet(m_context.pump);
+          })
 {
     FormCreate();
 }
@@ -109,8 +110,8 @@ void TNewPlan::FormCreate()
                        &TNewPlan::OpenGroupClick);
     SaveGroup = button(QStringLiteral("Save"), "SaveGroup", QRect(x, 56, 76, 26),
                        &TNewPlan::SaveGroupClick);
-    NewGroup = button(QStringLiteral("New"), "NewGroup", QRect(x, 86, 76, 26),
-                      &TNewPlan::NewGroupClick);
+    NewGroup
+        = button(QStringLiteral("New"), "NewGroup", QRect(x, 86, 76, 26), &TNewPlan::NewGroupClick);
     EditarGroup = button(QStringLiteral("Edit"), "EditarGroup", QRect(x, 126, 76, 26),
                          &TNewPlan::EditarGroupClick);
     EsborrarGroup = button(QStringLiteral("Delete"), "EsborrarGroup", QRect(x, 156, 76, 26),
@@ -228,12 +229,11 @@ void TNewPlan::groupChanged()
 
 void TNewPlan::enableGroupSet(bool enabled)
 {
-    for (QWidget *control : {static_cast<QWidget *>(SaveGroup), static_cast<QWidget *>(NewGroup),
-                             static_cast<QWidget *>(EditarGroup),
-                             static_cast<QWidget *>(EsborrarGroup),
-                             static_cast<QWidget *>(RenameGroup),
-                             static_cast<QWidget *>(TransmitGroup),
-                             static_cast<QWidget *>(SumaLlibreria)})
+    for (QWidget *control :
+         {static_cast<QWidget *>(SaveGroup), static_cast<QWidget *>(NewGroup),
+          static_cast<QWidget *>(EditarGroup), static_cast<QWidget *>(EsborrarGroup),
+          static_cast<QWidget *>(RenameGroup), static_cast<QWidget *>(TransmitGroup),
+          static_cast<QWidget *>(SumaLlibreria)})
         control->setEnabled(enabled);
 }
 
@@ -391,7 +391,8 @@ void TNewPlan::RenameGroupClick()
 
 void TNewPlan::NewGroupClick()
 {
-    if (m_context.interaction.ask(kWarning, QStringLiteral("Do you want erase channel plan selected?"),
+    if (m_context.interaction.ask(kWarning,
+                                  QStringLiteral("Do you want erase channel plan selected?"),
                                   Interaction::Buttons::OkCancel, Interaction::Icon::Warning)
         != Interaction::Answer::Ok)
         return;

@@ -41,27 +41,26 @@ TEST(CommandLine, SendGroupThenReceivePlansBackUnchanged)
 {
     TestRig rig;
     const QDir base(rig.base());
-    writeAll(base.filePath("st.stg"), "PORT=3\r\nLIBRARY=" + rig.settings.ChannelDirectory.toUtf8()
-                                          + "\r\nTEMP=" + rig.settings.TempDirectory.toUtf8()
-                                          + "\r\n[END]\r\n");
+    writeAll(base.filePath("st.stg"),
+             "PORT=3\r\nLIBRARY=" + rig.settings.ChannelDirectory.toUtf8()
+                 + "\r\nTEMP=" + rig.settings.TempDirectory.toUtf8() + "\r\n[END]\r\n");
     writeAll(base.filePath("loaderF.hex"), loaderRecords(4).join("\r\n") + "\r\n");
     base.mkpath("Channel");
     QList<ChannelPlan> sent(2);
     sent[0].name = "NORTH";
     sent[0].channels = {channel({"CH21", "471.25", "474.00", "-1.25", "8.0", "ON", "DIGITAL",
                                  "6875", "B", "QAM256", "30 dB"}),
-                        channel({"E5  ", "175.25", "177.50", "0.50", "7.0", "OFF", "ANALOG",
-                                 "6900", "C", "QAM32", "AUTO"})};
+                        channel({"E5  ", "175.25", "177.50", "0.50", "7.0", "OFF", "ANALOG", "6900",
+                                 "C", "QAM32", "AUTO"})};
     sent[1].name = "SUD";
     sent[1].audioMode = "AM";
     sent[1].audioFrequency = "6.50";
-    sent[1].channels = {channel({"K60 ", "783.25", "786.00", "0.00", "8.0", "ON", "DIGITAL",
-                                 "6875", "DVB", "QAM64", "60 dB"})};
+    sent[1].channels = {channel({"K60 ", "783.25", "786.00", "0.00", "8.0", "ON", "DIGITAL", "6875",
+                                 "DVB", "QAM64", "60 dB"})};
     for (ChannelPlan &p : sent) {
         p.channelCount = static_cast<int>(p.channels.size());
-        ASSERT_TRUE(Ch6File::save(QDir(rig.settings.ChannelDirectory)
-                                      .filePath(p.name.toLower() + ".ch6"),
-                                  p, false));
+        ASSERT_TRUE(Ch6File::save(
+            QDir(rig.settings.ChannelDirectory).filePath(p.name.toLower() + ".ch6"), p, false));
     }
     writeAll(QDir(rig.settings.ChannelDirectory).filePath("g.tx6"),
              "[FILES]\r\nnorth.ch6\r\nsud.ch6\r\n[END]");

@@ -216,8 +216,7 @@ TEST_F(GroupEditorTest, GatheringPlansIntoTheGroup)
     EXPECT_EQ(workingCopies(), library.mid(0, 10));
 
     gather({library.last()});
-    EXPECT_EQ(rig.interaction.messageTexts(),
-              QStringList {"Error : Limit 10 Channel Plans (-17)"});
+    EXPECT_EQ(rig.interaction.messageTexts(), QStringList {"Error : Limit 10 Channel Plans (-17)"});
     EXPECT_EQ(group().size(), 10);
     EXPECT_FALSE(QFile::exists(tempPath(library.last())));
 }
@@ -288,8 +287,7 @@ TEST_F(GroupEditorTest, CopyingAGroupPlanIntoTheLibrary)
         {"new, OK", false, Interaction::Answer::Ok, "Do you wish to add channel Plan?", true},
         {"new, Cancel", false, Interaction::Answer::Cancel, "Do you wish to add channel Plan?",
          false},
-        {"existing, OK", true, Interaction::Answer::Ok, "Library already exits.Save Anyway?",
-         true},
+        {"existing, OK", true, Interaction::Answer::Ok, "Library already exits.Save Anyway?", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -422,7 +420,8 @@ TEST_F(GroupEditorTest, TransmitAndReceiveAGroupUnchanged)
     EXPECT_EQ(jobs, std::vector<int> {113});
     EXPECT_EQ(statuses, QStringList {"Status : Begin Data Transmit"});
     EXPECT_EQ(window->Missatge->text(), QStringLiteral("Status : Ready"));
-    EXPECT_TRUE(rig.interaction.messages.empty()) << rig.interaction.messageTexts().join('|').toStdString();
+    EXPECT_TRUE(rig.interaction.messages.empty())
+        << rig.interaction.messageTexts().join('|').toStdString();
     EXPECT_EQ(meter->planCount(), 3);
     EXPECT_EQ(meter->erasedSectors(), std::vector<int> {0});
 
@@ -432,7 +431,8 @@ TEST_F(GroupEditorTest, TransmitAndReceiveAGroupUnchanged)
     gather({"alfa.ch6"});
     jobs.clear();
     window->ReceiveGroup->click();
-    EXPECT_TRUE(rig.interaction.messages.empty()) << rig.interaction.messageTexts().join('|').toStdString();
+    EXPECT_TRUE(rig.interaction.messages.empty())
+        << rig.interaction.messageTexts().join('|').toStdString();
     EXPECT_EQ(group(), QStringList({"alfa.ch6", "beta.ch6", "gam.ch6"}));
     EXPECT_EQ(window->LlistatCanalitzacio->currentRow(), 2);
     EXPECT_TRUE(groupSetEnabled());
@@ -477,10 +477,15 @@ TEST_F(GroupEditorTest, ReceiveFailuresLeaveAnEmptyGroup)
         bool groupSet;
     };
     const Case cases[] = {
-        {"meter in its loader", 40, sim::MeterState::Loader, {},
-         "Error : Device State Not Saved (-92)", "Checking Device Version", false},
-        {"second plan fails", 44, sim::MeterState::Version, "*?GC0201",
-         "Communication Error (-96)", "Status : Ready", false},
+        {"meter in its loader",
+         40,
+         sim::MeterState::Loader,
+         {},
+         "Error : Device State Not Saved (-92)",
+         "Checking Device Version",
+         false},
+        {"second plan fails", 44, sim::MeterState::Version, "*?GC0201", "Communication Error (-96)",
+         "Status : Ready", false},
         {"plan count fails", 44, sim::MeterState::Version, "*?GC00", "Communication Error (-96)",
          "Status : Ready", true},
     };
@@ -511,6 +516,22 @@ TEST_F(GroupEditorTest, ReceiveFailuresLeaveAnEmptyGroup)
         window.reset();
         meter.reset();
     }
+}
+
+// The plan names come from the meter: with the working folder set to the library's, a received
+// plan must not land on a library plan of that name.
+TEST_F(GroupEditorTest, AReceivedPlanNeverOverwritesALibraryPlan)
+{
+    rig.settings.TempDirectory = rig.settings.ChannelDirectory;
+    startMeterAt(44, sim::MeterState::Version);
+    addToLibrary("c21.ch6", 2);
+    const QByteArray library = readAll(QDir(rig.settings.ChannelDirectory).filePath("c21.ch6"));
+    open();
+    window->ReceiveGroup->click();
+    EXPECT_EQ(rig.interaction.messageTexts(), QStringList {"Error : Unable To Save File (-93)"});
+    EXPECT_TRUE(group().isEmpty());
+    window.reset();
+    EXPECT_EQ(readAll(QDir(rig.settings.ChannelDirectory).filePath("c21.ch6")), library);
 }
 
 TEST(GroupEditorCommand, EveryEntryOfTheMainWindowOpensAFreshGroupEditor)
