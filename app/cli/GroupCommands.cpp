@@ -1,5 +1,6 @@
 #include "app/cli/Cli.h"
 #include "link/Dades.h"
+#include "link/Models.h"
 #include "plans/ChannelPlanGroup.h"
 #include "plans/GroupTransfer.h"
 #include "transfer/JobContext.h"
@@ -63,13 +64,27 @@ int runJobHeadless(Cli &cli, int code, const QString &path, int planIndex)
     return engine.Run();
 }
 
-// "--yes", "--port N", "--baud B" in any order, and at most one other argument (the group).
-bool readGroupOptions(Cli &cli, QStringList args, bool &yes, QString &file)
+struct GroupOptions
 {
-    yes = args.removeAll(QStringLiteral("--yes")) > 0;
+    bool yes = false;
+    int model = 0; // 0: the meter's own
+    QString file;
+};
+
+// "--yes", "--port N", "--baud B", "--model M" in any order, and at most one other argument
+// (the group).
+bool readGroupOptions(Cli &cli, QStringList args, GroupOptions &options)
+{
+    options.yes = args.removeAll(QStringLiteral("--yes")) > 0;
     for (int i = 0; i < args.size(); ++i) {
         const QString &option = args.at(i);
-        if (option == QLatin1String("--port") || option == QLatin1String("--baud")) {
+        if (option == QLatin1String("--model")) {
+            if (i + 1 >= args.size())
+                return false;
+            options.model = args.at(++i).toInt();
+            if (!Models::isKnown(options.model))
+                return false;
+        } else if (option == QLatin1String("--port") || option == QLatin1String("--baud")) {
             if (i + 1 >= args.size())
                 return false;
             bool ok = false;
@@ -82,13 +97,26 @@ bool readGroupOptions(Cli &cli, QStringList args, bool &yes, QString &file)
                 cli.settings.ActiveBaud = number;
             else
                 return false;
-        } else if (file.isEmpty() && !option.startsWith(QLatin1String("--"))) {
-            file = option;
+        } else if (options.file.isEmpty() && !option.startsWith(QLatin1String("--"))) {
+            options.file = option;
         } else {
             return false;
         }
     }
     return true;
+}
+
+// The window knows the model from the port search; here the meter is asked, unless a model was
+// given (then the model check refuses another). A meter in boot state cannot tell it: the
+// program's start value stands then.
+void chooseModel(Cli &cli, int model)
+{
+    if (model == 0) {
+        Dades dades(cli.port, cli.settings);
+        model = Models::modelOfIdentifyResult(dades.Identify());
+    }
+    if (model != 0)
+        cli.settings.ModelCode = model;
 }
 
 // Messages the flow showed were printed already; what it ended with silently is said here.
@@ -104,20 +132,21 @@ int report(Cli &cli, const GroupTransfer &transfer, int result)
 
 int sendGroupCommand(Cli &cli, const QStringList &args)
 {
-    bool yes = false;
-    QString groupPath;
-    if (!readGroupOptions(cli, args, yes, groupPath) || groupPath.isEmpty()) {
+    GroupOptions options;
+    if (!readGroupOptions(cli, args, options) || options.file.isEmpty()) {
         cli.out << "usage: kaviro-cli send-group GROUP.tx6 --yes [--port N] [--baud 19200|57600]"
+                   " [--model 40..45]"
                 << Qt::endl;
         return 1;
     }
-    if (!yes) {
+    if (!options.yes) {
         cli.out << "Changing Channel Plan in your unit will erase all contents stored in "
                    "Datalogger.\nNothing sent: add --yes to send the group."
                 << Qt::endl;
         return 1;
     }
     // A bare name is looked for in the library, where the group editor opens group files.
+    QString groupPath = options.file;
     if (!QFileInfo::exists(groupPath) && QFileInfo(groupPath).fileName() == groupPath)
         groupPath = QDir(cli.settings.ChannelDirectory).filePath(groupPath);
 
@@ -135,6 +164,7 @@ int sendGroupCommand(Cli &cli, const QStringList &args)
     cli.out << "Group " << groupName << ": " << group.names().join(QStringLiteral(", "))
             << Qt::endl;
 
+    chooseModel(cli, options.model);
     TerminalGroupView view(cli.out);
     GroupTransfer transfer(cli.port, cli.settings, cli.messages, group, view,
                            [&cli](int code, const QString &path, int planIndex) {
@@ -147,12 +177,14 @@ int sendGroupCommand(Cli &cli, const QStringList &args)
 
 int receivePlansCommand(Cli &cli, const QStringList &args)
 {
-    bool yes = false;
-    QString extra;
-    if (!readGroupOptions(cli, args, yes, extra) || yes || !extra.isEmpty()) {
-        cli.out << "usage: kaviro-cli receive-plans [--port N] [--baud 19200|57600]" << Qt::endl;
+    GroupOptions options;
+    if (!readGroupOptions(cli, args, options) || options.yes || !options.file.isEmpty()) {
+        cli.out << "usage: kaviro-cli receive-plans [--port N] [--baud 19200|57600] "
+                   "[--model 40..45]"
+                << Qt::endl;
         return 1;
     }
+    chooseModel(cli, options.model);
     ChannelPlanGroup group(cli.settings);
     TerminalGroupView view(cli.out);
     GroupTransfer transfer(cli.port, cli.settings, cli.messages, group, view,

@@ -26,10 +26,11 @@ constexpr Command kCommands[] = {
     {"image", "image GROUP.tx6", "turn a group of the library into the meter's flash commands",
      imageCommand},
     {"send-group", "send-group GROUP.tx6 --yes [...]",
-     "send a group to the meter, erasing its dataloggers; --port, --baud as above",
+     "send a group to the meter, erasing its dataloggers; --port, --baud, --model M",
      sendGroupCommand},
-    {"receive-plans", "receive-plans [--port N] [--baud B]",
-     "read the meter's channel plans into the working folder", receivePlansCommand},
+    {"receive-plans", "receive-plans [...]",
+     "read the meter's channel plans into the working folder; --port, --baud, --model M",
+     receivePlansCommand},
 };
 
 void printHelp(QTextStream &out)

@@ -99,6 +99,20 @@ TEST(CommandLine, SendGroupThenReceivePlansBackUnchanged)
             EXPECT_EQ(received.channels[k].fields, sent[i].channels[k].fields) << i << "," << k;
     }
 
+    // The model is the meter's own unless one is given: the smaller family's plans come with
+    // its fixed receiver settings; a model given that the meter is not is refused.
+    meter->setModel("KAVIRO-6 LT");
+    run = runCli(rig, {"receive-plans"});
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+    ChannelPlan smaller;
+    ASSERT_TRUE(Ch6File::load(paths[0], smaller));
+    ASSERT_EQ(smaller.channels.size(), 2);
+    EXPECT_EQ(smaller.channels[0].field(ColAnnex), "DVB");
+    EXPECT_EQ(smaller.channels[0].field(ColAtt), "AUTO");
+    run = runCli(rig, {"receive-plans", "--model", "44"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "Incorrect selection of equipment (-252)\n");
+
     // No meter on the port: said, and a failure.
     run = runCli(rig, {"receive-plans", "--port", "4"});
     EXPECT_EQ(run.exitCode, 1);
