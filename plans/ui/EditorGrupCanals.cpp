@@ -203,8 +203,10 @@ void TNewPlan::updateLibraryButtons()
     if (LlistatLlibreria->count() == 0) {
         SumaGroup->setEnabled(false);
         EditarLlibreria->setEnabled(false);
-    } else if (LlistatLlibreria->currentRow() < 0) {
+    } else {
         LlistatLlibreria->setCurrentRow(0);
+        // A first plan made in the editor can go into the group at once.
+        SumaGroup->setEnabled(OpenGroup->isEnabled());
     }
 }
 
@@ -336,9 +338,11 @@ void TNewPlan::SumaLlibreriaClick()
     QDir().mkpath(m_context.settings.ChannelDirectory);
     Dades::CopyTextFile(m_group.workingCopyPath(name), m_group.libraryPath(name));
     refreshLibraryList();
-    updateLibraryButtons();
-    SumaGroup->setEnabled(LlistatLlibreria->count() > 0);
-    EditarLlibreria->setEnabled(LlistatLlibreria->count() > 0);
+    if (LlistatLlibreria->currentRow() < 0)
+        LlistatLlibreria->setCurrentRow(0);
+    // The library may have been empty until now.
+    SumaGroup->setEnabled(true);
+    EditarLlibreria->setEnabled(true);
 }
 
 void TNewPlan::EditarGroupClick()

@@ -190,6 +190,14 @@ TEST_F(GroupEditorTest, OpensOnTheLibraryWithAnEmptyGroup)
         if (c.library.isEmpty()) {
             w.Button1->click();
             EXPECT_TRUE(rig.interaction.messages.empty());
+            // A first plan saved by the editor ("New") can go into the group at once.
+            addToLibrary("n.ch6");
+            w.refreshLibraryList();
+            w.enableLibraryEdit();
+            w.updateLibraryButtons();
+            w.SumaGroup->click();
+            EXPECT_EQ(group(), QStringList {"n.ch6"});
+            QFile::remove(QDir(rig.settings.ChannelDirectory).filePath("n.ch6"));
         }
     }
 }
@@ -219,6 +227,23 @@ TEST_F(GroupEditorTest, GatheringPlansIntoTheGroup)
     EXPECT_EQ(rig.interaction.messageTexts(), QStringList {"Error : Limit 10 Channel Plans (-17)"});
     EXPECT_EQ(group().size(), 10);
     EXPECT_FALSE(QFile::exists(tempPath(library.last())));
+}
+
+TEST_F(GroupEditorTest, AFileThatIsNoChannelPlanIsRefused)
+{
+    addToLibrary("good.ch6");
+    writeAll(QDir(rig.settings.ChannelDirectory).filePath("bad.ch6"), "#\r\nnot a plan\r\n");
+    open();
+    selectLibrary("bad.ch6");
+    window->SumaGroup->click();
+    window->EditarLlibreria->click();
+    gather({"good.ch6"});
+    writeAll(tempPath("good.ch6"), "#\r\n");
+    window->EditarGroup->click();
+    EXPECT_EQ(rig.interaction.messageTexts(),
+              QStringList(3, QStringLiteral("Incorrect Format File (-153)")));
+    EXPECT_EQ(group(), QStringList {"good.ch6"});
+    EXPECT_EQ(workingCopies(), QStringList {"good.ch6"});
 }
 
 TEST_F(GroupEditorTest, RenameMovesThePlanToTheEndUnderItsNewName)
