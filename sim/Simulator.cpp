@@ -324,6 +324,9 @@ void Simulator::run()
 
         while (!pending && now >= busyUntil && !incoming.empty() && incoming.front().due <= now) {
             const char byte = incoming.front().byte;
+            // A meter answers from the moment the byte is in, not from when this thread got round
+            // to it: our own scheduling delays are no part of the line's timing.
+            const qint64 arrived = s.pacing ? incoming.front().due : now;
             incoming.pop_front();
             if (!matched || now < deafUntil)
                 continue;
@@ -353,7 +356,7 @@ void Simulator::run()
                 pending = *reply;
                 break;
             }
-            deliver(*reply, now, s.pacing, s.baud);
+            deliver(*reply, arrived, s.pacing, s.baud);
         }
 
         if (matched && !stalled && !pending && outgoing.empty() && now >= deafUntil

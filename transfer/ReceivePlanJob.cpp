@@ -9,7 +9,9 @@
 #include "transfer/JobContext.h"
 #include "transfer/Jobs.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -21,6 +23,17 @@ constexpr int kMaxPlanName = 8;
 QByteArray fixed(const char *format, float value)
 {
     return QString::asprintf(format, static_cast<double>(value)).toLatin1();
+}
+
+bool isLibraryFolder(const QString &folder, const RunSettings &settings)
+{
+    if (settings.ChannelDirectory.isEmpty())
+        return false;
+    const QFileInfo library(settings.ChannelDirectory);
+    const QFileInfo target(folder);
+    if (library.exists() && target.exists())
+        return library.canonicalFilePath() == target.canonicalFilePath();
+    return library.absoluteFilePath() == target.absoluteFilePath();
 }
 
 } // namespace
@@ -64,9 +77,9 @@ QByteArray channelFields(const QByteArray &text, bool smallerFamily)
     }
     // Compared as the byte: in single precision 9.9 comes out a hair above 9.9 itself.
     const int bandwidthTenths = answer.hexPair(19);
-    const float bandwidth = bandwidthTenths > 99 ? 8.0f : static_cast<float>(bandwidthTenths) * 0.1f;
-    const float analog
-        = (static_cast<float>(answer.word(11)) * 62.5f - 38875.0f) * 0.001f;
+    const float bandwidth
+        = bandwidthTenths > 99 ? 8.0f : static_cast<float>(bandwidthTenths) * 0.1f;
+    const float analog = (static_cast<float>(answer.word(11)) * 62.5f - 38875.0f) * 0.001f;
     const float digital = bandwidth * 0.5f + (analog - 1.25f);
     int offset = answer.hexPair(25);
     if (answer.word(27) & 0x8000)
@@ -86,10 +99,10 @@ QByteArray channelFields(const QByteArray &text, bool smallerFamily)
         fields += {"6875", "DVB", "QAM16", "AUTO"};
     } else {
         static const char *const annexes[] = {"DVB", "B", "C", "DVB"};
-        static const char *const modulations[] = {"QAM16", "QAM32", "QAM64", "QAM128",
-                                                  "QAM256", "QAM16", "QAM16", "QAM16"};
-        static const char *const attenuators[] = {"AUTO",  "0 dB",  "10 dB", "20 dB",
-                                                  "30 dB", "40 dB", "50 dB", "60 dB"};
+        static const char *const modulations[]
+            = {"QAM16", "QAM32", "QAM64", "QAM128", "QAM256", "QAM16", "QAM16", "QAM16"};
+        static const char *const attenuators[]
+            = {"AUTO", "0 dB", "10 dB", "20 dB", "30 dB", "40 dB", "50 dB", "60 dB"};
         const int settings = answer.hexPair(23);
         fields += QByteArray::number(answer.word(27) & 0x3FFF);
         fields += annexes[(settings >> 6) & 3];
@@ -106,6 +119,14 @@ int receivePlanJob(JobContext &context)
     JobState &state = context.state();
     const QString path = state.path;
     const int index = state.parameter;
+    // The working folder is made when first needed; any other folder must be there already.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (folder == QDir(context.settings().TempDirectory).absolutePath())
+        QDir().mkpath(folder);
+    // The file is named by the meter: with the library and the working folder set to one
+    // place, it would replace a library plan of that name.
+    if (isLibraryFolder(folder, context.settings()))
+        return kFileNotWritten;
     TextWriter file(path, TextWriter::Truncate);
     if (!file.isOpen())
         return kFileNotWritten;
@@ -143,7 +164,8 @@ int receivePlanJob(JobContext &context)
                 bar.setPosition(0);
             }
             for (int j = 0; j < header.channelCount && state.status == 0; ++j) {
-                const QByteArray command = "*?GC020" + plan + QByteArray::number(j, 16).toUpper().rightJustified(2, '0');
+                const QByteArray command
+                    = "*?GC020" + plan + QByteArray::number(j, 16).toUpper().rightJustified(2, '0');
                 const int result = port.Transact(command, &answer);
                 context.pump();
                 if (result < 0 || answer.isEmpty()) {

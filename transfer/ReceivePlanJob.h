@@ -12,7 +12,12 @@ struct ReceivedPlanHeader
 };
 
 // The meter's answers to the plan header and channel queries ("*GC" and the record's bytes as
-// hex pairs), decoded into the fields of a plan file.
+// hex pairs), decoded into the fields of a plan file. A plan sent and received back reads as it
+// was sent, in these forms: frequencies, offset and audio frequency with two decimals, the
+// bandwidth with one (8.0 for anything above 9.9), F.Dig worked out again from F.Anlg and the
+// bandwidth, F.Anlg on the meter's 62.5 kHz steps, a channel name of four characters (blanks
+// after a shorter one), a plan name of at most five, the audio mode "FM" unless it was "AM", no
+// "PAL/BG" field.
 namespace PlanAnswer {
 
 ReceivedPlanHeader header(const QByteArray &answer);

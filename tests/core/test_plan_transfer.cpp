@@ -42,8 +42,8 @@ Channel channel(const QString &name, const QString &analog, const QString &offse
                 const QString &symbolRate, const QString &annex, const QString &modulation,
                 const QString &attenuator)
 {
-    return channel({name, analog, Dades::CarrierCentre(analog, bandwidth, false), offset,
-                    bandwidth, status, mode, symbolRate, annex, modulation, attenuator});
+    return channel({name, analog, Dades::CarrierCentre(analog, bandwidth, false), offset, bandwidth,
+                    status, mode, symbolRate, annex, modulation, attenuator});
 }
 
 ChannelPlan plan(const QString &name, const QString &audioMode, const QString &audioFrequency,
@@ -68,15 +68,14 @@ QList<ChannelPlan> groupOfThree()
     const QStringList annexes = {"DVB", "B", "C"};
     const QStringList offsets = {"-2.00", "-1.25", "-0.5", "0.0", "0.25", "1.00", "1.75", "2.0"};
     const QStringList bandwidths = {"8.0", "7.0", "6.0", "0.3", "9.9", "7.5", "8.0", "1.0"};
-    const QStringList analogs = {"471.25", "175.25", "863.00", "5.25",
-                                 "48.25", "305.25", "599.50", "112.00"};
+    const QStringList analogs
+        = {"471.25", "175.25", "863.00", "5.25", "48.25", "305.25", "599.50", "112.00"};
     const QStringList rates = {"6875", "1000", "7200", "5057", "6900", "3450", "6111", "4000"};
     QList<Channel> first;
     for (int k = 0; k < 8; ++k)
         first.append(channel(QStringLiteral("CH%1").arg(21 + k), analogs[k], offsets[k],
-                             bandwidths[k], k % 3 == 1 ? "OFF" : "ON",
-                             k % 2 ? "ANALOG" : "DIGITAL", rates[k], annexes[k % 3],
-                             modulations[k % 5], attenuators[k]));
+                             bandwidths[k], k % 3 == 1 ? "OFF" : "ON", k % 2 ? "ANALOG" : "DIGITAL",
+                             rates[k], annexes[k % 3], modulations[k % 5], attenuators[k]));
     return {
         plan("C21", "FM", "5.50", first),
         plan("TDT", "AM", "6.00",
@@ -219,7 +218,8 @@ protected:
     {
         const QByteArray flash = meter->planFlash();
         ASSERT_EQ(flash.size(), sim::kPlanFlashSize);
-        EXPECT_EQ(flash.left(image.size()).toHex(' ').toStdString(), image.toHex(' ').toStdString());
+        EXPECT_EQ(flash.left(image.size()).toHex(' ').toStdString(),
+                  image.toHex(' ').toStdString());
         EXPECT_EQ(flash.mid(image.size()), QByteArray(sim::kPlanFlashSize - image.size(), '\xFF'));
     }
 
@@ -267,8 +267,7 @@ TEST_F(PlanTransferTest, RoundTripFromEveryState)
         EXPECT_EQ(meter->state(), sim::MeterState::Version);
         EXPECT_EQ(meter->channelMark(), "00000000");
         EXPECT_EQ(meter->commandTexts().contains(kUnlock), c.state == sim::MeterState::Version);
-        EXPECT_EQ(meter->loaderLines() > 0 || meter->commandTexts().contains("*RU"),
-                  c.loaderSent);
+        EXPECT_EQ(meter->loaderLines() > 0 || meter->commandTexts().contains("*RU"), c.loaderSent);
         EXPECT_FALSE(rig.port.isOpen());
 
         QStringList names;
@@ -322,16 +321,17 @@ TEST_F(PlanTransferTest, FramesOfASendFromTheMainProgram)
         const QByteArrayList expected = QByteArrayList {kUnlock, kSetMark, "*BO"}
             + prefixed("*HX", loader) + QByteArrayList {"*RU", "*FE0"} + flashLines
             + QByteArrayList {"*IN1", kClearMark};
-        EXPECT_EQ(meter->commandTexts().join('\n').toStdString(), expected.join('\n').toStdString());
+        EXPECT_EQ(meter->commandTexts().join('\n').toStdString(),
+                  expected.join('\n').toStdString());
 
         EXPECT_EQ(fresh.caption(), QStringLiteral("Sending Channel Plan Group..."));
         const QString loaderFile = QDir(rig.base()).filePath(QStringLiteral("loaderF.hex"));
-        EXPECT_EQ(fresh.fileTexts(),
-                  QStringList({QStringLiteral("Begin Data Transmit"),
-                               QStringLiteral("File: ") + Dades::ShortPath(loaderFile, 30),
-                               QStringLiteral("Erasing Sector : 0"),
-                               QStringLiteral("Erased Sector : 0"),
-                               QStringLiteral("File : ") + Dades::ShortPath(path, 30)}));
+        EXPECT_EQ(
+            fresh.fileTexts(),
+            QStringList({QStringLiteral("Begin Data Transmit"),
+                         QStringLiteral("File: ") + Dades::ShortPath(loaderFile, 30),
+                         QStringLiteral("Erasing Sector : 0"), QStringLiteral("Erased Sector : 0"),
+                         QStringLiteral("File : ") + Dades::ShortPath(path, 30)}));
         EXPECT_EQ(fresh.progress().maximum(), EstimateLines(path, 47));
         EXPECT_EQ(fresh.progress().position(),
                   std::min<int>(flashLines.size(), fresh.progress().maximum()));
@@ -416,8 +416,7 @@ TEST_F(PlanTransferTest, SendFailures)
          fault(sim::FaultKind::Nak, "*FE", 0, 5), false, false, false, -96,
          kReadMark + "|*FE0|*FE0|*FE0|*FE0|*FE0"},
         {"a flash line refused", sim::MeterState::Loader, "C0000000", 114,
-         fault(sim::FaultKind::Nak, "*FL", 2), false, false, false, -96,
-         kReadMark + "|*FE0|..."},
+         fault(sim::FaultKind::Nak, "*FL", 2), false, false, false, -96, kReadMark + "|*FE0|..."},
         {"no meter on the port", sim::MeterState::Version, "00000000", 113, std::nullopt, false,
          false, true, -96, ""},
     };
@@ -516,7 +515,8 @@ TEST(PlanAnswer, DecodesHeadersAndChannels)
         QByteArray line;
     };
     const HeaderCase headers[] = {
-        {"eight characters, AM", "*GC414243444546474800002D103E0202", "CHANNEL6(ABCDEFGH,PAL,AM,5.74,45,1)"},
+        {"eight characters, AM", "*GC414243444546474800002D103E0202",
+         "CHANNEL6(ABCDEFGH,PAL,AM,5.74,45,1)"},
         {"blank ends the name", "*GC54445420000020200000001000000300",
          "CHANNEL6(TDT,PAL,FM,0.00,0,1)"},
         {"short answer", "*GC41", "CHANNEL6(A,PAL,FM,0.00,0,1)"},
@@ -561,7 +561,8 @@ TEST_F(PlanTransferTest, ReceivesAPlanFileForEitherFamily)
     ch21.analogFrequency = "471.25";
     ch21.offset = "-1.25";
     ch21.modulation = "QAM64";
-    const std::vector<sim::SimPlan> plans = {{"C21", "FM", "5.50", {ch21}}, {"ZERO", "AM", "6.00", {}}};
+    const std::vector<sim::SimPlan> plans
+        = {{"C21", "FM", "5.50", {ch21}}, {"ZERO", "AM", "6.00", {}}};
     const QByteArray banner = "#=====================================\r\n"
                               "KAVIRO Veltano S:    PC REMOTE PROGRAM\r\n"
                               "#=====================================\r\n"
@@ -584,7 +585,8 @@ TEST_F(PlanTransferTest, ReceivesAPlanFileForEitherFamily)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.model * 10 + c.plan);
         start(c.model, sim::MeterState::Version, "00000000", plans);
-        const QString path = QDir(rig.base()).filePath(QStringLiteral("plan.ch6"));
+        // The working folder is made when first needed.
+        const QString path = QDir(rig.settings.TempDirectory).filePath(QStringLiteral("c21.ch6"));
         HeadlessJobContext fresh(rig.port, rig.settings, SteadyClock::instance());
         JobEngine engine(fresh);
         engine.SetJob(43, path, c.plan);
@@ -625,7 +627,6 @@ TEST_F(PlanTransferTest, AFailedReceptionLeavesNoFile)
          "*?GC0301|*?GC020100"},
     };
     const QString path = QDir(rig.settings.TempDirectory).filePath(QStringLiteral("tdt.ch6"));
-    QDir().mkpath(rig.settings.TempDirectory);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         start(44, c.state);
@@ -654,12 +655,26 @@ TEST_F(PlanTransferTest, AFailedReceptionLeavesNoFile)
         meter.reset();
     }
 
-    // A file that cannot be made: nothing is asked of the meter.
+    // A file that cannot be made, or that would replace a library plan (the working folder set
+    // to the library's): nothing is asked of the meter, nothing is touched.
     start(44, sim::MeterState::Version);
-    JobEngine engine(context);
-    engine.SetJob(43, QDir(rig.base()).filePath(QStringLiteral("none/tdt.ch6")), 1);
-    EXPECT_EQ(engine.Run(), -18);
-    EXPECT_TRUE(meter->commandTexts().isEmpty());
+    const QString library = QDir(rig.settings.ChannelDirectory).filePath(QStringLiteral("tdt.ch6"));
+    writeAll(library, "mine");
+    const QString missingFolder = QDir(rig.base()).filePath(QStringLiteral("none/tdt.ch6"));
+    const QString libraryAsWorkingFolder = rig.settings.ChannelDirectory + QStringLiteral("/.");
+    for (const auto &[target, workingFolder] :
+         {std::pair {missingFolder, rig.settings.TempDirectory},
+          std::pair {QDir(libraryAsWorkingFolder).filePath(QStringLiteral("tdt.ch6")),
+                     libraryAsWorkingFolder}}) {
+        rig.settings.TempDirectory = workingFolder;
+        HeadlessJobContext fresh(rig.port, rig.settings, SteadyClock::instance());
+        JobEngine engine(fresh);
+        engine.SetJob(43, target, 1);
+        EXPECT_EQ(engine.Run(), -18) << target.toStdString();
+        EXPECT_TRUE(meter->commandTexts().isEmpty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(missingFolder).path()));
+    EXPECT_EQ(readAll(library), "mine");
 }
 
 } // namespace
