@@ -500,6 +500,7 @@ TEST_F(GroupEditorTest, ReceiveFailuresLeaveAnEmptyGroup)
         QString message;
         QString status;
         bool groupSet;
+        int jobResult = 0; // what the transfer window ends with; 0: the real one runs
     };
     const Case cases[] = {
         {"meter in its loader",
@@ -513,6 +514,15 @@ TEST_F(GroupEditorTest, ReceiveFailuresLeaveAnEmptyGroup)
          "Status : Ready", false},
         {"plan count fails", 44, sim::MeterState::Version, "*?GC00", "Communication Error (-96)",
          "Status : Ready", true},
+        // A port that would not open ends the job with a positive code: still no plan came.
+        {"transfer window ends with 54",
+         44,
+         sim::MeterState::Version,
+         {},
+         "Error : Unable To Open Comunication (-89)",
+         "Status : Ready",
+         false,
+         54},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -529,6 +539,8 @@ TEST_F(GroupEditorTest, ReceiveFailuresLeaveAnEmptyGroup)
         addToLibrary("a.ch6");
         open();
         gather({"a.ch6"});
+        if (c.jobResult != 0)
+            window->setJobRunner([&c](int, const QString &, int) { return c.jobResult; });
         window->ReceiveGroup->click();
         EXPECT_EQ(rig.interaction.messageTexts(), QStringList {c.message});
         EXPECT_TRUE(group().isEmpty());
