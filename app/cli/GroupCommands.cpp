@@ -36,7 +36,7 @@ private:
 class TerminalJobContext final : public HeadlessJobContext
 {
 public:
-    TerminalJobContext(Cli &cli)
+    explicit TerminalJobContext(Cli &cli)
         : HeadlessJobContext(cli.port, cli.settings, cli.context.clock)
         , m_out(cli.out)
     { }

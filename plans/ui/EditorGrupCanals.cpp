@@ -1,3 +1,4 @@
+// The channel plan group editor window.
 #include "plans/ui/EditorGrupCanals.h"
 
 #include "app/AppContext.h"

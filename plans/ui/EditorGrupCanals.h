@@ -1,7 +1,6 @@
+// The channel plan group editor window: the library on the right, the group on the left, and
+// the commands that send the group to the meter and read the meter's plans back.
 #pragma once
-
-// The channel plan group editor: the library on the right, the group on the left, and the
-// commands that send the group to the meter and read the meter's plans back.
 
 #include "plans/ChannelPlanGroup.h"
 #include "plans/GroupTransfer.h"
