@@ -56,6 +56,17 @@ bool isLibraryPlan(const QString &path, const QString &libraryPlan)
         && QFileInfo(path).canonicalFilePath() == QFileInfo(libraryPlan).canonicalFilePath();
 }
 
+// Two of the meter's plans may carry one name; the later one must not replace the earlier's
+// working copy, so it gets a number: "c21.ch6", "c21_2.ch6".
+QString unusedName(const ChannelPlanGroup &group, const QString &fileName)
+{
+    const QString base = fileName.chopped(4); // ".ch6"
+    QString name = fileName;
+    for (int n = 2; group.contains(name); ++n)
+        name = base + QStringLiteral("_%1.ch6").arg(n);
+    return name;
+}
+
 } // namespace
 
 GroupTransfer::GroupTransfer(PortSerie &port, RunSettings &settings, Messages &messages,
@@ -220,6 +231,7 @@ int GroupTransfer::receivePlans()
         QString path;
         result = dades.PlanFileName(i, fileName);
         if (result >= 0) {
+            fileName = unusedName(m_group, fileName);
             path = m_group.workingCopyPath(fileName);
             m_view.showStatus(kReceiving + QLatin1Char(' ') + fileName);
             // The name comes from the meter: it may land among the working copies only, never

@@ -571,6 +571,29 @@ TEST_F(GroupEditorTest, AReceivedPlanNeverOverwritesALibraryPlan)
     EXPECT_EQ(readAll(QDir(rig.settings.ChannelDirectory).filePath("c21.ch6")), library);
 }
 
+TEST_F(GroupEditorTest, PlansOfOneNameAreAllKept)
+{
+    sim::Scenario scenario = meterScenario(QStringLiteral("KAVIRO-12 LT"));
+    sim::SimChannel one;
+    one.name = QStringLiteral("CH21");
+    scenario.plans
+        = {{QStringLiteral("C21"), QStringLiteral("FM"), QStringLiteral("5.50"), {one}},
+           {QStringLiteral("C21"), QStringLiteral("AM"), QStringLiteral("6.00"), {one, one}}};
+    meter = startMeter(rig, 1, scenario);
+    ASSERT_TRUE(meter);
+    open();
+    window->ReceiveGroup->click();
+    EXPECT_TRUE(rig.interaction.messages.empty());
+    EXPECT_EQ(group(), QStringList({"c21.ch6", "c21_2.ch6"}));
+    ChannelPlan first;
+    ChannelPlan second;
+    ASSERT_TRUE(Ch6File::load(tempPath("c21.ch6"), first));
+    ASSERT_TRUE(Ch6File::load(tempPath("c21_2.ch6"), second));
+    EXPECT_EQ(first.channels.size(), 1);
+    EXPECT_EQ(second.channels.size(), 2);
+    EXPECT_EQ(second.audioMode, QStringLiteral("AM"));
+}
+
 TEST(GroupEditorCommand, EveryEntryOfTheMainWindowOpensAFreshGroupEditor)
 {
     QTemporaryDir folder;
