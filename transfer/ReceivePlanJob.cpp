@@ -114,22 +114,14 @@ QByteArray channelFields(const QByteArray &text, bool smallerFamily)
 
 } // namespace PlanAnswer
 
-int receivePlanJob(JobContext &context)
+namespace {
+
+// The plan into the file opened for it: the job's status.
+int receiveInto(JobContext &context, TextWriter &file)
 {
     JobState &state = context.state();
-    const QString path = state.path;
+    const QString &path = state.path;
     const int index = state.parameter;
-    // The working folder is made when first needed; any other folder must be there already.
-    const QString folder = QFileInfo(path).absolutePath();
-    if (folder == QDir(context.settings().TempDirectory).absolutePath())
-        QDir().mkpath(folder);
-    // The file is named by the meter: with the library and the working folder set to one
-    // place, it would replace a library plan of that name.
-    if (isLibraryFolder(folder, context.settings()))
-        return kFileNotWritten;
-    TextWriter file(path, TextWriter::Truncate);
-    if (!file.isOpen())
-        return kFileNotWritten;
     file.write(QByteArray(kBannerRule) + '\n' + kBannerTitle + '\n' + kBannerRule + '\n'
                + "CHANNEL PLAN(1)\n");
     context.setCaption(QStringLiteral("Receiving Channel Plan..."));
@@ -179,14 +171,36 @@ int receivePlanJob(JobContext &context)
             }
         }
     }
-
     port.Close();
-    const bool written = file.commit();
-    if (state.status == 0 && !written)
+    if (!file.commit() && state.status == 0)
         state.status = kFileNotWritten;
-    // Whatever failed, a half-received plan must not pass for one: the caller would add it to
-    // the group and could send it back to the meter.
-    if (state.status != 0)
-        QFile::remove(path);
     return state.status;
+}
+
+} // namespace
+
+int receivePlanJob(JobContext &context)
+{
+    const QString path = context.state().path;
+    // The working folder is made when first needed; any other folder must be there already.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (folder == QDir(context.settings().TempDirectory).absolutePath())
+        QDir().mkpath(folder);
+    // The file is named by the meter: with the library and the working folder set to one
+    // place, it would replace a library plan of that name.
+    if (isLibraryFolder(folder, context.settings()))
+        return kFileNotWritten;
+
+    int status = 0;
+    {
+        TextWriter file(path, TextWriter::Truncate);
+        if (!file.isOpen())
+            return kFileNotWritten;
+        status = receiveInto(context, file);
+    }
+    // Whatever failed, a half-received plan must not pass for one: the caller would add it to
+    // the group and could send it back to the meter. Closed first, so that it can go.
+    if (status != 0)
+        QFile::remove(path);
+    return status;
 }

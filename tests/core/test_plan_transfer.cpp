@@ -252,6 +252,8 @@ TEST_F(PlanTransferTest, RoundTripFromEveryState)
         // A meter is left in boot state with the mark set by a send broken in the loader.
         {"boot state", 42, sim::MeterState::Boot, "C0000000", 115, true},
         {"boot state as 112", 44, sim::MeterState::Boot, "C0000000", 112, true},
+        {"smaller family, main program", 45, sim::MeterState::Version, "00000000", 110, true},
+        {"smaller family, loader", 43, sim::MeterState::Loader, "C0000000", 111, false},
     };
     const QList<ChannelPlan> sent = groupOfThree();
     for (const Case &c : cases) {
@@ -275,7 +277,7 @@ TEST_F(PlanTransferTest, RoundTripFromEveryState)
         EXPECT_EQ(names, QStringList({"c21.ch6", "tdt.ch6", "s.ch6"}));
         ASSERT_EQ(received.size(), sent.size());
         for (qsizetype i = 0; i < sent.size(); ++i) {
-            const ChannelPlan expected = asReceived(sent[i], false);
+            const ChannelPlan expected = asReceived(sent[i], Models::isSmallerFamily(c.model));
             EXPECT_EQ(received[i].name, expected.name) << i;
             EXPECT_EQ(received[i].audioMode, expected.audioMode) << i;
             EXPECT_EQ(received[i].audioFrequency, expected.audioFrequency) << i;
@@ -497,7 +499,8 @@ TEST_F(PlanTransferTest, TheJobWaitsItsGaps)
     for (const Gap &gap :
          {Gap {"*BO", "*HX", 2000}, Gap {"*RU", "*FE0", 4000}, Gap {"*IN1", kClearMark, 6000}}) {
         const qint64 waited = at(gap.to) - at(gap.from);
-        EXPECT_GE(waited, gap.ms) << gap.from.toStdString();
+        // Both the job's tick and the meter's clock count whole milliseconds.
+        EXPECT_GE(waited, gap.ms - 2) << gap.from.toStdString();
         EXPECT_LT(waited, gap.ms + 600) << gap.from.toStdString();
     }
 }
