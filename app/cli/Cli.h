@@ -55,3 +55,5 @@ int identifyCommand(Cli &cli, const QStringList &args);
 int countPlansCommand(Cli &cli, const QStringList &args);
 int imageCommand(Cli &cli, const QStringList &args);
 int upgradeCommand(Cli &cli, const QStringList &args);
+int sendGroupCommand(Cli &cli, const QStringList &args);
+int receivePlansCommand(Cli &cli, const QStringList &args);

@@ -28,6 +28,12 @@ constexpr Command kCommands[] = {
      imageCommand},
     {"upgrade", "upgrade FILE [--delete-channels]",
      "upgrade the meter's firmware from a file (only with --yes)", upgradeCommand},
+    {"send-group", "send-group GROUP.tx6 --yes [...]",
+     "send a group to the meter, erasing its dataloggers; --port, --baud, --model M",
+     sendGroupCommand},
+    {"receive-plans", "receive-plans [...]",
+     "read the meter's channel plans into the working folder; --port, --baud, --model M",
+     receivePlansCommand},
 };
 
 void printHelp(QTextStream &out)

@@ -1,6 +1,7 @@
 #include "app/ui/Program.h"
 
 #include "app/ui/Look.h"
+#include "plans/ui/EditorGrupCanals.h"
 #include "transfer/ui/LlistatFirmware.h"
 
 #include <QDir>
@@ -45,6 +46,10 @@ Program::Program(const StartupFolders &folders)
     MainWindow->setWaitWindow(Wait.get());
     MainWindow->wireCommand(TMainWindow::Command::UpgradeFirmware,
                             [this] { openUpgradeFiles(context, MainWindow.get()); });
+    MainWindow->wireCommand(TMainWindow::Command::ChannelPlanGroup, [this] {
+        TNewPlan editor(context, MainWindow.get());
+        editor.exec();
+    });
     interaction.setRetryWindow(BuscarDeNou.get());
 }
 

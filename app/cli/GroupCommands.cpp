@@ -1,0 +1,201 @@
+#include "app/cli/Cli.h"
+#include "link/Dades.h"
+#include "link/Models.h"
+#include "plans/ChannelPlanGroup.h"
+#include "plans/GroupTransfer.h"
+#include "transfer/JobContext.h"
+#include "transfer/JobEngine.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// What the group editor's status line would show, a line each; the warning is answered by
+// --yes before anything is sent.
+class TerminalGroupView final : public GroupTransferView
+{
+public:
+    explicit TerminalGroupView(QTextStream &out)
+        : m_out(out)
+    { }
+    void showStatus(const QString &text) override
+    {
+        if (text != m_last)
+            m_out << text << Qt::endl;
+        m_last = text;
+    }
+    bool confirmPlanChange() override { return true; }
+
+private:
+    QTextStream &m_out;
+    QString m_last;
+};
+
+// The transfer window's caption and step texts, as they come.
+class TerminalJobContext final : public HeadlessJobContext
+{
+public:
+    explicit TerminalJobContext(Cli &cli)
+        : HeadlessJobContext(cli.port, cli.settings, cli.context.clock)
+        , m_out(cli.out)
+    { }
+    void setCaption(const QString &caption) override
+    {
+        HeadlessJobContext::setCaption(caption);
+        m_out << caption << Qt::endl;
+    }
+    void setFileText(const QString &text) override
+    {
+        HeadlessJobContext::setFileText(text);
+        m_out << "  " << text << Qt::endl;
+    }
+
+private:
+    QTextStream &m_out;
+};
+
+int runJobHeadless(Cli &cli, int code, const QString &path, int planIndex)
+{
+    TerminalJobContext context(cli);
+    JobEngine engine(context);
+    if (!engine.SetJob(code, path, planIndex))
+        return JobEngine::kNotRun;
+    return engine.Run();
+}
+
+struct GroupOptions
+{
+    bool yes = false;
+    int model = 0; // 0: the meter's own
+    QString file;
+};
+
+// "--yes", "--port N", "--baud B", "--model M" in any order, and at most one other argument
+// (the group).
+bool readGroupOptions(Cli &cli, QStringList args, GroupOptions &options)
+{
+    options.yes = args.removeAll(QStringLiteral("--yes")) > 0;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &option = args.at(i);
+        if (option == QLatin1String("--model")) {
+            if (i + 1 >= args.size())
+                return false;
+            options.model = args.at(++i).toInt();
+            if (!Models::isKnown(options.model))
+                return false;
+        } else if (option == QLatin1String("--port") || option == QLatin1String("--baud")) {
+            if (i + 1 >= args.size())
+                return false;
+            bool ok = false;
+            const int number = args.at(++i).toInt(&ok);
+            if (!ok)
+                return false;
+            if (option == QLatin1String("--port"))
+                cli.settings.ActivePort = QString::number(number);
+            else if (number == 19200 || number == 57600)
+                cli.settings.ActiveBaud = number;
+            else
+                return false;
+        } else if (options.file.isEmpty() && !option.startsWith(QLatin1String("--"))) {
+            options.file = option;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The window knows the model from the port search; here the meter is asked, unless a model was
+// given (then the model check refuses another). A meter in boot state cannot tell it: the
+// program's start value stands then.
+void chooseModel(Cli &cli, int model)
+{
+    if (model == 0) {
+        Dades dades(cli.port, cli.settings);
+        model = Models::modelOfIdentifyResult(dades.Identify());
+    }
+    if (model != 0)
+        cli.settings.ModelCode = model;
+}
+
+// Messages the flow showed were printed already; what it ended with silently is said here.
+int report(Cli &cli, const GroupTransfer &transfer, int result)
+{
+    if (result < 0 && !transfer.messageShown())
+        return cli.finish(result);
+    cli.out.flush();
+    return result < 0 ? 1 : 0;
+}
+
+} // namespace
+
+int sendGroupCommand(Cli &cli, const QStringList &args)
+{
+    GroupOptions options;
+    if (!readGroupOptions(cli, args, options) || options.file.isEmpty()) {
+        cli.out << "usage: kaviro-cli send-group GROUP.tx6 --yes [--port N] [--baud 19200|57600]"
+                   " [--model 40..45]"
+                << Qt::endl;
+        return 1;
+    }
+    if (!options.yes) {
+        cli.out << "Changing Channel Plan in your unit will erase all contents stored in "
+                   "Datalogger.\nNothing sent: add --yes to send the group."
+                << Qt::endl;
+        return 1;
+    }
+    // A bare name is looked for in the library, where the group editor opens group files.
+    QString groupPath = options.file;
+    if (!QFileInfo::exists(groupPath) && QFileInfo(groupPath).fileName() == groupPath)
+        groupPath = QDir(cli.settings.ChannelDirectory).filePath(groupPath);
+
+    ChannelPlanGroup group(cli.settings);
+    QString groupName;
+    int result = group.readGroupFile(groupPath, group.libraryNames(), groupName);
+    if (result == 0)
+        result = -65;
+    if (result > 0 && group.isEmpty())
+        result = -16;
+    if (result < 0) {
+        group.clear();
+        return cli.finish(result);
+    }
+    cli.out << "Group " << groupName << ": " << group.names().join(QStringLiteral(", "))
+            << Qt::endl;
+
+    chooseModel(cli, options.model);
+    TerminalGroupView view(cli.out);
+    GroupTransfer transfer(cli.port, cli.settings, cli.messages, group, view,
+                           [&cli](int code, const QString &path, int planIndex) {
+                               return runJobHeadless(cli, code, path, planIndex);
+                           });
+    result = transfer.Transmit();
+    group.clear();
+    return report(cli, transfer, result);
+}
+
+int receivePlansCommand(Cli &cli, const QStringList &args)
+{
+    GroupOptions options;
+    if (!readGroupOptions(cli, args, options) || options.yes || !options.file.isEmpty()) {
+        cli.out << "usage: kaviro-cli receive-plans [--port N] [--baud 19200|57600] "
+                   "[--model 40..45]"
+                << Qt::endl;
+        return 1;
+    }
+    chooseModel(cli, options.model);
+    ChannelPlanGroup group(cli.settings);
+    TerminalGroupView view(cli.out);
+    GroupTransfer transfer(cli.port, cli.settings, cli.messages, group, view,
+                           [&cli](int code, const QString &path, int planIndex) {
+                               return runJobHeadless(cli, code, path, planIndex);
+                           });
+    const int result = transfer.Receive();
+    // The working copies are what was asked for: they stay for the user.
+    for (const QString &name : group.names())
+        cli.out << QDir::toNativeSeparators(group.workingCopyPath(name)) << Qt::endl;
+    if (result >= 0)
+        cli.out << "Channel plans received: " << group.size() << Qt::endl;
+    return report(cli, transfer, result);
+}

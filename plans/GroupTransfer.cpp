@@ -1,0 +1,268 @@
+#include "plans/GroupTransfer.h"
+
+#include "app/MessageText.h"
+#include "app/Messages.h"
+#include "app/RunSettings.h"
+#include "link/Dades.h"
+#include "plans/ChannelPlanGroup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+constexpr int kUserBreak = -98;
+constexpr int kCommunicationError = -96;
+constexpr int kStateNotSaved = -92;
+constexpr int kNotOpened = -89;
+constexpr int kNotSaved = -93;
+constexpr int kModelRefused = -252;
+
+const QString kReady = QStringLiteral("Status : Ready");
+const QString kCommunicationErrorStatus = QStringLiteral("Communication Error");
+const QString kReceiving = QStringLiteral("Status : Receiving Channel Plan");
+
+// Identification results of a meter that answered with its state: 94..111.
+bool isIdentified(int result)
+{
+    return result >= 94 && result <= 111;
+}
+
+bool isOneOf(int value, std::initializer_list<int> values)
+{
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+// Only a meter running its main program can tell its plans.
+bool runsMainProgram(int result)
+{
+    return isOneOf(result, {96, 99, 102, 105, 108, 111});
+}
+
+// A meter in its loader or boot state: its plans cannot be read until it runs its program.
+bool lacksMainProgram(int result)
+{
+    return isOneOf(result, {94, 95, 97, 98, 100, 101, 103, 104});
+}
+
+// Whether writing `path` would overwrite the library plan: the working and the library folder
+// may be set to one.
+bool isLibraryPlan(const QString &path, const QString &libraryPlan)
+{
+    return QFileInfo::exists(libraryPlan)
+        && QFileInfo(path).canonicalFilePath() == QFileInfo(libraryPlan).canonicalFilePath();
+}
+
+// Two of the meter's plans may carry one name; the later one must not replace the earlier's
+// working copy, so it gets a number: "c21.ch6", "c21_2.ch6".
+QString unusedName(const ChannelPlanGroup &group, const QString &fileName)
+{
+    const QString base = fileName.chopped(4); // ".ch6"
+    QString name = fileName;
+    for (int n = 2; group.contains(name); ++n)
+        name = base + QStringLiteral("_%1.ch6").arg(n);
+    return name;
+}
+
+} // namespace
+
+GroupTransfer::GroupTransfer(PortSerie &port, RunSettings &settings, Messages &messages,
+                             ChannelPlanGroup &group, GroupTransferView &view,
+                             GroupJobRunner runJob, Pump pump)
+    : m_port(port)
+    , m_settings(settings)
+    , m_messages(messages)
+    , m_group(group)
+    , m_view(view)
+    , m_runJob(std::move(runJob))
+    , m_pump(std::move(pump))
+{ }
+
+int GroupTransfer::transmitJob(int identifyResult)
+{
+    struct Choice
+    {
+        std::initializer_list<int> results;
+        int job;
+    };
+    static const Choice choices[] = {
+        {{96, 102, 111}, 110}, // smaller family, main program
+        {{95, 101, 110}, 111}, // smaller family, loader
+        {{99, 105, 108}, 113}, // larger family, main program
+        {{98, 104, 107}, 114}, // larger family, loader
+        {{103}, 115}, // boot state
+        {{94, 100, 109}, 112},
+    };
+    for (const Choice &choice : choices) {
+        if (isOneOf(identifyResult, choice.results))
+            return choice.job;
+    }
+    return 0;
+}
+
+void GroupTransfer::showMessageCode(int code)
+{
+    if (!composedMessage(code).isEmpty())
+        m_messageShown = true;
+    m_messages.ShowMessageCode(code);
+}
+
+int GroupTransfer::jobFailure(int jobResult)
+{
+    return jobResult < 0 ? jobResult : kNotOpened;
+}
+
+int GroupTransfer::Transmit()
+{
+    m_messageShown = false;
+    Dades dades(m_port, m_settings);
+    if (!dades.CheckSelectedModel(m_messages)) {
+        m_messageShown = true;
+        return kModelRefused;
+    }
+
+    m_view.enableGroupSet(false);
+    m_view.enableLibrarySet(false);
+    m_view.showStatus(QStringLiteral("Checking Device Version"));
+    pumpIfSet(m_pump);
+    const int identified = dades.Identify();
+    int result = 0;
+    if (!isIdentified(identified)) {
+        m_view.showStatus(kCommunicationErrorStatus);
+        showMessageCode(identified);
+        result = identified < 0 ? identified : kCommunicationError;
+    } else {
+        m_busy = true;
+        m_transmitPath = Dades::SetExtension(
+            QDir::toNativeSeparators(
+                QDir(m_settings.TempDirectory).filePath(QStringLiteral("temp.tx6"))),
+            0);
+        m_view.showGroupName(QStringLiteral("temp.tx6"));
+
+        m_view.showStatus(QStringLiteral("Status : Saving Channel Plan File "));
+        result = m_group.buildCombinedFile(m_transmitPath);
+        if (result > 0) {
+            m_view.showStatus(QStringLiteral("Status : Transforming Format File ."));
+            pumpIfSet(m_pump);
+            result = dades.BuildPlanImage(m_transmitPath);
+            if (result > 0)
+                result = dades.WriteFlashCommands(m_transmitPath);
+            m_view.showStatus(kReady);
+        }
+        // A group that cannot be built is told by the buttons' state alone.
+        if (result <= 0) {
+            result = result < 0 ? result : -65;
+        } else if (!m_view.confirmPlanChange()) {
+            result = kUserBreak;
+        } else {
+            m_view.showStatus(QStringLiteral("Status : Begin Data Transmit"));
+            const int jobResult = m_runJob(transmitJob(identified), m_transmitPath, 0);
+            result = 0;
+            if (jobResult != 0) {
+                showMessageCode(jobResult);
+                result = jobFailure(jobResult);
+            }
+            m_view.showStatus(QStringLiteral("Status : End Data Transmit"));
+        }
+        m_view.showStatus(kReady);
+        m_busy = false;
+    }
+    m_view.enableGroupSet(true);
+    m_view.enableLibrarySet(true);
+    return result;
+}
+
+int GroupTransfer::Receive()
+{
+    m_messageShown = false;
+    Dades dades(m_port, m_settings);
+    if (!dades.CheckSelectedModel(m_messages)) {
+        m_messageShown = true;
+        return kModelRefused;
+    }
+
+    m_group.clear();
+    m_view.groupChanged();
+    m_view.showGroupName(QString());
+    m_view.enableGroupSet(false);
+    m_view.enableLibrarySet(false);
+    m_view.showStatus(QStringLiteral("Checking Device Version"));
+    pumpIfSet(m_pump);
+    const int identified = dades.Identify();
+    if (!runsMainProgram(identified)) {
+        int result = kStateNotSaved;
+        if (lacksMainProgram(identified)) {
+            showMessageCode(kStateNotSaved);
+        } else {
+            m_view.showStatus(kCommunicationErrorStatus);
+            showMessageCode(identified);
+            result = identified < 0 ? identified : kCommunicationError;
+        }
+        m_view.enableLibrarySet(true);
+        return result;
+    }
+
+    m_view.showStatus(kReceiving);
+    m_view.enableGroupSet(false);
+    m_busy = true;
+    const int result = receivePlans();
+    m_busy = false;
+    m_view.showStatus(kReady);
+    m_view.enableLibrarySet(true);
+    return result;
+}
+
+int GroupTransfer::receivePlans()
+{
+    Dades dades(m_port, m_settings);
+    QDir().mkpath(m_settings.TempDirectory);
+    const int count = dades.CountPlans();
+    // A count that failed is told at once; the group stays empty.
+    if (count < 0)
+        showMessageCode(kCommunicationError);
+
+    int result = 0;
+    QString failedPath;
+    for (int i = 0; i < count && result >= 0; ++i) {
+        QString fileName;
+        QString path;
+        result = dades.PlanFileName(i, fileName);
+        if (result >= 0) {
+            fileName = unusedName(m_group, fileName);
+            path = m_group.workingCopyPath(fileName);
+            m_view.showStatus(kReceiving + QLatin1Char(' ') + fileName);
+            // The name comes from the meter: it may land among the working copies only, never
+            // on a library plan.
+            if (isLibraryPlan(path, m_group.libraryPath(fileName)))
+                result = kNotSaved;
+        }
+        pumpIfSet(m_pump);
+        if (result >= 0) {
+            const int jobResult = m_runJob(43, path, i);
+            if (jobResult == 0) {
+                m_view.showStatus(QStringLiteral("Status : Adding Channel Plan ") + fileName);
+                m_group.appendWorkingCopy(fileName);
+                m_view.groupChanged();
+            } else {
+                result = jobFailure(jobResult);
+                failedPath = path;
+            }
+        }
+    }
+
+    if (result < 0) {
+        // Half a set of plans is no copy of the meter's: none stays, nor the failed file.
+        m_group.clear();
+        if (!failedPath.isEmpty())
+            QFile::remove(failedPath);
+        m_view.groupChanged();
+    } else {
+        m_view.groupChanged();
+        m_view.enableGroupSet(true);
+    }
+    showMessageCode(result);
+    return count < 0 ? kCommunicationError : result;
+}

@@ -1,0 +1,477 @@
+// The channel plan group editor window.
+#include "plans/ui/EditorGrupCanals.h"
+
+#include "app/AppContext.h"
+#include "app/Interaction.h"
+#include "app/Messages.h"
+#include "app/RunSettings.h"
+#include "app/ui/Look.h"
+#include "link/Dades.h"
+#include "plans/Ch6File.h"
+#include "plans/ui/ChannelPlanAlert.h"
+#include "plans/ui/EditarCanalitzacio.h"
+#include "transfer/ui/FinestraTransmisio.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace {
+
+const QString kReady = QStringLiteral("Status : Ready");
+const QString kWarning = QStringLiteral("Warning");
+
+// The folder a path names, comparable whatever its separators or a trailing separator.
+QString folderOf(const QString &path)
+{
+    return QFileInfo(QDir::fromNativeSeparators(path)).absoluteDir().absolutePath();
+}
+
+QString cleanFolder(const QString &folder)
+{
+    return QDir(QDir::fromNativeSeparators(folder)).absolutePath();
+}
+
+} // namespace
+
+TNewPlan::TNewPlan(AppContext &context, QWidget *parent)
+    : QDialog(parent)
+    , m_context(context)
+    , m_group(context.settings)
+    , m_runJob([this](int code, const QString &path, int planIndex) {
+        return runJob(code, path, planIndex);
+    })
+    , m_transfer(
+          context.port, context.settings, context.messages, m_group, *this,
+          [this](int code, const QString &path, int planIndex) {
+              return m_runJob(code, path, planIndex);
+          },
+          [this] {
+              // Let the status line show before the meter is asked.
+              repaint();
+              pumpIfSet(m_context.pump);
+          })
+{
+    FormCreate();
+}
+
+TNewPlan::~TNewPlan()
+{
+    closeGroup();
+}
+
+void TNewPlan::FormCreate()
+{
+    setObjectName(QStringLiteral("NewPlan"));
+    setWindowTitle(QStringLiteral("Channel Plan Group"));
+    setFixedSize(552, 366);
+    Look::dressWindow(this, Look::kPanelColour);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    const auto label = [this](const QString &text, int x, int y) {
+        auto *caption = new QLabel(text, this);
+        caption->setFont(Look::boldFont());
+        caption->move(x, y);
+        caption->adjustSize();
+    };
+    const auto button = [this](const QString &text, const char *name, const QRect &geometry,
+                               void (TNewPlan::*handler)()) {
+        auto *push = new QPushButton(text, this);
+        push->setObjectName(QLatin1String(name));
+        push->setGeometry(geometry);
+        push->setAutoDefault(false);
+        connect(push, &QPushButton::clicked, this, handler);
+        return push;
+    };
+    const auto list = [this](const char *name, const QRect &geometry) {
+        auto *box = new QListWidget(this);
+        box->setObjectName(QLatin1String(name));
+        box->setGeometry(geometry);
+        box->setSelectionMode(QAbstractItemView::SingleSelection);
+        return box;
+    };
+
+    // The group on the left.
+    label(QStringLiteral("Channel Plan Group"), 12, 8);
+    NomGroup = new QLineEdit(this);
+    NomGroup->setObjectName(QStringLiteral("NomGroup"));
+    NomGroup->setGeometry(12, 26, 180, 22);
+    NomGroup->setReadOnly(true);
+    LlistatCanalitzacio = list("LlistatCanalitzacio", QRect(12, 54, 180, 264));
+    connect(LlistatCanalitzacio, &QListWidget::itemDoubleClicked, this,
+            &TNewPlan::EditarGroupClick);
+
+    const int x = 200;
+    OpenGroup = button(QStringLiteral("Open"), "OpenGroup", QRect(x, 26, 76, 26),
+                       &TNewPlan::OpenGroupClick);
+    SaveGroup = button(QStringLiteral("Save"), "SaveGroup", QRect(x, 56, 76, 26),
+                       &TNewPlan::SaveGroupClick);
+    NewGroup
+        = button(QStringLiteral("New"), "NewGroup", QRect(x, 86, 76, 26), &TNewPlan::NewGroupClick);
+    EditarGroup = button(QStringLiteral("Edit"), "EditarGroup", QRect(x, 126, 76, 26),
+                         &TNewPlan::EditarGroupClick);
+    EsborrarGroup = button(QStringLiteral("Delete"), "EsborrarGroup", QRect(x, 156, 76, 26),
+                           &TNewPlan::EsborrarGroupClick);
+    RenameGroup = button(QStringLiteral("Rename"), "RenameGroup", QRect(x, 186, 76, 26),
+                         &TNewPlan::RenameGroupClick);
+    TransmitGroup = button(QStringLiteral("Transmit"), "TransmitGroup", QRect(x, 252, 76, 30),
+                           &TNewPlan::TransmitGroupClick);
+    ReceiveGroup = button(QStringLiteral("Receive"), "ReceiveGroup", QRect(x, 288, 76, 30),
+                          &TNewPlan::ReceiveGroupClick);
+
+    // Between the two lists, the arrows that carry plans from one to the other.
+    SumaGroup = button(QStringLiteral("<<"), "SumaGroup", QRect(290, 130, 48, 28),
+                       &TNewPlan::SumaGroupClick);
+    SumaLlibreria = button(QStringLiteral(">>"), "SumaLlibreria", QRect(290, 166, 48, 28),
+                           &TNewPlan::SumaLlibreriaClick);
+
+    // The library on the right.
+    label(QStringLiteral("Channel Plan Library"), 352, 8);
+    LlistatLlibreria = list("LlistatLlibreria", QRect(352, 26, 188, 254));
+    connect(LlistatLlibreria, &QListWidget::itemDoubleClicked, this,
+            &TNewPlan::EditarLlibreriaClick);
+    NovaLlibreria = button(QStringLiteral("New"), "NovaLlibreria", QRect(352, 288, 60, 30),
+                           &TNewPlan::NovaLlibreriaClick);
+    EditarLlibreria = button(QStringLiteral("Edit"), "EditarLlibreria", QRect(416, 288, 60, 30),
+                             &TNewPlan::EditarLlibreriaClick);
+    Button1 = button(QStringLiteral("Delete"), "Button1", QRect(480, 288, 60, 30),
+                     &TNewPlan::Button1Click);
+
+    Missatge = new QLabel(kReady, this);
+    Missatge->setObjectName(QStringLiteral("Missatge"));
+    Missatge->setGeometry(12, 330, 528, 24);
+    Missatge->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Missatge->setIndent(6);
+}
+
+void TNewPlan::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TNewPlan::FormShow()
+{
+    showStatus(kReady);
+    m_group.clear();
+    showGroup(-1);
+    refreshLibraryList();
+    NomGroup->clear();
+    enableGroupSet(false);
+    enableLibrarySet(true);
+    updateLibraryButtons();
+}
+
+void TNewPlan::done(int result)
+{
+    closeGroup();
+    QDialog::done(result);
+}
+
+void TNewPlan::closeGroup()
+{
+    if (m_transfer.busy())
+        return;
+    m_group.clear();
+    showGroup(-1);
+}
+
+// --- the lists ----------------------------------------------------------------------------------
+
+void TNewPlan::refreshLibraryList()
+{
+    const QString selected = selectedLibraryName();
+    LlistatLlibreria->clear();
+    LlistatLlibreria->addItems(m_group.libraryNames());
+    const auto found = LlistatLlibreria->findItems(selected, Qt::MatchExactly);
+    if (!found.isEmpty())
+        LlistatLlibreria->setCurrentItem(found.first());
+}
+
+void TNewPlan::enableLibraryEdit()
+{
+    EditarLlibreria->setEnabled(true);
+}
+
+void TNewPlan::updateLibraryButtons()
+{
+    if (LlistatLlibreria->count() == 0) {
+        SumaGroup->setEnabled(false);
+        EditarLlibreria->setEnabled(false);
+    } else {
+        LlistatLlibreria->setCurrentRow(0);
+        // A first plan made in the editor can go into the group at once.
+        SumaGroup->setEnabled(OpenGroup->isEnabled());
+    }
+}
+
+QString TNewPlan::selectedLibraryName() const
+{
+    const QListWidgetItem *item = LlistatLlibreria->currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+void TNewPlan::showGroup(int selectedRow)
+{
+    LlistatCanalitzacio->clear();
+    LlistatCanalitzacio->addItems(m_group.names());
+    if (selectedRow >= 0 && selectedRow < LlistatCanalitzacio->count())
+        LlistatCanalitzacio->setCurrentRow(selectedRow);
+}
+
+void TNewPlan::groupChanged()
+{
+    showGroup(m_group.size() - 1);
+}
+
+void TNewPlan::enableGroupSet(bool enabled)
+{
+    for (QWidget *control :
+         {static_cast<QWidget *>(SaveGroup), static_cast<QWidget *>(NewGroup),
+          static_cast<QWidget *>(EditarGroup), static_cast<QWidget *>(EsborrarGroup),
+          static_cast<QWidget *>(RenameGroup), static_cast<QWidget *>(TransmitGroup),
+          static_cast<QWidget *>(SumaLlibreria)})
+        control->setEnabled(enabled);
+}
+
+void TNewPlan::enableLibrarySet(bool enabled)
+{
+    for (QWidget *control :
+         {static_cast<QWidget *>(LlistatCanalitzacio), static_cast<QWidget *>(LlistatLlibreria),
+          static_cast<QWidget *>(NovaLlibreria), static_cast<QWidget *>(EditarLlibreria),
+          static_cast<QWidget *>(SumaGroup), static_cast<QWidget *>(OpenGroup),
+          static_cast<QWidget *>(ReceiveGroup)})
+        control->setEnabled(enabled);
+}
+
+void TNewPlan::showStatus(const QString &text)
+{
+    Missatge->setText(text);
+}
+
+void TNewPlan::showGroupName(const QString &text)
+{
+    NomGroup->setText(text);
+}
+
+// --- the library commands -----------------------------------------------------------------------
+
+void TNewPlan::openEditor(const QString &path)
+{
+    TChannelPlan editor(m_context, this, this);
+    if (path.isEmpty())
+        editor.openNewPlan();
+    else
+        editor.openFile(path);
+    editor.exec();
+}
+
+void TNewPlan::NovaLlibreriaClick()
+{
+    openEditor(QString());
+}
+
+void TNewPlan::EditarLlibreriaClick()
+{
+    const QString name = selectedLibraryName();
+    if (name.isEmpty())
+        return;
+    const QString path = m_group.libraryPath(name);
+    if (Ch6File::isChannelPlanFile(path))
+        openEditor(path);
+    else
+        m_context.messages.ShowMessageCode(-153);
+}
+
+void TNewPlan::Button1Click()
+{
+    const QString name = selectedLibraryName();
+    if (LlistatLlibreria->count() == 0 || name.isEmpty())
+        return;
+    Dades::DeleteFile(m_group.libraryPath(name));
+    delete LlistatLlibreria->takeItem(LlistatLlibreria->currentRow());
+    if (LlistatLlibreria->count() > 0)
+        LlistatLlibreria->setCurrentRow(LlistatLlibreria->count() - 1);
+    else
+        EditarLlibreria->setEnabled(false);
+    refreshLibraryList();
+}
+
+// --- the group commands -------------------------------------------------------------------------
+
+void TNewPlan::SumaGroupClick()
+{
+    if (m_group.size() >= kMaxGroupPlans) {
+        m_context.messages.ShowMessageCode(-17);
+        return;
+    }
+    const QString name = selectedLibraryName();
+    if (LlistatLlibreria->count() == 0 || name.isEmpty() || m_group.contains(name))
+        return;
+    if (!Ch6File::isChannelPlanFile(m_group.libraryPath(name))) {
+        m_context.messages.ShowMessageCode(-153);
+        return;
+    }
+    m_group.addLibraryPlan(name);
+    enableGroupSet(true);
+    showGroup(m_group.size() - 1);
+}
+
+void TNewPlan::SumaLlibreriaClick()
+{
+    const int row = LlistatCanalitzacio->currentRow();
+    if (row < 0 || row >= m_group.size())
+        return;
+    const QString name = m_group.names().at(row);
+    const bool exists = !LlistatLlibreria->findItems(name, Qt::MatchExactly).isEmpty();
+    const QString question = exists ? QStringLiteral("Library already exits.Save Anyway?")
+                                    : QStringLiteral("Do you wish to add channel Plan?");
+    if (m_context.interaction.ask(kWarning, question, Interaction::Buttons::OkCancel,
+                                  Interaction::Icon::Warning)
+        != Interaction::Answer::Ok)
+        return;
+    QDir().mkpath(m_context.settings.ChannelDirectory);
+    Dades::CopyTextFile(m_group.workingCopyPath(name), m_group.libraryPath(name));
+    refreshLibraryList();
+    if (LlistatLlibreria->currentRow() < 0)
+        LlistatLlibreria->setCurrentRow(0);
+    // The library may have been empty until now.
+    SumaGroup->setEnabled(true);
+    EditarLlibreria->setEnabled(true);
+}
+
+void TNewPlan::EditarGroupClick()
+{
+    const int row = LlistatCanalitzacio->currentRow();
+    if (m_group.isEmpty() || row < 0 || row >= m_group.size())
+        return;
+    const QString path = m_group.workingCopyPath(m_group.names().at(row));
+    if (Ch6File::isChannelPlanFile(path))
+        openEditor(path);
+    else
+        m_context.messages.ShowMessageCode(-153);
+}
+
+void TNewPlan::EsborrarGroupClick()
+{
+    const int row = LlistatCanalitzacio->currentRow();
+    if (m_group.isEmpty() || row < 0 || row >= m_group.size())
+        return;
+    m_group.removePlan(row);
+    showGroup(m_group.size() - 1);
+    if (m_group.isEmpty()) {
+        NomGroup->clear();
+        enableGroupSet(false);
+    }
+}
+
+void TNewPlan::RenameGroupClick()
+{
+    const int row = LlistatCanalitzacio->currentRow();
+    if (row < 0 || row >= m_group.size())
+        return;
+    Interaction::FileDialog dialog;
+    dialog.title = QStringLiteral("Save a Channel Plan");
+    dialog.directory = m_context.settings.TempDirectory;
+    dialog.filter = QStringLiteral("*.ch6");
+    dialog.defaultExtension = QStringLiteral("ch6");
+    dialog.confirmOverwrite = true;
+    const QString target = m_context.interaction.saveFile(dialog);
+    if (target.isEmpty())
+        return;
+    // A working copy lives in the working folder; one elsewhere would be lost to the group.
+    if (folderOf(target) != cleanFolder(m_context.settings.TempDirectory)) {
+        m_context.messages.ShowMessageCode(-32);
+        return;
+    }
+    if (m_group.renamePlan(row, target))
+        showGroup(m_group.size() - 1);
+}
+
+void TNewPlan::NewGroupClick()
+{
+    if (m_context.interaction.ask(kWarning,
+                                  QStringLiteral("Do you want erase channel plan selected?"),
+                                  Interaction::Buttons::OkCancel, Interaction::Icon::Warning)
+        != Interaction::Answer::Ok)
+        return;
+    m_group.clear();
+    showGroup(-1);
+    NomGroup->clear();
+    enableGroupSet(false);
+}
+
+void TNewPlan::OpenGroupClick()
+{
+    Interaction::FileDialog dialog;
+    dialog.title = QStringLiteral("Open a Channel Plan Group");
+    dialog.directory = m_context.settings.ChannelDirectory;
+    dialog.fileName = QStringLiteral("*.tx6");
+    dialog.filter = QStringLiteral("*.tx6");
+    dialog.defaultExtension = QStringLiteral("tx6");
+    dialog.mustExist = true;
+    const QString path = m_context.interaction.openFile(dialog);
+    if (path.isEmpty())
+        return;
+    QString groupName;
+    const int result = m_group.readGroupFile(path, m_group.libraryNames(), groupName);
+    if (result != 0) {
+        // The group was cleared by the file; what it held so far is shown.
+        NomGroup->setText(result == 1 ? groupName : QString());
+        showGroup(m_group.size() - 1);
+        enableGroupSet(result == 1);
+    }
+    m_context.messages.ShowMessageCode(result);
+}
+
+void TNewPlan::SaveGroupClick()
+{
+    Interaction::FileDialog dialog;
+    dialog.title = QStringLiteral("Save a Channel Plan Group");
+    dialog.directory = m_context.settings.TempDirectory;
+    dialog.filter = QStringLiteral("*.tx6");
+    dialog.defaultExtension = QStringLiteral("tx6");
+    dialog.confirmOverwrite = true;
+    const QString path = m_context.interaction.saveFile(dialog);
+    if (path.isEmpty())
+        return;
+    if (m_group.writeGroupFile(path) == 1)
+        NomGroup->setText(QFileInfo(QDir::fromNativeSeparators(path)).fileName().toLower());
+}
+
+// --- to and from the meter ----------------------------------------------------------------------
+
+int TNewPlan::runJob(int code, const QString &path, int planIndex)
+{
+    TTransmit transmit(m_context, this);
+    if (code == 43)
+        transmit.SetJob(code, path, planIndex);
+    else
+        transmit.SetJob(code, path);
+    if (transmit.exec() == QDialog::Accepted)
+        return 0;
+    // A window that did not end with OK never reads as done.
+    return transmit.JobResult() != 0 ? transmit.JobResult() : JobEngine::kNotRun;
+}
+
+bool TNewPlan::confirmPlanChange()
+{
+    TChannelPlanAlert alert(this);
+    return alert.exec() == QDialog::Accepted;
+}
+
+void TNewPlan::TransmitGroupClick()
+{
+    m_transfer.Transmit();
+}
+
+void TNewPlan::ReceiveGroupClick()
+{
+    m_transfer.Receive();
+}

@@ -1,0 +1,101 @@
+// The channel plan group editor window: the library on the right, the group on the left, and
+// the commands that send the group to the meter and read the meter's plans back.
+#pragma once
+
+#include "plans/ChannelPlanGroup.h"
+#include "plans/GroupTransfer.h"
+#include "plans/ui/LibraryView.h"
+
+#include <QDialog>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+struct AppContext;
+
+class TNewPlan : public QDialog, public LibraryView, private GroupTransferView
+{
+    Q_OBJECT
+public:
+    explicit TNewPlan(AppContext &context, QWidget *parent = nullptr);
+    ~TNewPlan() override;
+
+    // How a transfer job is run; by default in the transfer window, shown modally.
+    void setJobRunner(GroupJobRunner runJob) { m_runJob = std::move(runJob); }
+
+    const ChannelPlanGroup &group() const { return m_group; }
+    bool isBusy() const { return m_transfer.busy(); }
+    QString transmitPath() const { return m_transfer.transmitPath(); }
+
+    // LibraryView
+    void refreshLibraryList() override;
+    void enableLibraryEdit() override;
+    void updateLibraryButtons() override;
+
+    // Handlers.
+    void FormShow();
+    void NovaLlibreriaClick();
+    void EditarLlibreriaClick();
+    void Button1Click(); // library "Delete"
+    void SumaGroupClick(); // "<<"
+    void SumaLlibreriaClick(); // ">>"
+    void OpenGroupClick();
+    void SaveGroupClick();
+    void NewGroupClick();
+    void EditarGroupClick();
+    void EsborrarGroupClick();
+    void RenameGroupClick();
+    void TransmitGroupClick();
+    void ReceiveGroupClick();
+
+    QListWidget *LlistatLlibreria = nullptr;
+    QPushButton *NovaLlibreria = nullptr;
+    QPushButton *EditarLlibreria = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *SumaGroup = nullptr;
+    QPushButton *SumaLlibreria = nullptr;
+    QLineEdit *NomGroup = nullptr;
+    QListWidget *LlistatCanalitzacio = nullptr;
+    QPushButton *OpenGroup = nullptr;
+    QPushButton *SaveGroup = nullptr;
+    QPushButton *NewGroup = nullptr;
+    QPushButton *EditarGroup = nullptr;
+    QPushButton *EsborrarGroup = nullptr;
+    QPushButton *RenameGroup = nullptr;
+    QPushButton *TransmitGroup = nullptr;
+    QPushButton *ReceiveGroup = nullptr;
+    QLabel *Missatge = nullptr;
+
+public Q_SLOTS:
+    // Closing: the working copies go, unless a transfer still runs on them (then they go with
+    // the window).
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormCreate();
+    // GroupTransferView
+    void showStatus(const QString &text) override;
+    void showGroupName(const QString &text) override;
+    void enableGroupSet(bool enabled) override;
+    void enableLibrarySet(bool enabled) override;
+    void groupChanged() override;
+    bool confirmPlanChange() override;
+
+    // The group list shows the group's names, the given row selected (none when out of range).
+    void showGroup(int selectedRow);
+    QString selectedLibraryName() const;
+    void openEditor(const QString &path);
+    int runJob(int code, const QString &path, int planIndex);
+    // Deletes the working copies unless a transfer still needs them.
+    void closeGroup();
+
+    AppContext &m_context;
+    ChannelPlanGroup m_group;
+    GroupJobRunner m_runJob;
+    GroupTransfer m_transfer;
+};

@@ -1,0 +1,122 @@
+// kaviro-cli send-group and receive-plans, run as a user runs them, against the emulated meter.
+
+#include "plans/Ch6File.h"
+#include "tests/support/Files.h"
+#include "tests/support/IntelHex.h"
+#include "tests/support/Programs.h"
+#include "tests/support/SimHarness.h"
+#include "tests/support/TestRig.h"
+
+#include <QDir>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+Channel channel(const QStringList &fields)
+{
+    Channel c;
+    for (int column = ColName; column <= ColAtt; ++column)
+        c.field(column) = fields.value(column - 1);
+    return c;
+}
+
+struct CliRun
+{
+    int exitCode;
+    QString out;
+};
+
+CliRun runCli(const TestRig &rig, const QStringList &args)
+{
+    QProcess cli;
+    cli.setWorkingDirectory(rig.base());
+    cli.setProcessChannelMode(QProcess::MergedChannels);
+    cli.start(cliProgram(), args);
+    EXPECT_TRUE(cli.waitForFinished(120000));
+    return {cli.exitCode(), QString::fromLocal8Bit(cli.readAll())};
+}
+
+TEST(CommandLine, SendGroupThenReceivePlansBackUnchanged)
+{
+    TestRig rig;
+    const QDir base(rig.base());
+    writeAll(base.filePath("st.stg"),
+             "PORT=3\r\nLIBRARY=" + rig.settings.ChannelDirectory.toUtf8()
+                 + "\r\nTEMP=" + rig.settings.TempDirectory.toUtf8() + "\r\n[END]\r\n");
+    writeAll(base.filePath("loaderF.hex"), loaderRecords(4).join("\r\n") + "\r\n");
+    base.mkpath("Channel");
+    QList<ChannelPlan> sent(2);
+    sent[0].name = "NORTH";
+    sent[0].channels = {channel({"CH21", "471.25", "474.00", "-1.25", "8.0", "ON", "DIGITAL",
+                                 "6875", "B", "QAM256", "30 dB"}),
+                        channel({"E5  ", "175.25", "177.50", "0.50", "7.0", "OFF", "ANALOG", "6900",
+                                 "C", "QAM32", "AUTO"})};
+    sent[1].name = "SUD";
+    sent[1].audioMode = "AM";
+    sent[1].audioFrequency = "6.50";
+    sent[1].channels = {channel({"K60 ", "783.25", "786.00", "0.00", "8.0", "ON", "DIGITAL", "6875",
+                                 "DVB", "QAM64", "60 dB"})};
+    for (ChannelPlan &p : sent) {
+        p.channelCount = static_cast<int>(p.channels.size());
+        ASSERT_TRUE(Ch6File::save(
+            QDir(rig.settings.ChannelDirectory).filePath(p.name.toLower() + ".ch6"), p, false));
+    }
+    writeAll(QDir(rig.settings.ChannelDirectory).filePath("g.tx6"),
+             "[FILES]\r\nnorth.ch6\r\nsud.ch6\r\n[END]");
+    auto meter = startMeter(rig, 3);
+    ASSERT_TRUE(meter);
+
+    // Sending erases the meter's dataloggers: without --yes nothing goes out.
+    CliRun run = runCli(rig, {"send-group", "g.tx6"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.contains("--yes")) << run.out.toStdString();
+    EXPECT_TRUE(meter->commandTexts().isEmpty());
+
+    run = runCli(rig, {"send-group", "g.tx6", "--yes", "--port", "3", "--baud", "19200"});
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+    for (const char *line : {"Status : Begin Data Transmit", "Sending Channel Plan Group...",
+                             "Status : End Data Transmit"})
+        EXPECT_TRUE(run.out.contains(QLatin1String(line))) << line << "\n" << run.out.toStdString();
+    EXPECT_EQ(meter->planCount(), 2);
+    EXPECT_EQ(meter->channelMark(), "00000000");
+    EXPECT_EQ(QDir(rig.settings.TempDirectory).entryList({"*.ch6"}), QStringList {});
+
+    run = runCli(rig, {"receive-plans", "--port", "3"});
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+    const QStringList paths = {QDir::toNativeSeparators(rig.settings.TempDirectory + "/north.ch6"),
+                               QDir::toNativeSeparators(rig.settings.TempDirectory + "/sud.ch6")};
+    for (const QString &path : paths)
+        EXPECT_TRUE(run.out.contains(path + "\n")) << run.out.toStdString();
+    for (int i = 0; i < sent.size(); ++i) {
+        ChannelPlan received;
+        ASSERT_TRUE(Ch6File::load(paths[i], received)) << i;
+        EXPECT_EQ(received.name, sent[i].name);
+        EXPECT_EQ(received.audioMode, sent[i].audioMode);
+        EXPECT_EQ(received.audioFrequency, sent[i].audioFrequency);
+        ASSERT_EQ(received.channels.size(), sent[i].channels.size());
+        for (qsizetype k = 0; k < sent[i].channels.size(); ++k)
+            EXPECT_EQ(received.channels[k].fields, sent[i].channels[k].fields) << i << "," << k;
+    }
+
+    // The model is the meter's own unless one is given: the smaller family's plans come with
+    // its fixed receiver settings; a model given that the meter is not is refused.
+    meter->setModel("KAVIRO-6 LT");
+    run = runCli(rig, {"receive-plans"});
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+    ChannelPlan smaller;
+    ASSERT_TRUE(Ch6File::load(paths[0], smaller));
+    ASSERT_EQ(smaller.channels.size(), 2);
+    EXPECT_EQ(smaller.channels[0].field(ColAnnex), "DVB");
+    EXPECT_EQ(smaller.channels[0].field(ColAtt), "AUTO");
+    run = runCli(rig, {"receive-plans", "--model", "44"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "Incorrect selection of equipment (-252)\n");
+
+    // No meter on the port: said, and a failure.
+    run = runCli(rig, {"receive-plans", "--port", "4"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.endsWith("Communication Error (-96)\n")) << run.out.toStdString();
+}
+
+} // namespace
