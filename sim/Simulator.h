@@ -101,6 +101,9 @@ public:
     int loaderLines() const;
     qint64 firmwareBytes() const;
     std::vector<int> erasedSectors() const;
+    // Bytes that arrived while the meter held XOFF (a stall): lost, as a real meter's buffer
+    // would lose them.
+    int overruns() const;
 
     void addFault(const FaultRule &fault);
     void clearFaults();
@@ -116,6 +119,7 @@ private:
     std::atomic<bool> m_stopping {false};
     std::atomic<bool> m_running {false};
     std::atomic<bool> m_hungUp {false};
+    std::atomic<int> m_overruns {0};
     int m_wakePipe[2] = {-1, -1};
     QString m_error;
     QString m_recordPath;

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QProcess>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,7 +40,7 @@ protected:
     {
         Identification identification(rig.port, rig.settings, view);
         const int result = identification.SearchPort();
-        rig.port.Close();
+        EXPECT_FALSE(rig.port.isOpen()) << "the search keeps the port";
         return result;
     }
 
@@ -152,6 +154,46 @@ TEST_F(IdentificationTest, CheckSelectedModelRefusesAnotherModelInItsProgram)
     meter->setState(sim::MeterState::Loader); // a loader cannot tell: go on
     EXPECT_TRUE(dades.CheckSelectedModel(rig.messages));
     EXPECT_EQ(rig.interaction.messages.size(), 1u);
+}
+
+TEST_F(IdentificationTest, AStallOrALateAnswerMisleadsNoLaterCommand)
+{
+    rig.port.SetTimeout(300); // the rules, not the real time-outs, are under test here
+    auto meter = startMeter(rig, 1);
+    ASSERT_TRUE(meter);
+    Dades dades(rig.port, rig.settings);
+    const auto identify = [&] { return QString::number(dades.Identify()); };
+    const auto countAndName = [&] {
+        QString name;
+        const int count = dades.CountPlans();
+        const int named = dades.PlanFileName(0, name);
+        return QStringLiteral("%1 %2 %3").arg(count).arg(named).arg(name);
+    };
+    struct Case
+    {
+        const char *name;
+        sim::FaultKind kind;
+        QByteArray command;
+        int ms;
+        std::function<QString()> run;
+        QString result;
+    };
+    const Case cases[] = {
+        {"XOFF after the state answer", sim::FaultKind::Stall, "*?VE", 200, identify, "108"},
+        {"state answered late", sim::FaultKind::Delay, "*?VE", 400, identify, "108"},
+        {"XOFF after the plan count", sim::FaultKind::Stall, "*?GC00", 200, countAndName,
+         "2 1 c21.ch6"},
+        {"plan count answered late", sim::FaultKind::Delay, "*?GC00", 400, countAndName,
+         "2 1 c21.ch6"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        meter->clearFaults();
+        meter->addFault({c.kind, {c.command}, 0, 1, c.ms, {}});
+        const int overruns = meter->overruns();
+        EXPECT_EQ(c.run(), c.result);
+        EXPECT_EQ(meter->overruns(), overruns) << "sent while the meter held XOFF";
+    }
 }
 
 TEST(ModelName, DecodesEitherCaseAndStopsAtZero)
