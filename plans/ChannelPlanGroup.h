@@ -60,6 +60,9 @@ public:
     QString combinedFilePath() const;
 
 private:
+    // Deletes the working copy, but never a file of the library.
+    void removeWorkingCopy(const QString &name) const;
+
     const RunSettings &m_settings;
     QStringList m_names;
 };

@@ -161,6 +161,35 @@ TEST_F(GroupTest, WorkingCopiesFollowTheGroup)
     EXPECT_TRUE(QDir(settings.TempDirectory).isEmpty());
 }
 
+TEST_F(GroupTest, WorkingCopiesNeverCostALibraryPlan)
+{
+    addToLibrary(QStringLiteral("a.ch6"), planFile("A", 1, 1));
+    addToLibrary(QStringLiteral("b.ch6"), planFile("B", 1, 1));
+    const QString library = settings.ChannelDirectory;
+    ASSERT_TRUE(QFile::link(library, dir.filePath(QStringLiteral("link"))));
+    struct Case
+    {
+        const char *name;
+        QString temp;
+    };
+    const Case cases[] = {
+        {"the library as written", library},
+        {"with a final separator", library + "/"},
+        {"a way round", dir.filePath(QStringLiteral("Temp/../Channel/."))},
+        {"through a symbolic link", dir.filePath(QStringLiteral("link"))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.TempDirectory = c.temp;
+        EXPECT_TRUE(group.addLibraryPlan(QStringLiteral("a.ch6")));
+        EXPECT_TRUE(group.addLibraryPlan(QStringLiteral("b.ch6")));
+        EXPECT_TRUE(group.removePlan(0));
+        group.clear();
+        EXPECT_EQ(readAll(QDir(library).filePath(QStringLiteral("a.ch6"))), planFile("A", 1, 1));
+        EXPECT_EQ(readAll(QDir(library).filePath(QStringLiteral("b.ch6"))), planFile("B", 1, 1));
+    }
+}
+
 TEST_F(GroupTest, CombinedFileOfThreePlans)
 {
     addToLibrary(QStringLiteral("a.ch6"), planFile("A", 45, 50));
