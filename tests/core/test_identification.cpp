@@ -210,7 +210,7 @@ TEST_F(IdentificationTest, PlanQueries)
 {
     sim::Scenario scenario = sim::Scenario::builtIn();
     scenario.plans.clear();
-    for (const char *name : {"C21", "TV1", "../x", "a/b", "HOTEL"}) {
+    for (const char *name : {"C21", "TV1", "../x", "a/b", "HOTEL", ""}) {
         sim::SimPlan plan;
         plan.name = QString::fromLatin1(name);
         plan.channels.resize(1);
@@ -220,7 +220,7 @@ TEST_F(IdentificationTest, PlanQueries)
     ASSERT_TRUE(meter);
     Dades dades(rig.port, rig.settings);
 
-    EXPECT_EQ(dades.CountPlans(), 5);
+    EXPECT_EQ(dades.CountPlans(), 6);
     struct Case
     {
         int index;
@@ -228,9 +228,9 @@ TEST_F(IdentificationTest, PlanQueries)
         QString fileName;
     };
     // A short name is padded with zero bytes before the blank pair; a name that would leave the
-    // temp folder is refused.
-    const Case cases[] = {{0, 1, "c21.ch6"}, {1, 1, "tv1.ch6"}, {2, -96, ""}, {3, -96, ""},
-                          {4, 1, "hotel.ch6"}};
+    // temp folder, or none at all, is refused as a plan name (the link itself works).
+    const Case cases[] = {{0, 1, "c21.ch6"}, {1, 1, "tv1.ch6"}, {2, -38, ""}, {3, -38, ""},
+                          {4, 1, "hotel.ch6"}, {5, -38, ""}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.index);
         QString fileName;
