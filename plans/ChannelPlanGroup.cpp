@@ -211,6 +211,8 @@ int ChannelPlanGroup::readGroupFile(const QString &path, const QStringList &libr
             break;
         if (piece.startsWith("[FILES]")) {
             clear();
+            // The old name no longer says what the group holds, whatever comes of the rest.
+            groupName.clear();
             inFiles = true;
             continue;
         }

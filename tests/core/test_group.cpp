@@ -130,10 +130,10 @@ TEST_F(GroupTest, GroupFileOfMoreThanFiftyLinesStops)
     QByteArray body = kBanner + "[CHANNEL PLANS]\r\n[FILES]\r\n";
     for (int i = 0; i < 60; ++i)
         body += i == 0 ? "a.ch6\r\n" : "z.ch6\r\n";
-    QString name = QStringLiteral("kept");
+    QString name = QStringLiteral("old.tx6");
     EXPECT_EQ(group.readGroupFile(groupFile(body + "[END]"), group.libraryNames(), name), -65);
-    EXPECT_EQ(name, QStringLiteral("kept"));
     EXPECT_EQ(group.names(), QStringList {"a.ch6"}); // what was read stays
+    EXPECT_EQ(name, QString()) << "the old group's name beside the new plans";
 }
 
 TEST_F(GroupTest, WorkingCopiesFollowTheGroup)
