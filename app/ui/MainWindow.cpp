@@ -90,14 +90,17 @@ TMainWindow::TMainWindow(AppContext &context, const QString &programFolder, QWid
     centreLogo();
     setWindowState(Qt::WindowMaximized);
 
-    const QString icon = QDir::current().filePath(QStringLiteral("KV-440.ICO"));
-    if (QFileInfo::exists(icon)) {
-        const QIcon loaded(icon);
-        if (!loaded.isNull()) {
-            QApplication::setWindowIcon(loaded);
-            setWindowIcon(loaded);
-        }
+    // The icon file in the start-up folder, when there is one; otherwise the program's own.
+    QIcon icon;
+    const QString iconFile = QDir::current().filePath(QStringLiteral("KV-440.ICO"));
+    if (QFileInfo::exists(iconFile))
+        icon = QIcon(iconFile);
+    if (icon.isNull()) {
+        for (const int side : {16, 24, 32, 48, 64, 256})
+            icon.addPixmap(svgPixmap(QStringLiteral(":/icon.svg"), QSize(side, side), 1.0));
     }
+    QApplication::setWindowIcon(icon);
+    setWindowIcon(icon);
 }
 
 TMainWindow::~TMainWindow()

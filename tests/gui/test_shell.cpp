@@ -7,11 +7,13 @@
 #include "tests/support/TestRig.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -256,6 +258,25 @@ TEST_F(MainWindowTest, SettingsFileValuesPrevailAtStart)
     EXPECT_EQ(rig.settings.ChannelDirectory, QStringLiteral("/data/plans"));
     EXPECT_EQ(rig.settings.VersionDirectory, beside("Version")) << "a key the file lacks";
     EXPECT_EQ(rig.settings.TempDirectory, QStringLiteral("/data/tmp"));
+}
+
+TEST_F(MainWindowTest, WindowIconWithOrWithoutTheIconFile)
+{
+    const QString iconFile = QDir(rig.base()).filePath(QStringLiteral("KV-440.ICO"));
+    for (const bool present : {false, true}) {
+        SCOPED_TRACE(present ? "icon file in the start-up folder" : "no icon file");
+        if (present) {
+            // The build puts the icon file beside the program.
+            const QString built = QFileInfo(remoteProgram()).dir().filePath(QStringLiteral("KV-440.ICO"));
+            ASSERT_TRUE(QFile::copy(built, iconFile));
+        }
+        QApplication::setWindowIcon(QIcon());
+        TMainWindow window(rig.context, programFolder());
+        EXPECT_FALSE(window.windowIcon().isNull());
+        EXPECT_FALSE(QApplication::windowIcon().isNull());
+        // The file carries pictures from 16 to 256 pixels; the built-in icon draws the same.
+        EXPECT_TRUE(window.windowIcon().availableSizes().contains(QSize(16, 16)));
+    }
 }
 
 TEST_F(MainWindowTest, LayoutAndStartState)
