@@ -173,7 +173,8 @@ int PortSerie::WriteBytes(int length, const char *bytes, uint32_t timeout)
             return -4;
         // Sleeps in the device until a byte or the deadline; a line that failed ends the wait.
         const uint32_t elapsed = m_clock.tick() - m_waitStart;
-        const int remaining = elapsed < m_waitTimeout ? static_cast<int>(m_waitTimeout - elapsed) : 0;
+        const int remaining
+            = elapsed < m_waitTimeout ? static_cast<int>(m_waitTimeout - elapsed) : 0;
         char byte = 0;
         const int got = readByte(byte, remaining);
         if (got < 0)

@@ -9,9 +9,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
-
 #include <functional>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -162,7 +160,9 @@ TEST_F(IdentificationTest, AStallOrALateAnswerMisleadsNoLaterCommand)
     auto meter = startMeter(rig, 1);
     ASSERT_TRUE(meter);
     Dades dades(rig.port, rig.settings);
-    const auto identify = [&] { return QString::number(dades.Identify()); };
+    const auto identify = [&] {
+        return QString::number(dades.Identify());
+    };
     const auto countAndName = [&] {
         QString name;
         const int count = dades.CountPlans();
@@ -229,8 +229,8 @@ TEST_F(IdentificationTest, PlanQueries)
     };
     // A short name is padded with zero bytes before the blank pair; a name that would leave the
     // temp folder, or none at all, is refused as a plan name (the link itself works).
-    const Case cases[] = {{0, 1, "c21.ch6"}, {1, 1, "tv1.ch6"}, {2, -38, ""}, {3, -38, ""},
-                          {4, 1, "hotel.ch6"}, {5, -38, ""}};
+    const Case cases[] = {{0, 1, "c21.ch6"}, {1, 1, "tv1.ch6"},   {2, -38, ""},
+                          {3, -38, ""},      {4, 1, "hotel.ch6"}, {5, -38, ""}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.index);
         QString fileName;

@@ -8,11 +8,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-
 #include <chrono>
-#include <thread>
-
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -213,6 +211,9 @@ TEST_F(LinkTest, RetryRepeatsOnlyFailures)
     EXPECT_EQ(rig.port.TransactRetry("*?VE", nullptr, 2), -4);
     EXPECT_EQ(peer.take(), "*?VE\r*?VE\r");
 
+    peer.replyToNextFrame(kAck + "*VEBOOT\r");
+    EXPECT_EQ(rig.port.TransactRetry("*?VE", nullptr, 2), 8);
+    EXPECT_EQ(peer.take(), "*?VE\r");
 }
 
 TEST_F(LinkTest, ChannelLogLines)

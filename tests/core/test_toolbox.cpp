@@ -136,7 +136,8 @@ TEST(SettingsFileTest, ReaderRules)
         {"empty value", "LIBRARY=\n", {"1", "", "V", "T"}},
         {"a longer key still counts", "PORTX=7\n", {"7", "L", "V", "T"}},
         {"value after the first =", "VERSION=a=b\r\n", {"1", "L", "a=b", "T"}},
-        {"a long line is read whole", "LIBRARY=" + QByteArray(71, 'x') + "PORT=9\r\nTEMP=t",
+        {"a long line is read whole",
+         "LIBRARY=" + QByteArray(71, 'x') + "PORT=9\r\nTEMP=t",
          {"1", QString(71, 'x') + "PORT=9", "V", "t"}},
     };
     TestRig rig;

@@ -393,9 +393,9 @@ TEST_F(EditorTest, AnnexBLeavesOnlyItsOwnModulations)
         QString before;
         QString after;
     };
-    const std::vector<Case> cases = {{"QAM16", "QAM64"}, {"QAM32", "QAM64"}, {"QAM128", "QAM64"},
-                                     {"", "QAM64"},      {"QAM99", "QAM64"}, {"QAM64", "QAM64"},
-                                     {"QAM256", "QAM256"}};
+    const std::vector<Case> cases
+        = {{"QAM16", "QAM64"}, {"QAM32", "QAM64"}, {"QAM128", "QAM64"}, {"", "QAM64"},
+           {"QAM99", "QAM64"}, {"QAM64", "QAM64"}, {"QAM256", "QAM256"}};
     QList<Channel> channels;
     for (const Case &c : cases) {
         channels << channel("C1", "ON", "DIGITAL");

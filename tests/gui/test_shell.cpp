@@ -267,7 +267,8 @@ TEST_F(MainWindowTest, WindowIconWithOrWithoutTheIconFile)
         SCOPED_TRACE(present ? "icon file in the start-up folder" : "no icon file");
         if (present) {
             // The build puts the icon file beside the program.
-            const QString built = QFileInfo(remoteProgram()).dir().filePath(QStringLiteral("KV-440.ICO"));
+            const QString built
+                = QFileInfo(remoteProgram()).dir().filePath(QStringLiteral("KV-440.ICO"));
             ASSERT_TRUE(QFile::copy(built, iconFile));
         }
         QApplication::setWindowIcon(QIcon());

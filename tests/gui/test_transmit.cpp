@@ -7,10 +7,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -144,7 +144,8 @@ TEST_F(TransmitTest, EscapeLeavesARunningJobAloneClosingTheWindowBreaksIt)
         // Pressed as a user would: through the window messages the job processes.
         QObject::connect(window.BarraProgres, &QProgressBar::valueChanged, [&](int value) {
             if (value == 5)
-                QMetaObject::invokeMethod(&window, [&] { c.act(window); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    &window, [&] { c.act(window); }, Qt::QueuedConnection);
         });
         ASSERT_TRUE(window.SetJob(120, QString()));
         EXPECT_EQ(window.exec(), c.result);

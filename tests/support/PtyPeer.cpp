@@ -1,13 +1,11 @@
 #include "tests/support/PtyPeer.h"
 
 #include <QFile>
-
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
-
 #include <utility>
 
 PtyPeer::PtyPeer()
