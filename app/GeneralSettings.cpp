@@ -3,6 +3,7 @@
 #include "app/Interaction.h"
 #include "app/RunSettings.h"
 #include "app/SettingsFile.h"
+#include "link/WorkFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -48,6 +49,12 @@ bool GeneralSettings::validate(Group group)
 {
     const QString path = normalizedDirectory(m_edits[group], m_settings.BaseDirectory);
     if (path.isEmpty())
+        return false;
+    // Clearing a group deletes its working copies: a temporary folder that is the library or the
+    // firmware folder would cost their files.
+    if (group == TemporaryFiles
+        && (WorkFiles::sameFolder(path, m_copies[ChannelPlanFiles])
+            || WorkFiles::sameFolder(path, m_copies[FirmwareFiles])))
         return false;
     m_copies[group] = path;
     return true;

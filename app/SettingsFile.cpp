@@ -20,10 +20,10 @@ bool read(const QString &path, Values &values)
                                {"VERSION", &Values::version},
                                {"TEMP", &Values::temp}};
 
-    // The file was always read through an 80-byte line buffer: a longer line comes as pieces,
-    // each taken as a line of its own.
+    // Whole lines: a folder path has no length limit, and a piece of a long one read as a line of
+    // its own could set another key.
     QByteArray line;
-    while (in.readPiece(80, line)) {
+    while (in.readLine(line)) {
         for (const Key &key : keys) {
             if (!line.startsWith(key.name))
                 continue;

@@ -212,9 +212,12 @@ int Dades::PlanFileName(int index, QString &fileName)
                 break;
             name += QChar(value >= 'A' && value <= 'Z' ? value + 32 : value);
         }
+        // The link works: a name that cannot be a file is the meter's plan's fault, not the line's.
         if (isSafeFileName(name)) {
             fileName = name + QStringLiteral(".ch6");
             result = 1;
+        } else {
+            result = -38;
         }
     }
     m_port.Close();

@@ -53,8 +53,8 @@ public:
 
     // The number of plans in the instrument, or -87 / -96.
     int CountPlans();
-    // The file name ("tv1.ch6") of the instrument's plan `index`: 1, or -87 / -96, or -96 for a
-    // name that cannot be a file name.
+    // The file name ("tv1.ch6") of the instrument's plan `index`: 1, or -87 / -96, or -38 for an
+    // empty name or one that cannot be a file name in the temp folder.
     int PlanFileName(int index, QString &fileName);
 
     // Identification (link/Identification.cpp).

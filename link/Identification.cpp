@@ -112,9 +112,14 @@ int Identification::SearchPort()
             m_port.OpenActive();
             result = DetectModel();
         }
-        if (result == -254 || result == 1)
+        if (result == -254 || result == 1) {
+            // Found: every later exchange opens the port itself, and meanwhile it stays free
+            // for the command line tool or another program.
+            m_port.Close();
             return result;
+        }
     }
+    m_port.Close();
     m_view.showModelLabel(QStringLiteral("Model:"));
     return -1;
 }

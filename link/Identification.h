@@ -37,6 +37,7 @@ public:
 
     // COM1..COM41 at the current rate and, when an open port stays silent, once more at the other
     // rate: 1 found, -254 an instrument without its program could not be reset, -1 nothing.
+    // The port is closed when it returns; ActivePort and ActiveBaud keep what worked.
     int SearchPort();
     // On the open port: 1, -253 (no usable answer) or -254 (reset failed).
     int DetectModel();

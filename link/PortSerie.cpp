@@ -41,6 +41,10 @@ int PortSerie::Close()
 {
     if (!m_device.isOpen())
         return 0;
+    // An XOFF sent after the last answer still holds when the port opens again; the next open
+    // drops whatever waits.
+    if (m_flowMode == kFlowWatchXonXoff)
+        takeWaitingBytes();
     return m_device.close() ? 0 : -1;
 }
 
@@ -130,40 +134,59 @@ int PortSerie::ReadLine(char *buffer, int maxLength, uint32_t timeout)
     return result;
 }
 
-void PortSerie::pollForXon()
+int PortSerie::takeWaitingBytes()
 {
-    char byte = 0;
-    if (readByte(byte, 0) > 0 && byte == XON)
-        m_clearToSend = true;
+    char bytes[64];
+    for (;;) {
+        const qint64 got = m_device.read(bytes, sizeof bytes, 0);
+        if (got < 0)
+            return -3;
+        if (got == 0)
+            return 0;
+        for (qint64 i = 0; i < got; ++i) {
+            if (bytes[i] == XON)
+                m_clearToSend = true;
+            else if (bytes[i] == XOFF)
+                m_clearToSend = false;
+        }
+    }
 }
 
 int PortSerie::WriteBytes(int length, const char *bytes, uint32_t timeout)
 {
-    if (m_flowMode == kFlowWatchXonXoff)
-        pollForXon();
-    else
+    const bool watch = m_flowMode == kFlowWatchXonXoff;
+    if (!watch)
         m_clearToSend = true;
 
     startWait(timeout);
-    while (!waitExpired()) {
+    for (;;) {
+        // Whatever waits is left from earlier exchanges (a late answer, the answer to its retry):
+        // read as the answer to this command it would answer the wrong question. Its XON and
+        // XOFF still count, the last one deciding.
+        if (watch && takeWaitingBytes() < 0)
+            return -3;
         if (m_clearToSend) {
             const qint64 written = m_device.write(bytes, length);
             return written < 0 ? -3 : static_cast<int>(written);
         }
-        if (m_flowMode == kFlowWatchXonXoff) {
-            // Sleeps in the device until a byte or the deadline; any byte but XON is dropped.
-            const uint32_t elapsed = m_clock.tick() - m_waitStart;
-            const int remaining = elapsed < m_waitTimeout ? static_cast<int>(m_waitTimeout - elapsed) : 0;
-            char byte = 0;
-            const int got = readByte(byte, remaining);
-            if (got > 0) {
-                m_lastActivity = m_clock.tick();
-                if (byte == XON)
-                    m_clearToSend = true;
-            }
+        if (waitExpired())
+            return -4;
+        // Sleeps in the device until a byte or the deadline; a line that failed ends the wait.
+        const uint32_t elapsed = m_clock.tick() - m_waitStart;
+        const int remaining
+            = elapsed < m_waitTimeout ? static_cast<int>(m_waitTimeout - elapsed) : 0;
+        char byte = 0;
+        const int got = readByte(byte, remaining);
+        if (got < 0)
+            return -3;
+        if (got > 0) {
+            m_lastActivity = m_clock.tick();
+            if (byte == XON)
+                m_clearToSend = true;
+            else if (byte == XOFF)
+                m_clearToSend = false;
         }
     }
-    return -4;
 }
 
 int PortSerie::SendFrame(const char *frame, int length, uint32_t timeout)

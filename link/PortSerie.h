@@ -71,7 +71,8 @@ private:
     bool waitExpired();
     // One byte if one is waiting (or arrives before `waitMs`); 0 none, 1 got one, -3 failure.
     int readByte(char &byte, int waitMs);
-    void pollForXon();
+    // Reads every byte already waiting, keeping only what XON and XOFF say; 0, or -3.
+    int takeWaitingBytes();
     void startLog(int fileKind);
     void logTransaction(const QByteArray &frame, bool query, int result, const QByteArray &answer);
 

@@ -26,6 +26,18 @@ bool TextReader::readPiece(int bufferSize, QByteArray &piece)
     return true;
 }
 
+bool TextReader::readLine(QByteArray &line)
+{
+    line.clear();
+    if (atEnd())
+        return false;
+    const qsizetype lineFeed = m_data.indexOf('\n', m_pos);
+    const qsizetype end = lineFeed < 0 ? m_data.size() : lineFeed + 1;
+    line = m_data.mid(m_pos, end - m_pos);
+    m_pos = end;
+    return true;
+}
+
 TextWriter::TextWriter(const QString &path, Mode mode) : m_atomic(mode == Atomic)
 {
     if (m_atomic) {
@@ -68,9 +80,13 @@ bool TextWriter::commit()
 
 bool copyTextFile(const QString &source, const QString &target)
 {
+    // The source is read whole before the target is touched, and the target replaced only once
+    // complete: a missing source, a failed write or a copy onto itself loses nothing.
     TextReader in(source);
-    TextWriter out(target, TextWriter::Truncate);
-    if (!in.isOpen() || !out.isOpen())
+    if (!in.isOpen())
+        return false;
+    TextWriter out(target, TextWriter::Atomic);
+    if (!out.isOpen())
         return false;
     QByteArray piece;
     while (in.readPiece(100, piece))

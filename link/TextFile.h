@@ -20,6 +20,8 @@ public:
     bool isOpen() const { return m_open; }
     // The next piece, line feed included when it was read; false at the end of the file.
     bool readPiece(int bufferSize, QByteArray &piece);
+    // The next whole line, however long, line feed included when it has one; false at the end.
+    bool readLine(QByteArray &line);
     bool atEnd() const { return !m_open || m_pos >= m_data.size(); }
 
 private:
@@ -61,5 +63,5 @@ inline constexpr const char *kBannerRule = "#===================================
 inline constexpr const char *kBannerTitle = "KAVIRO Veltano S:    PC REMOTE PROGRAM";
 
 // Copies a text file piece by piece through a 100-byte buffer. False when either file cannot be
-// opened; a target that could be created then stays empty.
+// opened or the copy cannot be written; the target is then left as it was.
 bool copyTextFile(const QString &source, const QString &target);

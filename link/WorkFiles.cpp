@@ -3,7 +3,42 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+
+QString resolvedPath(const QString &path)
+{
+    const QFileInfo info(QDir::fromNativeSeparators(path));
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+bool samePath(const QString &a, const QString &b)
+{
+#ifdef Q_OS_WIN
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+#else
+    return a == b;
+#endif
+}
+
+} // namespace
+
 namespace WorkFiles {
+
+bool sameFolder(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    return samePath(resolvedPath(a), resolvedPath(b));
+}
+
+bool isInFolder(const QString &filePath, const QString &folder)
+{
+    if (filePath.isEmpty() || folder.isEmpty())
+        return false;
+    const QFileInfo file(resolvedPath(filePath));
+    return samePath(resolvedPath(file.absolutePath()), resolvedPath(folder));
+}
 
 QString dir(const QString &baseDirectory, int kind)
 {

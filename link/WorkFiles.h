@@ -24,4 +24,10 @@ QString fileName(int number, int kind);
 // created when missing, so the file can be written at once.
 QString freeFile(const QString &baseDirectory, int kind);
 
+// True when both texts name one folder: ".", "..", a final separator and, for folders that
+// exist, symbolic links resolved. An empty text names no folder.
+bool sameFolder(const QString &a, const QString &b);
+// True when the file, resolved the same way, lies directly in `folder`.
+bool isInFolder(const QString &filePath, const QString &folder);
+
 } // namespace WorkFiles

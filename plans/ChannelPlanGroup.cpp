@@ -2,6 +2,7 @@
 
 #include "app/RunSettings.h"
 #include "link/TextFile.h"
+#include "link/WorkFiles.h"
 #include "plans/ChannelPlan.h"
 
 #include <QByteArrayList>
@@ -131,11 +132,20 @@ bool ChannelPlanGroup::addLibraryPlan(const QString &libraryName, const QString 
     return copied;
 }
 
+void ChannelPlanGroup::removeWorkingCopy(const QString &name) const
+{
+    // With the temporary folder set to the library (or a way round to it) the "working copy" is
+    // the library's own plan.
+    const QString path = workingCopyPath(name);
+    if (!WorkFiles::isInFolder(path, m_settings.ChannelDirectory))
+        QFile::remove(path);
+}
+
 bool ChannelPlanGroup::removePlan(int index)
 {
     if (index < 0 || index >= m_names.size())
         return false;
-    QFile::remove(workingCopyPath(m_names.at(index)));
+    removeWorkingCopy(m_names.at(index));
     m_names.removeAt(index);
     return true;
 }
@@ -143,7 +153,7 @@ bool ChannelPlanGroup::removePlan(int index)
 void ChannelPlanGroup::clear()
 {
     for (const QString &name : std::as_const(m_names))
-        QFile::remove(workingCopyPath(name));
+        removeWorkingCopy(name);
     m_names.clear();
 }
 
@@ -161,7 +171,7 @@ bool ChannelPlanGroup::renamePlan(int index, const QString &newPath)
             return false;
         if (!copyTextFile(workingCopyPath(oldName), workingCopyPath(newName)))
             return false;
-        QFile::remove(workingCopyPath(oldName));
+        removeWorkingCopy(oldName);
     }
     m_names.removeAt(index);
     m_names.append(newName);
@@ -201,6 +211,8 @@ int ChannelPlanGroup::readGroupFile(const QString &path, const QStringList &libr
             break;
         if (piece.startsWith("[FILES]")) {
             clear();
+            // The old name no longer says what the group holds, whatever comes of the rest.
+            groupName.clear();
             inFiles = true;
             continue;
         }

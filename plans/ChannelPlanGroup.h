@@ -47,9 +47,10 @@ public:
     // The group file (.tx6): 1, or -16 empty group, -17 more than ten plans, -18 not written.
     int writeGroupFile(const QString &path) const;
     // Replaces the group from a group file, taking only names the library holds (matched without
-    // regard to case, kept as the file writes them). 1 when read, with `groupName` set to the
-    // file's name; 0 when it cannot be opened (nothing changes); -65 when it is too long (the
-    // plans read so far stay). A file that ends without its end mark counts as read.
+    // regard to case, kept as the file writes them). Its "[FILES]" line empties the group and
+    // `groupName`. 1 when read, with `groupName` set to the file's name; 0 when it cannot be
+    // opened (nothing changes); -65 when it is too long (the plans read so far stay, unnamed). A
+    // file that ends without its end mark counts as read.
     int readGroupFile(const QString &path, const QStringList &libraryNames, QString &groupName);
 
     // Joins the working copies into the combined plan file the image is made from: 1, or -16
@@ -60,6 +61,9 @@ public:
     QString combinedFilePath() const;
 
 private:
+    // Deletes the working copy, but never a file of the library.
+    void removeWorkingCopy(const QString &name) const;
+
     const RunSettings &m_settings;
     QStringList m_names;
 };

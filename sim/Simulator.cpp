@@ -252,6 +252,7 @@ void Simulator::run()
     qint64 busyUntil = 0;
     qint64 deafUntil = 0;
     qint64 stallUntil = 0;
+    qint64 xoffDue = 0; // when the stall's XOFF reaches the line
     bool stalled = false;
     std::optional<Reply> pending;
     size_t recorded = 0;
@@ -283,6 +284,7 @@ void Simulator::run()
         qint64 end = send(reply.bytes, now, pacing, baud);
         if (reply.stallMs > 0) {
             end = send(QByteArray(1, kXoff), end, pacing, baud);
+            xoffDue = end;
             stalled = true;
             stallUntil = end + qint64(reply.stallMs) * 1000;
         }
@@ -385,7 +387,11 @@ void Simulator::run()
             char buffer[4096];
             const ssize_t n = read(m_pty.master(), buffer, sizeof buffer);
             now = micros();
-            for (ssize_t i = 0; i < n; ++i) {
+            // The program was told to stop: what it sends anyway overruns the meter and is lost.
+            const bool overrun = n > 0 && stalled && now >= xoffDue;
+            if (overrun)
+                m_overruns += int(n);
+            for (ssize_t i = 0; i < n && !overrun; ++i) {
                 const qint64 due = s.pacing ? std::max(now, lastInDue) + byteTime(s.baud) : now;
                 lastInDue = due;
                 incoming.push_back({buffer[i], due});
@@ -548,6 +554,11 @@ std::vector<int> Simulator::erasedSectors() const
 {
     std::lock_guard lock(m_mutex);
     return m_meter.erasedSectors();
+}
+
+int Simulator::overruns() const
+{
+    return m_overruns;
 }
 
 void Simulator::addFault(const FaultRule &fault)

@@ -102,6 +102,9 @@ public:
     qint64 firmwareBytes() const;
     std::map<uint32_t, uint8_t> firmwareImage() const;
     std::vector<int> erasedSectors() const;
+    // Bytes that arrived while the meter held XOFF (a stall): lost, as a real meter's buffer
+    // would lose them.
+    int overruns() const;
 
     void addFault(const FaultRule &fault);
     void clearFaults();
@@ -117,6 +120,7 @@ private:
     std::atomic<bool> m_stopping {false};
     std::atomic<bool> m_running {false};
     std::atomic<bool> m_hungUp {false};
+    std::atomic<int> m_overruns {0};
     int m_wakePipe[2] = {-1, -1};
     QString m_error;
     QString m_recordPath;

@@ -37,7 +37,6 @@ int searchCommand(Cli &cli, const QStringList &)
     Dades dades(cli.port, cli.settings);
     Identification identification(cli.port, cli.settings, view);
     const int result = identification.SearchPort();
-    cli.port.Close();
     if (result == 1) {
         cli.out << "COM" << cli.settings.ActivePort << "-> " << view.modelLabel() << Qt::endl;
         return 0;

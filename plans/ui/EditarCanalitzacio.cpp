@@ -42,11 +42,10 @@ bool isTypedColumn(int column)
         || column == ColBW || column == ColSR;
 }
 
-// Modulations that annex B does not carry.
-bool isNarrowedByAnnexB(const QString &modulation)
+// Annex B carries these two modulations only.
+bool isAnnexBModulation(const QString &modulation)
 {
-    return modulation == QLatin1String("QAM16") || modulation == QLatin1String("QAM32")
-        || modulation == QLatin1String("QAM128");
+    return modulation == QLatin1String("QAM64") || modulation == QLatin1String("QAM256");
 }
 
 QMenu *makeMenu(QWidget *parent, const char *name, std::initializer_list<const char *> items)
@@ -350,7 +349,7 @@ bool TChannelPlan::selectPressedCell(int column, int row, const QPoint &globalPo
         menu = Modulacio;
         const bool annexB = LlibreNou->cell(ColAnnex, row) == kAnnexB;
         for (QAction *item : Modulacio->actions())
-            item->setEnabled(!annexB || !isNarrowedByAnnexB(item->text()));
+            item->setEnabled(!annexB || isAnnexBModulation(item->text()));
     } else if (column == ColAtt) {
         menu = Atenuador;
     }
@@ -474,8 +473,9 @@ void TChannelPlan::MenuItemClick(QMenu *menu, QAction *item)
     LlibreNou->setCell(column, row, caption);
     if (menu == Annex && caption == kAnnexB) {
         LlibreNou->setCell(ColSR, row, QStringLiteral("5057"));
-        // Keep the row to a combination its own modulation menu offers.
-        if (isNarrowedByAnnexB(cell(ColMod, row)))
+        // Keep the row to a combination its own modulation menu offers; an empty or unknown
+        // modulation is none of them either.
+        if (!isAnnexBModulation(cell(ColMod, row)))
             LlibreNou->setCell(ColMod, row, QStringLiteral("QAM64"));
     }
     setModified();

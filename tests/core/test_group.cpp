@@ -130,10 +130,10 @@ TEST_F(GroupTest, GroupFileOfMoreThanFiftyLinesStops)
     QByteArray body = kBanner + "[CHANNEL PLANS]\r\n[FILES]\r\n";
     for (int i = 0; i < 60; ++i)
         body += i == 0 ? "a.ch6\r\n" : "z.ch6\r\n";
-    QString name = QStringLiteral("kept");
+    QString name = QStringLiteral("old.tx6");
     EXPECT_EQ(group.readGroupFile(groupFile(body + "[END]"), group.libraryNames(), name), -65);
-    EXPECT_EQ(name, QStringLiteral("kept"));
     EXPECT_EQ(group.names(), QStringList {"a.ch6"}); // what was read stays
+    EXPECT_EQ(name, QString()) << "the old group's name beside the new plans";
 }
 
 TEST_F(GroupTest, WorkingCopiesFollowTheGroup)
@@ -159,6 +159,35 @@ TEST_F(GroupTest, WorkingCopiesFollowTheGroup)
     group.clear();
     EXPECT_TRUE(group.isEmpty());
     EXPECT_TRUE(QDir(settings.TempDirectory).isEmpty());
+}
+
+TEST_F(GroupTest, WorkingCopiesNeverCostALibraryPlan)
+{
+    addToLibrary(QStringLiteral("a.ch6"), planFile("A", 1, 1));
+    addToLibrary(QStringLiteral("b.ch6"), planFile("B", 1, 1));
+    const QString library = settings.ChannelDirectory;
+    ASSERT_TRUE(QFile::link(library, dir.filePath(QStringLiteral("link"))));
+    struct Case
+    {
+        const char *name;
+        QString temp;
+    };
+    const Case cases[] = {
+        {"the library as written", library},
+        {"with a final separator", library + "/"},
+        {"a way round", dir.filePath(QStringLiteral("Temp/../Channel/."))},
+        {"through a symbolic link", dir.filePath(QStringLiteral("link"))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.TempDirectory = c.temp;
+        EXPECT_TRUE(group.addLibraryPlan(QStringLiteral("a.ch6")));
+        EXPECT_TRUE(group.addLibraryPlan(QStringLiteral("b.ch6")));
+        EXPECT_TRUE(group.removePlan(0));
+        group.clear();
+        EXPECT_EQ(readAll(QDir(library).filePath(QStringLiteral("a.ch6"))), planFile("A", 1, 1));
+        EXPECT_EQ(readAll(QDir(library).filePath(QStringLiteral("b.ch6"))), planFile("B", 1, 1));
+    }
 }
 
 TEST_F(GroupTest, CombinedFileOfThreePlans)

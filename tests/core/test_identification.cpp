@@ -9,7 +9,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
-
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,7 +38,7 @@ protected:
     {
         Identification identification(rig.port, rig.settings, view);
         const int result = identification.SearchPort();
-        rig.port.Close();
+        EXPECT_FALSE(rig.port.isOpen()) << "the search keeps the port";
         return result;
     }
 
@@ -154,6 +154,48 @@ TEST_F(IdentificationTest, CheckSelectedModelRefusesAnotherModelInItsProgram)
     EXPECT_EQ(rig.interaction.messages.size(), 1u);
 }
 
+TEST_F(IdentificationTest, AStallOrALateAnswerMisleadsNoLaterCommand)
+{
+    rig.port.SetTimeout(300); // the rules, not the real time-outs, are under test here
+    auto meter = startMeter(rig, 1);
+    ASSERT_TRUE(meter);
+    Dades dades(rig.port, rig.settings);
+    const auto identify = [&] {
+        return QString::number(dades.Identify());
+    };
+    const auto countAndName = [&] {
+        QString name;
+        const int count = dades.CountPlans();
+        const int named = dades.PlanFileName(0, name);
+        return QStringLiteral("%1 %2 %3").arg(count).arg(named).arg(name);
+    };
+    struct Case
+    {
+        const char *name;
+        sim::FaultKind kind;
+        QByteArray command;
+        int ms;
+        std::function<QString()> run;
+        QString result;
+    };
+    const Case cases[] = {
+        {"XOFF after the state answer", sim::FaultKind::Stall, "*?VE", 200, identify, "108"},
+        {"state answered late", sim::FaultKind::Delay, "*?VE", 400, identify, "108"},
+        {"XOFF after the plan count", sim::FaultKind::Stall, "*?GC00", 200, countAndName,
+         "2 1 c21.ch6"},
+        {"plan count answered late", sim::FaultKind::Delay, "*?GC00", 400, countAndName,
+         "2 1 c21.ch6"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        meter->clearFaults();
+        meter->addFault({c.kind, {c.command}, 0, 1, c.ms, {}});
+        const int overruns = meter->overruns();
+        EXPECT_EQ(c.run(), c.result);
+        EXPECT_EQ(meter->overruns(), overruns) << "sent while the meter held XOFF";
+    }
+}
+
 TEST(ModelName, DecodesEitherCaseAndStopsAtZero)
 {
     EXPECT_EQ(Identification::decodeModelName("*I24B41564952"), "KAVIR");
@@ -168,7 +210,7 @@ TEST_F(IdentificationTest, PlanQueries)
 {
     sim::Scenario scenario = sim::Scenario::builtIn();
     scenario.plans.clear();
-    for (const char *name : {"C21", "TV1", "../x", "a/b", "HOTEL"}) {
+    for (const char *name : {"C21", "TV1", "../x", "a/b", "HOTEL", ""}) {
         sim::SimPlan plan;
         plan.name = QString::fromLatin1(name);
         plan.channels.resize(1);
@@ -178,7 +220,7 @@ TEST_F(IdentificationTest, PlanQueries)
     ASSERT_TRUE(meter);
     Dades dades(rig.port, rig.settings);
 
-    EXPECT_EQ(dades.CountPlans(), 5);
+    EXPECT_EQ(dades.CountPlans(), 6);
     struct Case
     {
         int index;
@@ -186,9 +228,9 @@ TEST_F(IdentificationTest, PlanQueries)
         QString fileName;
     };
     // A short name is padded with zero bytes before the blank pair; a name that would leave the
-    // temp folder is refused.
-    const Case cases[] = {{0, 1, "c21.ch6"}, {1, 1, "tv1.ch6"}, {2, -96, ""}, {3, -96, ""},
-                          {4, 1, "hotel.ch6"}};
+    // temp folder, or none at all, is refused as a plan name (the link itself works).
+    const Case cases[] = {{0, 1, "c21.ch6"}, {1, 1, "tv1.ch6"},   {2, -38, ""},
+                          {3, -38, ""},      {4, 1, "hotel.ch6"}, {5, -38, ""}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.index);
         QString fileName;

@@ -144,6 +144,21 @@ TEST_F(JobTest, QueryWithRetryTriesFiveTimes)
     rig.port.Close();
 }
 
+TEST_F(JobTest, QueryWithRetryTakesNoLateAnswerForTheNextQuery)
+{
+    startAt(sim::MeterState::Version);
+    rig.port.SetTimeout(300); // the rules, not the real time-outs, are under test here
+    meter->addFault({sim::FaultKind::Delay, {"*?GC00"}, 0, 1, 400, {}});
+    ASSERT_EQ(rig.port.OpenActive(), 0);
+    QByteArray answer;
+    EXPECT_EQ(QueryWithRetry(context, "*?GC00", &answer), 0);
+    EXPECT_EQ(answer, "*GC02");
+    EXPECT_EQ(QueryWithRetry(context, "*?VE", &answer), 0);
+    EXPECT_EQ(answer, "*VEVERSION 2.80");
+    EXPECT_EQ(received().join('|'), "*?GC00|*?GC00|*?VE");
+    rig.port.Close();
+}
+
 // ---- Estimating and streaming -------------------------------------------------------------
 
 TEST_F(JobTest, EstimateLines)
@@ -228,6 +243,19 @@ TEST_F(JobTest, StreamFileFailures)
     const QList<QByteArray> lines = loaderRecords(3);
     EXPECT_EQ(StreamFile(context, writeLines(QStringLiteral("l.hex"), lines), LoaderStream), -96);
     EXPECT_EQ(received().join('|'), prefixed("*HX", lines.mid(0, 2)));
+    rig.port.Close();
+}
+
+TEST_F(JobTest, StreamFileWaitsWhileTheMeterHoldsXoff)
+{
+    startAt(sim::MeterState::Boot);
+    meter->addFault({sim::FaultKind::Stall, {"*HX"}, 1, 3, 100, {}});
+    const QList<QByteArray> lines = loaderRecords(5);
+    ASSERT_EQ(rig.port.OpenActive(), 0);
+    context.state().status = 0;
+    EXPECT_EQ(StreamFile(context, writeLines(QStringLiteral("l.hex"), lines), LoaderStream), 0);
+    EXPECT_EQ(received().join('|'), prefixed("*HX", lines));
+    EXPECT_EQ(meter->overruns(), 0);
     rig.port.Close();
 }
 

@@ -6,9 +6,11 @@
 #include "tests/support/TestRig.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
-
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -93,15 +95,67 @@ TEST_F(LinkTest, NothingIsSentBeforeTheFirstXon)
     EXPECT_EQ(peer.take(), "*RS");
 }
 
-TEST_F(LinkTest, XoffDuringAReadHoldsTheNextWriteUntilXon)
+TEST_F(LinkTest, XoffHoldsTheNextWriteUntilXonWheneverItCame)
 {
-    peer.send(kXon);
-    QByteArray stored;
-    ASSERT_EQ(readUntil("ok" + kXoff + "\r", PortSerie::CR, 19, stored), 3);
+    struct Case
+    {
+        const char *name;
+        QByteArray incoming; // after an XON, what the instrument sends while answering
+    };
+    const Case cases[] = {
+        {"XOFF within the answer", kAck + "ok" + kXoff + "\r"},
+        {"XOFF after the answer's CR", kAck + "ok\r" + kXoff},
+        {"XOFF after the answer, behind stale bytes", kAck + "ok\r" + "late" + kXoff + "\r"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        peer.send(kXon);
+        peer.replyToNextFrame(c.incoming);
+        ASSERT_EQ(rig.port.Transact("*?A"), 3);
+        EXPECT_EQ(peer.take(), "*?A\r");
+        EXPECT_EQ(rig.port.WriteBytes(2, "*B", 150), -4);
+        EXPECT_TRUE(peer.take(50).isEmpty());
+        peer.send(kXon);
+        EXPECT_EQ(rig.port.WriteBytes(2, "*B", 150), 2);
+        EXPECT_EQ(peer.take(), "*B");
+    }
+}
+
+TEST_F(LinkTest, StaleBytesAreDroppedBeforeSendingButTheirFlowControlCounts)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray stale; // still waiting from an earlier exchange when the query goes out
+        QByteArray sent;
+    };
+    const Case cases[] = {
+        {"a late answer, then XON", kXoff + kAck + "*VEBOOT\r" + kXon, "*?VE\r"},
+        {"a late answer, then XOFF", kXon + kAck + "*VEBOOT\r" + kXoff, ""},
+    };
+    rig.port.SetTimeout(150);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        peer.send(c.stale);
+        QByteArray answer;
+        EXPECT_EQ(rig.port.Transact("*?VE", &answer), -4);
+        EXPECT_EQ(answer, "");
+        EXPECT_EQ(peer.take(50), c.sent);
+    }
+}
+
+TEST_F(LinkTest, AHangUpWhileWaitingForXonFailsAtOnce)
+{
     EXPECT_FALSE(rig.port.ClearToSend());
-    EXPECT_EQ(rig.port.WriteBytes(2, "*A", 150), -4);
-    peer.send(kXon);
-    EXPECT_EQ(rig.port.WriteBytes(2, "*A", 150), 2);
+    std::thread unplug([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        peer.hangUp();
+    });
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_EQ(rig.port.WriteBytes(3, "*RS", 1500), -3);
+    EXPECT_LT(waited.elapsed(), 700);
+    unplug.join();
 }
 
 TEST_F(LinkTest, ClearToSendSurvivesCloseAndOpen)
@@ -139,7 +193,8 @@ TEST_F(LinkTest, Transactions)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        peer.send(kXon + c.reply);
+        peer.send(kXon);
+        peer.replyToNextFrame(c.reply);
         QByteArray answer;
         EXPECT_EQ(rig.port.Transact(c.command, &answer), c.result);
         EXPECT_EQ(peer.take(), c.sent);
@@ -156,9 +211,7 @@ TEST_F(LinkTest, RetryRepeatsOnlyFailures)
     EXPECT_EQ(rig.port.TransactRetry("*?VE", nullptr, 2), -4);
     EXPECT_EQ(peer.take(), "*?VE\r*?VE\r");
 
-    // Before sending, the link takes one waiting byte as a possible XON: the instrument's
-    // answer comes after the frame, never before.
-    peer.send(kXon + kAck + "*VEBOOT\r");
+    peer.replyToNextFrame(kAck + "*VEBOOT\r");
     EXPECT_EQ(rig.port.TransactRetry("*?VE", nullptr, 2), 8);
     EXPECT_EQ(peer.take(), "*?VE\r");
 }
@@ -169,9 +222,10 @@ TEST_F(LinkTest, ChannelLogLines)
     const QString first = rig.port.LogPath();
     EXPECT_TRUE(first.endsWith(QDir::toNativeSeparators("/temp/chnl00.log")));
 
-    peer.send(kXon + kAck + "*VEVERSION\r");
+    peer.send(kXon);
+    peer.replyToNextFrame(kAck + "*VEVERSION\r");
     rig.port.Transact("*?VE");
-    peer.send(kXon + kAck);
+    peer.replyToNextFrame(kAck);
     rig.port.Transact("*RU");
     rig.port.SetTimeout(100);
     rig.port.Transact("*?GC00"); // no ACK: the log keeps the failure

@@ -329,22 +329,26 @@ TEST_F(SimLine, PlanWrittenThroughFlashLinesComesBackFromThePlanQueries)
     EXPECT_EQ(line.transact("*?GC0301"), QByteArray(1, kNak));
 }
 
-TEST_F(SimLine, StallsWithXoffThenReleases)
+TEST_F(SimLine, StallsWithXoffThenReleasesAndLosesWhatComesMeanwhile)
 {
     meter->addFault({FaultKind::Stall, {"*?VE"}, 0, 1, 300, {}});
     Line line(link(), B19200);
     line.send("*?VE\r");
     const auto sent = std::chrono::steady_clock::now();
-    auto releasedAfterStall = [](const QByteArray &got) {
-        const int xoff = got.indexOf(kXoff);
-        return xoff >= 0 && got.indexOf(kXon, xoff) > xoff;
-    };
-    const QByteArray got = line.read(1500, releasedAfterStall);
-    const auto released = std::chrono::steady_clock::now() - sent;
-    ASSERT_TRUE(releasedAfterStall(got)) << got.toHex().toStdString();
-    EXPECT_EQ(got.left(got.indexOf(kXoff)).replace(kXon, ""), answer("*VEVERSION 2.80"));
-    EXPECT_GE(released, std::chrono::milliseconds(280));
+    const QByteArray stopped
+        = line.read(1500, [](const QByteArray &got) { return got.contains(kXoff); });
+    ASSERT_TRUE(stopped.contains(kXoff)) << stopped.toHex().toStdString();
+    EXPECT_EQ(stopped.left(stopped.indexOf(kXoff)).replace(kXon, ""), answer("*VEVERSION 2.80"));
+
+    line.send("*RS\r"); // sent while told to stop
+    const QByteArray released
+        = line.read(1500, [](const QByteArray &got) { return got.contains(kXon); });
+    ASSERT_TRUE(released.contains(kXon)) << released.toHex().toStdString();
+    EXPECT_GE(std::chrono::steady_clock::now() - sent, std::chrono::milliseconds(280));
+    EXPECT_EQ(meter->overruns(), 4);
+    EXPECT_EQ(meter->commandTexts(), QByteArrayList {"*?VE"});
     EXPECT_EQ(line.transact("*?VE"), answer("*VEVERSION 2.80")); // the fault was for once
+    EXPECT_EQ(meter->overruns(), 4);
 }
 
 TEST_F(SimLine, HangUpDropsTheDeviceMidTransfer)

@@ -105,9 +105,17 @@ TEST(TextFiles, WindowsTextModeEverywhere)
         pieces << piece;
     EXPECT_EQ(pieces, (QList<QByteArray>{"abcd", "ef\n", "gh\ri", "j\n", "xxxx", "xxxx", "x"}));
 
-    ASSERT_TRUE(copyTextFile(path, rig.base() + "/copy.txt"));
-    EXPECT_EQ(readAll(rig.base() + "/copy.txt"), readAll(path).replace("\r\n", "\n").replace("\n", "\r\n"));
+    const QString copy = rig.base() + "/copy.txt";
+    const QByteArray copied = readAll(path).replace("\r\n", "\n").replace("\n", "\r\n");
+    ASSERT_TRUE(copyTextFile(path, copy));
+    EXPECT_EQ(readAll(copy), copied);
+    // A failed copy leaves the target as it was, or makes none; a copy onto itself loses nothing.
+    EXPECT_FALSE(copyTextFile(rig.base() + "/missing", copy));
+    EXPECT_EQ(readAll(copy), copied);
     EXPECT_FALSE(copyTextFile(rig.base() + "/missing", rig.base() + "/copy2.txt"));
+    EXPECT_FALSE(QFile::exists(rig.base() + "/copy2.txt"));
+    EXPECT_TRUE(copyTextFile(copy, copy));
+    EXPECT_EQ(readAll(copy), copied);
 }
 
 TEST(SettingsFileTest, ReaderRules)
@@ -128,9 +136,9 @@ TEST(SettingsFileTest, ReaderRules)
         {"empty value", "LIBRARY=\n", {"1", "", "V", "T"}},
         {"a longer key still counts", "PORTX=7\n", {"7", "L", "V", "T"}},
         {"value after the first =", "VERSION=a=b\r\n", {"1", "L", "a=b", "T"}},
-        // An 85-character line comes as two pieces: the tail is a line of its own.
-        {"long lines come in pieces", "LIBRARY=" + QByteArray(71, 'x') + "PORT=9\n",
-         {"9", QString(71, 'x'), "V", "T"}},
+        {"a long line is read whole",
+         "LIBRARY=" + QByteArray(71, 'x') + "PORT=9\r\nTEMP=t",
+         {"1", QString(71, 'x') + "PORT=9", "V", "t"}},
     };
     TestRig rig;
     const QString path = rig.base() + "/st.stg";
@@ -165,6 +173,17 @@ TEST(SettingsFileTest, WriterAndStartup)
     applyStartupSettings(fresh, rig.base(), "/prog");
     EXPECT_EQ(fresh.ActivePort, "3");
     EXPECT_EQ(fresh.TempDirectory, "/m/Temp");
+
+    // A long path with blanks and letters beyond ASCII comes back after a restart.
+    QString library = QStringLiteral("/m");
+    while (library.size() < 300)
+        library += QStringLiteral("/Plans de l'Àlex ñ");
+    ASSERT_TRUE(SettingsFile::write(path, {"3", library, "/m/Version", "/m/Temp"}));
+    RunSettings restarted;
+    applyStartupSettings(restarted, rig.base(), "/prog");
+    EXPECT_EQ(restarted.ChannelDirectory, library);
+    EXPECT_EQ(restarted.VersionDirectory, "/m/Version");
+    EXPECT_EQ(restarted.TempDirectory, "/m/Temp");
 
     QFile::remove(path);
     RunSettings plain;

@@ -386,6 +386,32 @@ TEST_F(EditorTest, MenusWriteTheirChoiceAndAnnexBNarrowsTheModulation)
     EXPECT_EQ(window.cell(ColAtt, 1), "40 dB");
 }
 
+TEST_F(EditorTest, AnnexBLeavesOnlyItsOwnModulations)
+{
+    struct Case
+    {
+        QString before;
+        QString after;
+    };
+    const std::vector<Case> cases
+        = {{"QAM16", "QAM64"}, {"QAM32", "QAM64"}, {"QAM128", "QAM64"}, {"", "QAM64"},
+           {"QAM99", "QAM64"}, {"QAM64", "QAM64"}, {"QAM256", "QAM256"}};
+    QList<Channel> channels;
+    for (const Case &c : cases) {
+        channels << channel("C1", "ON", "DIGITAL");
+        channels.last().field(ColMod) = c.before;
+    }
+    TChannelPlan &window = open(channels);
+    for (int row = 1; row <= int(cases.size()); ++row) {
+        const Case &c = cases[row - 1];
+        SCOPED_TRACE(c.before.toStdString());
+        ASSERT_EQ(window.cell(ColMod, row), c.before);
+        press(ColAnnex, row);
+        ASSERT_TRUE(window.chooseMenuItem("B"));
+        EXPECT_EQ(window.cell(ColMod, row), c.after);
+    }
+}
+
 TEST_F(EditorTest, InactiveCellsOpenNoMenuAndTakeNoTyping)
 {
     // Smaller family: the receiver settings; an analogue channel: its centre and settings.

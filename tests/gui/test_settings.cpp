@@ -123,6 +123,33 @@ TEST_F(GeneralSettingsTest, OkTakesOnlyExistingFoldersInTheirFullForm)
     }
 }
 
+TEST_F(GeneralSettingsTest, ATemporaryFolderThatIsTheLibraryOrTheFirmwareFolderCountsAsNone)
+{
+    ASSERT_TRUE(QFile::link(path("prog/Channel"), path("plans-link")));
+    const QString cases[] = {path("prog/Channel"), path("prog/Channel/"),
+                             path("prog/Temp/../Version"), path("plans-link")};
+    for (const QString &typed : cases) {
+        SCOPED_TRACE(typed.toStdString());
+        applyStartupSettings(rig.settings, rig.base(),
+                             QDir(rig.base()).filePath(QStringLiteral("prog")));
+        TPortComunicacio dialog(rig.settings, interaction);
+        dialog.Directory3->setText(typed);
+        dialog.OK->click();
+        EXPECT_EQ(rig.settings.TempDirectory, path("prog/Temp"));
+        EXPECT_EQ(dialog.Directory3->text(), path("prog/Temp"));
+
+        // Written into "st.stg" by hand, it gives way to the start value at the next start.
+        QFile file(settingsFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("LIBRARY=" + path("prog/Channel").toUtf8() + "\nVERSION="
+                   + path("prog/Version").toUtf8() + "\nTEMP=" + typed.toUtf8() + "\n");
+        file.close();
+        applyStartupSettings(rig.settings, rig.base(),
+                             QDir(rig.base()).filePath(QStringLiteral("prog")));
+        EXPECT_EQ(rig.settings.TempDirectory, path("prog/Temp"));
+    }
+}
+
 TEST_F(GeneralSettingsTest, ChangeWithABadFolderFallsBackToTheStartUpFolder)
 {
     TPortComunicacio dialog(rig.settings, interaction);

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -272,6 +273,25 @@ TEST_F(MainWindowTest, SettingsFileValuesPrevailAtStart)
     EXPECT_EQ(rig.settings.ChannelDirectory, QStringLiteral("/data/plans"));
     EXPECT_EQ(rig.settings.VersionDirectory, beside("Version")) << "a key the file lacks";
     EXPECT_EQ(rig.settings.TempDirectory, QStringLiteral("/data/tmp"));
+}
+
+TEST_F(MainWindowTest, WindowIconIsTheProgramsOwnWhateverTheStartUpFolderHolds)
+{
+    // An icon file left in the start-up folder (as older installs had) is never read.
+    const QString iconFile = QDir(rig.base()).filePath(QStringLiteral("KV-440.ICO"));
+    for (const bool present : {false, true}) {
+        SCOPED_TRACE(present ? "a stray icon file in the start-up folder" : "no icon file");
+        if (present) {
+            QFile file(iconFile);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("not a picture");
+        }
+        QApplication::setWindowIcon(QIcon());
+        TMainWindow window(rig.context, programFolder());
+        EXPECT_FALSE(window.windowIcon().isNull());
+        EXPECT_FALSE(QApplication::windowIcon().isNull());
+        EXPECT_TRUE(window.windowIcon().availableSizes().contains(QSize(48, 48)));
+    }
 }
 
 TEST_F(MainWindowTest, LayoutAndStartState)

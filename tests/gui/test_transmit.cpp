@@ -5,14 +5,17 @@
 #include "tests/support/TestRig.h"
 #include "transfer/ui/FinestraTransmisio.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -112,6 +115,42 @@ TEST_F(TransmitTest, CancelBreaksTheLoaderJob)
     // Clicked after the fifth record, seen by the job after the sixth: nothing more goes out.
     EXPECT_EQ(meter->commandTexts().count(), 6);
     EXPECT_EQ(meter->state(), sim::MeterState::Boot);
+}
+
+TEST_F(TransmitTest, EscapeLeavesARunningJobAloneClosingTheWindowBreaksIt)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(TTransmit &)> act;
+        QDialog::DialogCode result;
+        int commands;
+    };
+    const Case cases[] = {
+        {"Escape",
+         [](TTransmit &window) {
+             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(&window, &escape);
+         },
+         QDialog::Accepted, 42},
+        {"closing the window", [](TTransmit &window) { window.close(); }, QDialog::Rejected, 6},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        meter->setState(sim::MeterState::Boot);
+        meter->clearReceived();
+        TTransmit window(rig.context);
+        window.setWaitScale(0.01);
+        // Pressed as a user would: through the window messages the job processes.
+        QObject::connect(window.BarraProgres, &QProgressBar::valueChanged, [&](int value) {
+            if (value == 5)
+                QMetaObject::invokeMethod(
+                    &window, [&] { c.act(window); }, Qt::QueuedConnection);
+        });
+        ASSERT_TRUE(window.SetJob(120, QString()));
+        EXPECT_EQ(window.exec(), c.result);
+        EXPECT_EQ(meter->commandTexts().count(), c.commands);
+    }
 }
 
 // Not a check: with KAVIRO_SCREENSHOTS set to a folder, saves the window in the middle of job 120

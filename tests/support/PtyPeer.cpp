@@ -1,12 +1,12 @@
 #include "tests/support/PtyPeer.h"
 
 #include <QFile>
-
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
+#include <utility>
 
 PtyPeer::PtyPeer()
 {
@@ -25,6 +25,7 @@ PtyPeer::PtyPeer()
 
 PtyPeer::~PtyPeer()
 {
+    joinResponder();
     if (!m_link.isEmpty())
         QFile::remove(m_link);
     if (m_master >= 0)
@@ -51,9 +52,47 @@ void PtyPeer::send(const QByteArray &bytes)
     }
 }
 
+void PtyPeer::replyToNextFrame(const QByteArray &reply)
+{
+    joinResponder();
+    m_responder = std::thread([this, reply] {
+        QByteArray frame;
+        for (int waited = 0; !frame.contains('\r') && waited < 2000; waited += 10)
+            frame += readAvailable(10);
+        frame += readAvailable(5); // a frame whose text ends in CR has a second one
+        m_heard = frame;
+        send(reply);
+    });
+}
+
+void PtyPeer::joinResponder()
+{
+    if (m_responder.joinable())
+        m_responder.join();
+}
+
 QByteArray PtyPeer::take(int waitMs)
 {
+    joinResponder();
+    QByteArray got = std::exchange(m_heard, {});
+    return got + readAvailable(got.isEmpty() ? waitMs : 0);
+}
+
+void PtyPeer::hangUp()
+{
+    joinResponder();
+    for (int *fd : {&m_master, &m_slave}) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
+}
+
+QByteArray PtyPeer::readAvailable(int waitMs)
+{
     QByteArray got;
+    if (m_master < 0)
+        return got;
     pollfd pfd {m_master, POLLIN, 0};
     int wait = waitMs;
     while (::poll(&pfd, 1, wait) > 0 && (pfd.revents & POLLIN)) {

@@ -137,9 +137,9 @@ void TTransmit::done(int result)
 
 void TTransmit::reject()
 {
-    if (m_engine.busy())
-        SortidaClick();
-    else
+    // Escape must not break a job by accident (half a loader in the meter); the Cancel button
+    // and closing the window are the ways to stop one.
+    if (!m_engine.busy())
         done(m_sortidaResult);
 }
 

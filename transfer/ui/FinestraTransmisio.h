@@ -52,7 +52,7 @@ public:
 
 public Q_SLOTS:
     void done(int result) override;
-    // Escape: Cancel while a job runs, otherwise close as not done.
+    // Escape: ignored while a job runs, otherwise closes as Sortida would.
     void reject() override;
 
 protected:
