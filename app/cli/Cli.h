@@ -51,3 +51,4 @@ int searchCommand(Cli &cli, const QStringList &args);
 int identifyCommand(Cli &cli, const QStringList &args);
 int countPlansCommand(Cli &cli, const QStringList &args);
 int imageCommand(Cli &cli, const QStringList &args);
+int loggersCommand(Cli &cli, const QStringList &args);

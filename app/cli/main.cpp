@@ -25,6 +25,9 @@ constexpr Command kCommands[] = {
      countPlansCommand},
     {"image", "image GROUP.tx6", "turn a group of the library into the meter's flash commands",
      imageCommand},
+    {"loggers", "loggers index|get N|all [...]",
+     "the datalogger index, one logger or all into temp/; --port, --baud",
+     loggersCommand},
 };
 
 void printHelp(QTextStream &out)

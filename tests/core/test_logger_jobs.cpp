@@ -3,6 +3,7 @@
 
 #include "link/Clock.h"
 #include "tests/support/Files.h"
+#include "tests/support/Programs.h"
 #include "tests/support/SimHarness.h"
 #include "tests/support/TestRig.h"
 #include "transfer/JobContext.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -325,6 +327,57 @@ TEST_F(LoggerJobTest, NoPortOrNoFile)
     }
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("a.log"))));
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("temp"))));
+}
+
+TEST_F(LoggerJobTest, CommandLineWritesTheFilesOfTheWindow)
+{
+    start(meterScenario(QStringLiteral("KAVIRO-6 VELTANO/S")));
+    const auto cli = [&](const QStringList &args) {
+        QProcess process;
+        process.setWorkingDirectory(rig.base());
+        process.start(cliProgram(),
+                      QStringList {QStringLiteral("loggers")} + args
+                          + QStringList {QStringLiteral("--port"), QStringLiteral("1")});
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return std::pair {process.exitCode(), process.readAllStandardOutput()};
+    };
+    const QString temp = QDir::toNativeSeparators(path(QStringLiteral("temp"))) + QDir::separator();
+
+    auto [code, out] = cli({QStringLiteral("index")});
+    EXPECT_EQ(code, 0);
+    const QByteArrayList rows = out.split('\n');
+    ASSERT_EQ(rows.size(), 1 + 55 + 1);
+    EXPECT_EQ(rows.at(1), "0     09:15:30  14/03/2024  FM     dBuV");
+    EXPECT_EQ(rows.at(2), "1     ---       ---         ---    ---");
+    EXPECT_EQ(rows.at(3), "2     08:05:00  02/11/2023  AM     dBmV");
+    EXPECT_TRUE(QFileInfo::exists(temp + QStringLiteral("logger.tlg")));
+
+    std::tie(code, out) = cli({QStringLiteral("get"), QStringLiteral("2")});
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(out, (temp + QStringLiteral("temp02.log\n")).toLocal8Bit());
+    // The model comes from the meter: its family decides the type and the device line.
+    const QByteArray logger = readAll(temp + QStringLiteral("temp02.log"));
+    EXPECT_TRUE(logger.contains("DEVICE=KAVIRO-6 VELTANO/S\r\n"));
+    EXPECT_TRUE(logger.contains("LOGGER TYPE=0\r\n"));
+
+    std::tie(code, out) = cli({QStringLiteral("all")});
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(out,
+              (temp + QStringLiteral("temp00.log\n") + temp + QStringLiteral("temp02.log\n") + temp
+               + QStringLiteral("temp03.log\n"))
+                  .toLocal8Bit());
+    EXPECT_EQ(readAll(temp + QStringLiteral("temp02.log")), logger);
+
+    std::tie(code, out)
+        = cli({QStringLiteral("all"), QStringLiteral("--single-file"), QStringLiteral("all.log")});
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(out,
+              (QDir::toNativeSeparators(path(QStringLiteral("all.log"))) + '\n').toLocal8Bit());
+    EXPECT_EQ(readAll(path(QStringLiteral("all.log"))).count("DEVICE=MULTIPLE LOGGER FILE"), 3);
+
+    std::tie(code, out) = cli({QStringLiteral("get"), QStringLiteral("55")});
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(out.startsWith("usage: kaviro-cli loggers"));
 }
 
 } // namespace
