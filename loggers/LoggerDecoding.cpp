@@ -16,7 +16,8 @@ namespace {
 // a control character would break the line structure of the file, so it is written as a blank.
 QByteArray fieldText(const QByteArray &raw)
 {
-    QByteArray text = raw.left(raw.indexOf('\0') < 0 ? raw.size() : raw.indexOf('\0'));
+    const qsizetype end = raw.indexOf('\0');
+    QByteArray text = end < 0 ? raw : raw.left(end);
     for (char &c : text) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
             c = ' ';
