@@ -251,6 +251,21 @@ Measures measures(const Record &r, int bandwidthCorrection, const LoggerSetup &s
     return m;
 }
 
+QStringList indexColumns(const QByteArray &line)
+{
+    if (line.isEmpty())
+        return {};
+    QByteArray text;
+    if (headerField(line, HeaderPresent, text, 0) == 0)
+        return QStringList(4, QStringLiteral("---"));
+    QStringList columns;
+    for (int kind : {HeaderTime, HeaderDate, HeaderAudioCarrier, HeaderUnits}) {
+        headerField(line, kind, text, 0);
+        columns << QString::fromLatin1(text);
+    }
+    return columns;
+}
+
 QByteArray deviceLine(int modelCode, bool multiple)
 {
     return "DEVICE="

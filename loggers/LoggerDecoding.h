@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // The meter's datalogger answers turned into the texts of the .log file, and the lines of that
 // file. Every read goes through link/Answer.h: a short answer reads as absent characters, never
@@ -96,6 +97,10 @@ struct Measures
     QByteArray ber;
 };
 Measures measures(const Record &record, int bandwidthCorrection, const LoggerSetup &setup);
+
+// What the index grid shows for one slot line of the index file: the time, date, audio carrier
+// and units of a present logger, "---" four times for an empty slot, nothing for an empty line.
+QStringList indexColumns(const QByteArray &line);
 
 // ---- The .log file ------------------------------------------------------------------------
 

@@ -124,14 +124,10 @@ void printIndex(Cli &cli, const QString &path)
     while (in.readPiece(100, piece) && slot < kSlots) {
         const QByteArray line = withoutLineFeed(piece);
         if (inList) {
+            QStringList columns = LoggerDecoding::indexColumns(line);
             // An empty line leaves its row as it was: empty.
-            QStringList columns(4, line.isEmpty() ? QString() : QStringLiteral("---"));
-            QString none;
-            if (!line.isEmpty()
-                && Dades::LoggerHeaderField(line, LoggerDecoding::HeaderPresent, none, 0) != 0) {
-                for (int kind = 0; kind < 4; ++kind)
-                    Dades::LoggerHeaderField(line, kind, columns[kind], 0);
-            }
+            if (columns.isEmpty())
+                columns = QStringList(4, QString());
             cli.out << row(QString::number(slot), columns).trimmed() << '\n';
             ++slot;
         }

@@ -115,6 +115,20 @@ TEST(LoggerDecoding, ShortAndEmptyAnswersReadAsAbsent)
     EXPECT_EQ(out, "14/ 3/20");
 }
 
+TEST(LoggerDecoding, IndexColumns)
+{
+    Header dbmv;
+    dbmv.units = "01";
+    dbmv.carrier = "02";
+    dbmv.time = " 7:00:05";
+    Header empty;
+    empty.present = "00";
+    EXPECT_EQ(indexColumns(dbmv.answer()), QStringList({"07:00:05", "14/03/2024", "AM", "dBmV"}));
+    EXPECT_EQ(indexColumns(empty.answer()), QStringList(4, "---"));
+    EXPECT_EQ(indexColumns("*GL" + QByteArray(78, '0')), QStringList(4, "---"));
+    EXPECT_TRUE(indexColumns({}).isEmpty());
+}
+
 TEST(LoggerDecoding, LoggerTypeByFamily)
 {
     struct Case
