@@ -264,6 +264,12 @@ TEST_F(LoggerJobTest, FailedQueries)
     EXPECT_EQ(all.count("LOGGER=0\r\n"), 1);
     EXPECT_EQ(all.count("\r\n     2,"), 2); // slot 0 and slot 3, not slot 2
 
+    // The index: the slots read before a refused one stay in the file.
+    meter->clearFaults();
+    meter->addFault(refuse("*?GL0500", 0, 2));
+    EXPECT_EQ(run(38, file), -96);
+    EXPECT_EQ(readAll(file).count('\n'), 4 + 5);
+
     // A record refused five times: what came before stays.
     meter->clearFaults();
     meter->addFault(refuse("*?GL000601", 0, 5));
@@ -327,6 +333,12 @@ TEST_F(LoggerJobTest, NoPortOrNoFile)
     }
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("a.log"))));
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("temp"))));
+
+    // One file each: a logger file that cannot be made ends the run there, as done.
+    QDir().mkpath(tempFile("temp02.log"));
+    EXPECT_EQ(run(41, QString(), 41), 0);
+    EXPECT_TRUE(QFileInfo(tempFile("temp00.log")).isFile());
+    EXPECT_FALSE(QFileInfo::exists(tempFile("temp03.log")));
 }
 
 TEST_F(LoggerJobTest, CommandLineWritesTheFilesOfTheWindow)
