@@ -7,7 +7,6 @@
 #include "transfer/PlanImage.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +18,7 @@ struct Workspace
 {
     QTemporaryDir dir;
     RunSettings settings;
+    QStringList library;
 
     Workspace()
     {
@@ -33,22 +33,14 @@ struct Workspace
         plan.channelCount = 2;
         Ch6File::save(QDir(settings.ChannelDirectory).filePath(QStringLiteral("b.ch6")), plan,
                       false);
+        library = ChannelPlanGroup(settings).libraryNames();
     }
-    QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
 };
 
 Workspace &workspace()
 {
     static Workspace instance;
     return instance;
-}
-
-void writeInput(const QString &path, const uint8_t *data, size_t size)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        std::abort();
-    file.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size));
 }
 
 // The command records must carry exactly the image: a mistake here would be flashed.
@@ -71,33 +63,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 1)
         return 0;
     Workspace &w = workspace();
-    const QString input = w.path("input");
-    writeInput(input, data + 1, size - 1);
+    // The readers run on the bytes in memory: no file per input.
+    const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char *>(data + 1),
+                                                     static_cast<qsizetype>(size - 1));
 
     switch (data[0] % 3) {
     case 0: {
         ChannelPlan plan;
-        Ch6File::load(input, plan);
+        Ch6File::loadText(input, plan);
         if (plan.channels.size() != plan.channelCount)
             std::abort();
-        Ch6File::isChannelPlanFile(input);
-        Ch6File::save(w.path("saved.ch6"), plan, data[0] & 4);
+        Ch6File::isChannelPlanText(input);
+        Ch6File::saveText(plan, data[0] & 4);
         break;
     }
     case 1: {
         ChannelPlanGroup group(w.settings);
-        QString name;
-        group.readGroupFile(input, group.libraryNames(), name);
-        const QString combined = w.path("combined.hex");
+        QByteArray combined;
         QByteArray image;
-        if (group.buildCombinedFile(combined) == 1 && PlanImage::encode(combined, image) == 1)
+        group.readGroupText(input, w.library);
+        if (group.buildCombinedText(combined) == 1 && PlanImage::encodeText(combined, image) == 1)
             checkCommands(image);
         group.clear();
         break;
     }
     default: {
         QByteArray image;
-        if (PlanImage::encode(input, image) == 1)
+        if (PlanImage::encodeText(input, image) == 1)
             checkCommands(image);
         break;
     }

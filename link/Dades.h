@@ -61,6 +61,11 @@ public:
     int Identify();
     bool CheckSelectedModel(Messages &messages);
 
+    // One field of a datalogger header answer (loggers/LoggerDecoding.cpp): kinds 0 time,
+    // 1 date, 2 audio carrier, 3 units (returns the units number), 4 audio frequency,
+    // 5 threshold in the units of `unitsIndex` (returns the raw word), 6 present flag (returns it).
+    static int LoggerHeaderField(const QByteArray &answer, int kind, QString &out, int unitsIndex);
+
     // The instrument's channel-plan image (transfer/PlanImage.cpp): "send.pro" in the temp folder
     // from the combined plan file, then the "*FL:" command file over the combined file's path
     // with the extension "hex". 1 when done; -153 when a field cannot be encoded, -65 when a file

@@ -10,6 +10,15 @@ TextReader::TextReader(const QString &path)
     m_open = true;
 }
 
+TextReader TextReader::ofText(const QByteArray &text)
+{
+    TextReader reader;
+    reader.m_data = text;
+    reader.m_data.replace("\r\n", "\n");
+    reader.m_open = true;
+    return reader;
+}
+
 bool TextReader::readPiece(int bufferSize, QByteArray &piece)
 {
     piece.clear();

@@ -17,6 +17,8 @@ class TextReader
 {
 public:
     explicit TextReader(const QString &path);
+    // Reads text already in memory as if it were the file's content.
+    static TextReader ofText(const QByteArray &text);
     bool isOpen() const { return m_open; }
     // The next piece, line feed included when it was read; false at the end of the file.
     bool readPiece(int bufferSize, QByteArray &piece);
@@ -25,6 +27,8 @@ public:
     bool atEnd() const { return !m_open || m_pos >= m_data.size(); }
 
 private:
+    TextReader() = default;
+
     QByteArray m_data;
     qsizetype m_pos = 0;
     bool m_open = false;

@@ -67,11 +67,10 @@ QByteArray channelLine(int position, const Channel &channel, bool smallerFamily)
 
 namespace Ch6File {
 
-bool load(const QString &path, ChannelPlan &plan)
+namespace {
+
+bool loadFrom(TextReader &in, ChannelPlan &plan)
 {
-    TextReader in(path);
-    if (!in.isOpen())
-        return false;
     // Without a header the count the caller set stays; its rows start empty like any other.
     plan.channelCount = std::max(plan.channelCount, 0);
     plan.channels = QList<Channel>(plan.channelCount);
@@ -104,34 +103,66 @@ bool load(const QString &path, ChannelPlan &plan)
     return false;
 }
 
-bool save(const QString &path, const ChannelPlan &plan, bool smallerFamily)
+bool isChannelPlan(TextReader &in)
 {
-    TextWriter out(path, TextWriter::Atomic);
-    if (!out.isOpen())
-        return false;
-    out.write(QByteArray(kBannerRule) + '\n' + kBannerTitle + '\n' + kBannerRule + '\n');
-    out.write("CHANNEL PLAN(1)\n");
-    out.write("CHANNEL6(" + plan.name.toLatin1() + ",PAL," + plan.audioMode.toLatin1() + ','
-              + plan.audioFrequency.toLatin1() + ',' + QByteArray::number(plan.channelCount)
-              + ",1)\n");
-    out.write("ORDER(1)\n[CHANNELS_OFFSET]\n");
-    // One line per row the plan announces; a row no channel fills is written empty.
-    const Channel empty;
-    for (int i = 0; i < plan.channelCount; ++i)
-        out.write(channelLine(i + 1, i < plan.channels.size() ? plan.channels.at(i) : empty,
-                              smallerFamily));
-    return out.commit();
-}
-
-bool isChannelPlanFile(const QString &path)
-{
-    TextReader in(path);
     QByteArray piece;
     for (int lines = 0; lines < kMaxLines && in.readPiece(kLineBuffer, piece); ++lines) {
         if (piece.startsWith("[CHANNELS_"))
             return true;
     }
     return false;
+}
+
+} // namespace
+
+bool load(const QString &path, ChannelPlan &plan)
+{
+    TextReader in(path);
+    if (!in.isOpen())
+        return false;
+    return loadFrom(in, plan);
+}
+
+bool loadText(const QByteArray &text, ChannelPlan &plan)
+{
+    TextReader in = TextReader::ofText(text);
+    return loadFrom(in, plan);
+}
+
+bool save(const QString &path, const ChannelPlan &plan, bool smallerFamily)
+{
+    TextWriter out(path, TextWriter::Atomic);
+    if (!out.isOpen())
+        return false;
+    out.write(saveText(plan, smallerFamily));
+    return out.commit();
+}
+
+QByteArray saveText(const ChannelPlan &plan, bool smallerFamily)
+{
+    QByteArray out = QByteArray(kBannerRule) + '\n' + kBannerTitle + '\n' + kBannerRule + '\n';
+    out += "CHANNEL PLAN(1)\n";
+    out += "CHANNEL6(" + plan.name.toLatin1() + ",PAL," + plan.audioMode.toLatin1() + ','
+        + plan.audioFrequency.toLatin1() + ',' + QByteArray::number(plan.channelCount) + ",1)\n";
+    out += "ORDER(1)\n[CHANNELS_OFFSET]\n";
+    // One line per row the plan announces; a row no channel fills is written empty.
+    const Channel empty;
+    for (int i = 0; i < plan.channelCount; ++i)
+        out += channelLine(i + 1, i < plan.channels.size() ? plan.channels.at(i) : empty,
+                           smallerFamily);
+    return out;
+}
+
+bool isChannelPlanFile(const QString &path)
+{
+    TextReader in(path);
+    return isChannelPlan(in);
+}
+
+bool isChannelPlanText(const QByteArray &text)
+{
+    TextReader in = TextReader::ofText(text);
+    return isChannelPlan(in);
 }
 
 } // namespace Ch6File

@@ -201,6 +201,22 @@ int ChannelPlanGroup::readGroupFile(const QString &path, const QStringList &libr
     TextReader in(path);
     if (!in.isOpen())
         return 0;
+    const int result = readGroup(in, libraryNames, groupName);
+    if (result == 1)
+        groupName = QFileInfo(QDir::fromNativeSeparators(path)).fileName();
+    return result;
+}
+
+int ChannelPlanGroup::readGroupText(const QByteArray &text, const QStringList &libraryNames)
+{
+    TextReader in = TextReader::ofText(text);
+    QString groupName;
+    return readGroup(in, libraryNames, groupName);
+}
+
+int ChannelPlanGroup::readGroup(TextReader &in, const QStringList &libraryNames,
+                                QString &groupName)
+{
     bool inFiles = false;
     int lines = 0;
     QByteArray piece;
@@ -229,12 +245,28 @@ int ChannelPlanGroup::readGroupFile(const QString &path, const QStringList &libr
             }
         }
     }
-    groupName = QFileInfo(QDir::fromNativeSeparators(path)).fileName();
     return 1;
 }
 
 int ChannelPlanGroup::buildCombinedFile(const QString &path) const
 {
+    QByteArray text;
+    const int result = buildCombinedText(text);
+    if (result < 0)
+        return result;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    // A working file made afresh for every transmission: a failed write is reported and never
+    // sent, so it needs no safe-save (whose flush to disk would cost more than the whole job).
+    TextWriter out(path, TextWriter::Truncate);
+    if (!out.isOpen())
+        return -65;
+    out.write(text);
+    return out.commit() ? 1 : -65;
+}
+
+int ChannelPlanGroup::buildCombinedText(QByteArray &out) const
+{
+    out.clear();
     if (m_names.isEmpty())
         return -16;
     if (m_names.size() > kMaxGroupPlans)
@@ -247,23 +279,17 @@ int ChannelPlanGroup::buildCombinedFile(const QString &path) const
             return result;
     }
 
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    // A working file made afresh for every transmission: a failed write is reported and never
-    // sent, so it needs no safe-save (whose flush to disk would cost more than the whole job).
-    TextWriter out(path, TextWriter::Truncate);
-    if (!out.isOpen())
-        return -65;
     const QByteArray rule = QByteArray(kBannerRule) + '\n';
-    out.write(rule + kBannerTitle + '\n' + rule);
-    out.write("CHANNEL PLAN(" + QByteArray::number(m_names.size()) + ")\n");
+    out += rule + kBannerTitle + '\n' + rule;
+    out += "CHANNEL PLAN(" + QByteArray::number(m_names.size()) + ")\n";
     for (int i = 0; i < parts.size(); ++i) {
         for (const QByteArray &header : std::as_const(parts[i].headers))
-            out.write(rewrittenHeader(header, i, parts[i].copied));
+            out += rewrittenHeader(header, i, parts[i].copied);
     }
-    out.write(rule);
+    out += rule;
     for (const PlanPart &part : std::as_const(parts)) {
-        out.write(part.body);
-        out.write(rule);
+        out += part.body;
+        out += rule;
     }
-    return out.commit() ? 1 : -65;
+    return 1;
 }

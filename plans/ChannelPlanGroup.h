@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class TextReader;
 struct RunSettings;
 
 inline constexpr int kMaxGroupPlans = 10;
@@ -52,17 +53,22 @@ public:
     // opened (nothing changes); -65 when it is too long (the plans read so far stay, unnamed). A
     // file that ends without its end mark counts as read.
     int readGroupFile(const QString &path, const QStringList &libraryNames, QString &groupName);
+    // The same for a group file's content already in memory: 1 or -65.
+    int readGroupText(const QByteArray &text, const QStringList &libraryNames);
 
     // Joins the working copies into the combined plan file the image is made from: 1, or -16
     // empty group, -17 more than ten plans, -65 file not written or a working copy missing,
     // -153 a working copy that is no channel plan.
     int buildCombinedFile(const QString &path) const;
+    // The combined file's content, in memory: 1 or the codes above (-65 only for a missing copy).
+    int buildCombinedText(QByteArray &text) const;
     // Where the transmission builds it: "temp.hex" in TempDirectory.
     QString combinedFilePath() const;
 
 private:
     // Deletes the working copy, but never a file of the library.
     void removeWorkingCopy(const QString &name) const;
+    int readGroup(TextReader &in, const QStringList &libraryNames, QString &groupName);
 
     const RunSettings &m_settings;
     QStringList m_names;

@@ -82,6 +82,8 @@ struct JobState
     QString planName; // up to 8 characters
     QString audioMode;
     QString audioFrequency;
+    // The files a job wrote (the datalogger jobs), for callers that name them to the user.
+    QStringList filesWritten;
 };
 
 // Everything a job works with: the window's caption, step label and bars, the pump, the job

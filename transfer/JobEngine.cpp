@@ -3,6 +3,7 @@
 #include "link/PortSerie.h"
 #include "transfer/JobContext.h"
 #include "transfer/Jobs.h"
+#include "transfer/LoggerJobs.h"
 
 #include <array>
 
@@ -23,10 +24,10 @@ constexpr auto WhileStreaming = JobEngine::CancelRule::WhileStreaming;
 
 constexpr std::array kJobs = {
     // Datalogger download.
-    JobEntry {38, nullptr, Always},
-    JobEntry {39, nullptr, Always},
-    JobEntry {40, nullptr, Always},
-    JobEntry {41, nullptr, Always},
+    JobEntry {38, receiveLoggerIndexJob, Always},
+    JobEntry {39, receiveLoggerJob, Always},
+    JobEntry {40, receiveAllLoggersJob, Always},
+    JobEntry {41, receiveAllLoggersJob, Always},
     // Receiving one channel plan.
     JobEntry {43, receivePlanJob, Always},
     // Firmware upgrade from boot state, loader or main program.

@@ -218,6 +218,19 @@ private:
     bool m_inChannels = false;
 };
 
+int encodeFrom(TextReader &in, QByteArray &image)
+{
+    ImageEncoder encoder(image);
+    QByteArray piece;
+    while (in.readPiece(kLineBuffer, piece)) {
+        if (encoder.line(piece) < 0 || image.size() > kMaxImageSize) {
+            image.clear();
+            return kFormatError;
+        }
+    }
+    return 1;
+}
+
 } // namespace
 
 namespace PlanImage {
@@ -228,15 +241,14 @@ int encode(const QString &combinedPlanFile, QByteArray &image)
     TextReader in(combinedPlanFile);
     if (!in.isOpen())
         return -65;
-    ImageEncoder encoder(image);
-    QByteArray piece;
-    while (in.readPiece(kLineBuffer, piece)) {
-        if (encoder.line(piece) < 0 || image.size() > kMaxImageSize) {
-            image.clear();
-            return kFormatError;
-        }
-    }
-    return 1;
+    return encodeFrom(in, image);
+}
+
+int encodeText(const QByteArray &combinedPlanText, QByteArray &image)
+{
+    image.clear();
+    TextReader in = TextReader::ofText(combinedPlanText);
+    return encodeFrom(in, image);
 }
 
 QByteArray flashCommands(const QByteArray &hexText)

@@ -10,6 +10,8 @@ namespace PlanImage {
 // The image of a combined plan file: 1, -65 when the file cannot be opened, -153 when a field
 // cannot be encoded (the image is then left empty: nothing of a bad group may reach the meter).
 int encode(const QString &combinedPlanFile, QByteArray &image);
+// The same for the combined file's content already in memory: 1 or -153.
+int encodeText(const QByteArray &combinedPlanText, QByteArray &image);
 
 // The "*FL:" command lines (Intel-HEX records, each line ended by "\n") for an image given as
 // its upper-case hexadecimal text; empty when the text is not such hex or too long to address.

@@ -57,3 +57,4 @@ int imageCommand(Cli &cli, const QStringList &args);
 int upgradeCommand(Cli &cli, const QStringList &args);
 int sendGroupCommand(Cli &cli, const QStringList &args);
 int receivePlansCommand(Cli &cli, const QStringList &args);
+int loggersCommand(Cli &cli, const QStringList &args);

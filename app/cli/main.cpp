@@ -34,6 +34,9 @@ constexpr Command kCommands[] = {
     {"receive-plans", "receive-plans [...]",
      "read the meter's channel plans into the working folder; --port, --baud, --model M",
      receivePlansCommand},
+    {"loggers", "loggers index|get N|all [...]",
+     "the datalogger index, one logger or all into temp/; --port, --baud",
+     loggersCommand},
 };
 
 void printHelp(QTextStream &out)

@@ -1,0 +1,178 @@
+#include "app/cli/Cli.h"
+#include "link/Dades.h"
+#include "link/Models.h"
+#include "link/TextFile.h"
+#include "link/WorkFiles.h"
+#include "loggers/LoggerDecoding.h"
+#include "transfer/JobContext.h"
+#include "transfer/JobEngine.h"
+
+#include <QDir>
+
+// "kaviro-cli loggers index|get N|all": the datalogger downloads of the index window, into the
+// same working files, printed as the window shows them.
+
+namespace {
+
+constexpr int kSlots = 55;
+
+struct LoggerOptions
+{
+    QString subcommand;
+    int slot = -1;
+    QString singleFile;
+};
+
+const char kUsage[] = "usage: kaviro-cli loggers index | get N | all [--single-file FILE]\n"
+                      "       (each also takes [--port N] [--baud 19200|57600])";
+
+bool readOptions(Cli &cli, const QStringList &args, LoggerOptions &options)
+{
+    if (args.isEmpty())
+        return false;
+    options.subcommand = args.first();
+    int i = 1;
+    if (options.subcommand == QLatin1String("get")) {
+        bool ok = false;
+        options.slot = args.value(i++).toInt(&ok);
+        if (!ok || options.slot < 0 || options.slot >= kSlots)
+            return false;
+    } else if (options.subcommand != QLatin1String("index")
+               && options.subcommand != QLatin1String("all")) {
+        return false;
+    }
+    for (; i < args.size(); i += 2) {
+        const QString &option = args.at(i);
+        if (i + 1 >= args.size())
+            return false;
+        const QString &value = args.at(i + 1);
+        if (option == QLatin1String("--single-file")
+            && options.subcommand == QLatin1String("all")) {
+            options.singleFile = value;
+            continue;
+        }
+        bool ok = false;
+        const int number = value.toInt(&ok);
+        if (!ok)
+            return false;
+        if (option == QLatin1String("--port"))
+            cli.settings.ActivePort = QString::number(number);
+        else if (option == QLatin1String("--baud") && (number == 19200 || number == 57600))
+            cli.settings.ActiveBaud = number;
+        else
+            return false;
+    }
+    return true;
+}
+
+// What the index window checks before every job: the meter answers in its main program, and its
+// model decides how the answers are decoded.
+int checkMeter(Cli &cli)
+{
+    Dades dades(cli.port, cli.settings);
+    const int result = dades.Identify();
+    if (result < 94 || result > 111)
+        return result;
+    if (!Models::isVersionState(result))
+        return -92;
+    cli.settings.ModelCode = Models::modelOfIdentifyResult(result);
+    return 0;
+}
+
+int runJob(Cli &cli, int code, const QString &path, int parameter, QStringList *written)
+{
+    HeadlessJobContext context(cli.port, cli.settings, cli.context.clock);
+    JobEngine engine(context);
+    engine.SetJob(code, path, parameter);
+    const int result = engine.Run();
+    if (written)
+        *written = context.state().filesWritten;
+    return result;
+}
+
+// The codes the window shows nothing for still deserve a word here.
+int finishJob(Cli &cli, int result)
+{
+    if (result == 54) {
+        cli.out << "The port did not open (54)" << Qt::endl;
+        return 1;
+    }
+    if (result == -18) {
+        cli.out << "The output file could not be created (-18)" << Qt::endl;
+        return 1;
+    }
+    return cli.finish(result);
+}
+
+// The 55 rows as the index grid shows them: an empty slot is "---" throughout.
+void printIndex(Cli &cli, const QString &path)
+{
+    TextReader in(path);
+    bool inList = false;
+    int slot = 0;
+    QByteArray piece;
+    // Texts from the meter are padded, never formatted: they may hold anything.
+    const auto row = [](const QString &slot, const QStringList &columns) {
+        return slot.leftJustified(4) + QStringLiteral("  ") + columns.at(0).leftJustified(8)
+            + QStringLiteral("  ") + columns.at(1).leftJustified(10) + QStringLiteral("  ")
+            + columns.at(2).leftJustified(5) + QStringLiteral("  ") + columns.at(3);
+    };
+    cli.out << row(QStringLiteral("SLOT"),
+                   {QStringLiteral("TIME"), QStringLiteral("DATE"), QStringLiteral("AUDIO"),
+                    QStringLiteral("UNITS")})
+            << '\n';
+    while (in.readPiece(100, piece) && slot < kSlots) {
+        const QByteArray line = withoutLineFeed(piece);
+        if (inList) {
+            QStringList columns = LoggerDecoding::indexColumns(line);
+            // An empty line leaves its row as it was: empty.
+            if (columns.isEmpty())
+                columns = QStringList(4, QString());
+            cli.out << row(QString::number(slot), columns).trimmed() << '\n';
+            ++slot;
+        }
+        if (line.startsWith("[LOGGERS]"))
+            inList = true;
+    }
+    cli.out.flush();
+}
+
+} // namespace
+
+int loggersCommand(Cli &cli, const QStringList &args)
+{
+    LoggerOptions options;
+    if (!readOptions(cli, args, options)) {
+        cli.out << kUsage << Qt::endl;
+        return 1;
+    }
+    const int checked = checkMeter(cli);
+    if (checked != 0)
+        return cli.finish(checked);
+
+    const QString temp = WorkFiles::dir(cli.settings.BaseDirectory, WorkFiles::TempDir);
+    QStringList written;
+    int result = 0;
+    if (options.subcommand == QLatin1String("index")) {
+        const QString path = temp + QStringLiteral("logger.tlg");
+        result = runJob(cli, 38, path, 0, nullptr);
+        if (result == 0)
+            printIndex(cli, path);
+    } else if (options.subcommand == QLatin1String("get")) {
+        result = runJob(cli, 39, temp + Dades::WorkFileName(options.slot, WorkFiles::LoggerFile),
+                        options.slot, &written);
+    } else if (options.singleFile.isEmpty()) {
+        result = runJob(cli, 41, QString(), 41, &written);
+    } else {
+        result
+            = runJob(cli, 40, QDir::toNativeSeparators(QDir().absoluteFilePath(options.singleFile)),
+                     40, &written);
+    }
+    if (result == 0) {
+        for (const QString &file : std::as_const(written))
+            cli.out << file << '\n';
+        cli.out.flush();
+        return 0;
+    }
+    return finishJob(cli, result);
+}

@@ -1,0 +1,323 @@
+#include "loggers/LoggerDecoding.h"
+
+#include "link/Answer.h"
+#include "link/Dades.h"
+#include "link/Models.h"
+#include "link/TextFile.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace LoggerDecoding {
+
+namespace {
+
+// Characters the meter sends inside a field end at a zero byte, as the instrument's strings do;
+// a control character would break the line structure of the file, so it is written as a blank.
+QByteArray fieldText(const QByteArray &raw)
+{
+    const qsizetype end = raw.indexOf('\0');
+    QByteArray text = end < 0 ? raw : raw.left(end);
+    for (char &c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    }
+    return text;
+}
+
+// The characters of hex pairs at the given positions.
+QByteArray pairChars(const Answer &answer, std::initializer_list<int> positions)
+{
+    QByteArray chars;
+    for (int p : positions)
+        chars += static_cast<char>(answer.hexPair(p));
+    return chars;
+}
+
+// The flag written in front of C/N and MER; an absent one is a blank.
+char flagChar(char flag)
+{
+    return static_cast<unsigned char>(flag) < 0x20 || flag == 0x7F ? ' ' : flag;
+}
+
+QByteArray flagged(char flag, int value)
+{
+    return flagChar(flag) + QByteArray::number(value);
+}
+
+QByteArray twoDecimals(double value)
+{
+    return QString::asprintf("%.2f", value).toLatin1();
+}
+
+// "%w.ws": right-aligned in the width, cut to it.
+QByteArray field(const QByteArray &text, int width)
+{
+    return text.left(width).rightJustified(width, ' ');
+}
+
+QByteArray berText(int word)
+{
+    const int exponent = word & 0x3F;
+    if (word & 0x80)
+        return "<0.0E-" + QByteArray::number(exponent);
+    const auto mantissa = static_cast<int8_t>((word >> 8) & 0xFF);
+    return QString::asprintf("%c%.1fE-%d", (word & 0x40) ? '>' : ' ', mantissa * 0.1, exponent)
+        .toLatin1();
+}
+
+} // namespace
+
+int headerField(const QByteArray &text, int kind, QByteArray &out, int unitsIndex)
+{
+    const Answer answer(text);
+    out.clear();
+    switch (kind) {
+    case HeaderTime: {
+        QByteArray time = pairChars(answer, {15, 17}) + ':' + pairChars(answer, {25, 27}) + ':'
+            + pairChars(answer, {35, 37});
+        time.replace(' ', '0');
+        out = fieldText(time);
+        return 0;
+    }
+    case HeaderDate:
+        out = fieldText(pairChars(answer, {45, 47}) + '/' + pairChars(answer, {55, 57}) + '/'
+                        + pairChars(answer, {65, 67, 69, 71}));
+        return 0;
+    case HeaderAudioCarrier: {
+        const int carrier = answer.decimalPair(11);
+        out = carrier == 1 ? "FM" : carrier == 2 ? "AM" : "";
+        return 0;
+    }
+    case HeaderUnits: {
+        static const char *const names[] = {"dBuV", "dBmV", "dBm"};
+        const int units = answer.decimalPair(13);
+        if (units >= 0 && units <= 2)
+            out = names[units];
+        return units;
+    }
+    case HeaderAudioFrequency:
+        out = twoDecimals(answer.word(3) * 62.5 * 0.001);
+        return 0;
+    case HeaderThreshold: {
+        const int raw = answer.word(75);
+        if (raw == kThresholdOff) {
+            out = "OFF";
+        } else {
+            const int value = unitsIndex == UnitsDbmV ? raw - 60
+                : unitsIndex == UnitsDbm              ? raw - 110
+                                                      : raw;
+            // "%.d": nothing at all for 0.
+            if (value != 0)
+                out = QByteArray::number(value);
+        }
+        return raw;
+    }
+    case HeaderPresent:
+        return static_cast<int8_t>(answer.hexPair(9));
+    default:
+        return 0;
+    }
+}
+
+int loggerType(const QByteArray &headerAnswer, int modelCode)
+{
+    const char type = Answer(headerAnswer).at(80);
+    if (Models::isLargerFamily(modelCode))
+        return type == '1' ? 3 : type == '2' ? 4 : 2;
+    return type == '1' ? 1 : 0;
+}
+
+PlanHeader planHeader(const QByteArray &text)
+{
+    const Answer answer(text);
+    PlanHeader header;
+    if (answer.at(0) != '*')
+        return header;
+    header.valid = true;
+    // Blanks and characters the meter's names never hold are dropped; a zero ends the name.
+    for (int j = 0; j < 9 && header.name.size() < 4; ++j) {
+        const int c = answer.hexPair(3 + 2 * j);
+        if (c == 0)
+            break;
+        if (c >= 48 && c <= 100)
+            header.name += static_cast<char>(c);
+    }
+    header.channelCount = answer.hexPair(23);
+    return header;
+}
+
+Record record(const QByteArray &text)
+{
+    const Answer answer(text);
+    Record r;
+    r.a = answer.word(3);
+    r.b = answer.word(7);
+    r.c = answer.word(11);
+    r.valid = answer.at(16) == '1';
+    r.measured = answer.at(17) == '0';
+    r.digital = (static_cast<unsigned char>(answer.at(18)) & 1) != 0;
+    r.flag = flagChar(answer.at(21));
+    return r;
+}
+
+ChannelFields channelFields(const QByteArray &text, bool digital)
+{
+    const Answer answer(text);
+    ChannelFields f;
+    f.channel = fieldText(pairChars(answer, {3, 5, 7, 9}));
+
+    const int symbolWord = answer.word(27);
+    int offset = answer.hexPair(25);
+    if (symbolWord & 0x8000)
+        offset -= 256;
+    f.offset = twoDecimals(offset * 0.01);
+
+    const int b = answer.hexPair(19);
+    const double bandwidth = b / 10 + (b % 10) * 0.1;
+    f.bandwidth = twoDecimals(bandwidth);
+    // No correction for a channel without a bandwidth (the logarithm of 0 has no value).
+    if (bandwidth > 0)
+        f.bandwidthCorrection
+            = static_cast<int>(10 * std::log10(bandwidth * 4.3478260869565215504) + 0.5);
+
+    const double pictureCarrier = (answer.word(11) * 62.5 - 38875) * 0.001;
+    if (!digital) {
+        f.frequency = twoDecimals(pictureCarrier);
+        return f;
+    }
+    f.frequency = twoDecimals(pictureCarrier + bandwidth * 0.5 - 1.25);
+    f.symbolRate = QByteArray::number(symbolWord & 0x3FFF);
+    const int settings = answer.hexPair(23);
+    static const char *const annexes[] = {"DVB", "B", "C", ""};
+    static const char *const modulations[]
+        = {"QAM16", "QAM32", "QAM64", "QAM128", "QAM256", "", "", ""};
+    f.annex = annexes[(settings >> 6) & 3];
+    f.modulation = modulations[(settings >> 3) & 7];
+    return f;
+}
+
+Measures measures(const Record &r, int bandwidthCorrection, const LoggerSetup &setup)
+{
+    int ber = 0;
+    int mer = 0;
+    int va = 0;
+    int cn = 0;
+    if (r.digital) {
+        ber = r.a - r.b;
+        mer = setup.largerFamily ? r.a - r.c : (r.c + 5) / 10;
+    } else {
+        va = (r.b + 5) / 10;
+        cn = (r.c + 5) / 10;
+    }
+    int level = (r.a + 5) / 10;
+    bool vaOver = false;
+    if (!r.digital && va > 30) {
+        va = 30;
+        vaOver = true;
+    }
+    int threshold = setup.rawThreshold;
+    if (r.digital)
+        threshold += bandwidthCorrection;
+    bool under = false;
+    bool over = false;
+    if (level < threshold) {
+        level = threshold;
+        under = true;
+    }
+    if (level > 120) {
+        level = 120;
+        over = true;
+    }
+    if (setup.unitsIndex == UnitsDbmV)
+        level -= 60;
+    else if (setup.unitsIndex == UnitsDbm)
+        level -= 110;
+
+    Measures m;
+    const QByteArray levelText = (under ? "<" : over ? ">" : "") + QByteArray::number(level);
+    (r.digital ? m.channelPower : m.level) = levelText;
+
+    if (!isFullMeasurement(setup.type) || under)
+        return m;
+    if (r.digital) {
+        m.mer = setup.largerFamily && mer <= 16 ? QByteArray("UL") : flagged(r.flag, mer);
+        if (setup.largerFamily && setup.type == 4)
+            m.ber = berText(ber);
+    } else {
+        m.cn = cn < 0 ? QByteArray("<0") : flagged(r.flag, cn);
+        m.va = (vaOver ? ">" : "") + QByteArray::number(va);
+    }
+    return m;
+}
+
+QStringList indexColumns(const QByteArray &line)
+{
+    if (line.isEmpty())
+        return {};
+    QByteArray text;
+    if (headerField(line, HeaderPresent, text, 0) == 0)
+        return QStringList(4, QStringLiteral("---"));
+    QStringList columns;
+    for (int kind : {HeaderTime, HeaderDate, HeaderAudioCarrier, HeaderUnits}) {
+        headerField(line, kind, text, 0);
+        columns << QString::fromLatin1(text);
+    }
+    return columns;
+}
+
+QByteArray deviceLine(int modelCode, bool multiple)
+{
+    return "DEVICE="
+        + (multiple ? QByteArray("MULTIPLE LOGGER FILE") : Models::name(modelCode).toLatin1());
+}
+
+QByteArray fileHead(int modelCode, bool multiple, int slot)
+{
+    const QByteArray rule = QByteArray(kBannerRule) + '\n';
+    return rule + kBannerTitle + '\n' + rule + deviceLine(modelCode, multiple) + '\n'
+        + "LOGGER NUMBER=" + QByteArray::number(slot) + '\n' + "LOCATION=\n";
+}
+
+QByteArray columnLine(int type)
+{
+    switch (type) {
+    case 1:
+    case 3:
+        return "NUMBER,CHANNEL,FREQUENCY,BANDWIDTH,OFFSET,MODULATION,ANNEX,SYMBOLRATE,LEVEL,  V/A,"
+               "  C/N,CHANNEL POWER,  MER\n";
+    case 4:
+        return "NUMBER,CHANNEL,FREQUENCY,BANDWIDTH,OFFSET,MODULATION,ANNEX,SYMBOLRATE,LEVEL,  V/A,"
+               "  C/N,CHANNEL POWER,  MER,  BER\n";
+    default:
+        return "NUMBER,CHANNEL,FREQUENCY,BANDWIDTH,OFFSET,LEVEL,  V/A,  C/N,CHANNEL POWER,"
+               "C/N DIGITAL\n";
+    }
+}
+
+QByteArray rowLine(int type, int number, const ChannelFields &c, const Measures &m)
+{
+    QByteArray line = QByteArray::number(number).rightJustified(6, ' ') + ',' + field(c.channel, 7)
+        + ',' + field(c.frequency, 9) + ',' + field(c.bandwidth, 9) + ',' + field(c.offset, 6)
+        + ',';
+    if (!isFullMeasurement(type)) {
+        return line + field(m.level, 5) + ',' + field(m.va, 5) + ',' + field(m.cn, 5) + ','
+            + field(m.channelPower, 13) + ',' + field(m.mer, 11) + '\n';
+    }
+    line += field(c.modulation, 10) + ',' + field(c.annex, 5) + ',' + field(c.symbolRate, 10) + ','
+        + field(m.level, 5) + ',' + field(m.va, 5) + ',' + field(m.cn, 5) + ','
+        + field(m.channelPower, 13) + ',' + field(m.mer, 5);
+    if (type == 4)
+        line += ',' + field(m.ber, 7);
+    return line + '\n';
+}
+
+} // namespace LoggerDecoding
+
+int Dades::LoggerHeaderField(const QByteArray &answer, int kind, QString &out, int unitsIndex)
+{
+    QByteArray text;
+    const int result = LoggerDecoding::headerField(answer, kind, text, unitsIndex);
+    out = QString::fromLatin1(text);
+    return result;
+}

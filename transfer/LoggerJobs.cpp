@@ -1,0 +1,299 @@
+#include "transfer/LoggerJobs.h"
+
+#include "app/RunSettings.h"
+#include "link/Answer.h"
+#include "link/Dades.h"
+#include "link/Models.h"
+#include "link/PortSerie.h"
+#include "link/TextFile.h"
+#include "link/WorkFiles.h"
+#include "loggers/LoggerDecoding.h"
+#include "transfer/JobContext.h"
+#include "transfer/JobSteps.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <memory>
+#include <optional>
+#include <vector>
+
+using namespace LoggerDecoding;
+
+namespace {
+
+constexpr int kOpenFailed = 54;
+constexpr int kNotCreated = -18;
+constexpr int kCommandFailed = -96;
+constexpr int kSlots = 55;
+
+QByteArray hexText(int value)
+{
+    return Dades::HexText(value).toLatin1();
+}
+
+QByteArray headerQuery(int slot)
+{
+    return "*?GL" + hexText(slot) + "00";
+}
+
+bool openPort(JobContext &context)
+{
+    if (context.port().OpenActive() == 0)
+        return true;
+    context.port().Close();
+    return false;
+}
+
+// A file the job fills as the answers come: written in place, so a job that stops keeps what it
+// got. Its folder is made when missing, as for every working file.
+std::unique_ptr<TextWriter> createOutput(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    auto out = std::make_unique<TextWriter>(path, TextWriter::Truncate);
+    if (!out->isOpen())
+        return nullptr;
+    return out;
+}
+
+// The keyed lines of a logger's header and its plan's name and channel count. Nothing is written
+// for an empty answer (nullopt); otherwise the logger type.
+std::optional<int> writeHeaderBlock(JobContext &context, const QByteArray &header, TextWriter &out)
+{
+    if (header.isEmpty())
+        return std::nullopt;
+    JobState &state = context.state();
+    QByteArray text;
+    const auto keyLine = [&](const char *key, int kind) {
+        const int result = headerField(header, kind, text, state.unitsIndex);
+        out.write(key + ('=' + text) + '\n');
+        return result;
+    };
+    keyLine("AUDIO CARRIER SIGNAL", HeaderAudioCarrier);
+    state.unitsIndex = keyLine("UNITS", HeaderUnits);
+    keyLine("TIME", HeaderTime);
+    keyLine("DATE", HeaderDate);
+    keyLine("AUDIO FREQUENCY", HeaderAudioFrequency);
+    state.rawThreshold = keyLine("THRESHOLD LEVEL", HeaderThreshold);
+    state.headerRead = true;
+    const int type = loggerType(header, context.settings().ModelCode);
+    state.fullMeasurement = isFullMeasurement(type);
+    out.write("LOGGER TYPE=" + QByteArray::number(type) + '\n');
+
+    state.planIndex = Answer(header).decimalPair(7);
+    QByteArray answer;
+    // A failed query leaves a partial or stale answer behind: it counts as none.
+    if (context.port().Transact("*?GC030" + QByteArray(1, char('0' + state.planIndex)), &answer)
+        < 0)
+        answer.clear();
+    // The count of the previous logger never carries over to this one.
+    state.recordCount = 0;
+    const PlanHeader plan = planHeader(answer);
+    if (plan.valid) {
+        state.recordCount = plan.channelCount;
+        out.write("CHANNEL PLAN=" + plan.name + '\n');
+        out.write("CHANNEL NUMBER=" + QByteArray::number(plan.channelCount) + '\n');
+    }
+    return type;
+}
+
+// "[MEASURES]" and one row per valid record; false when a query failed or the job was broken.
+bool writeRecords(JobContext &context, int slot, int type, TextWriter &out)
+{
+    JobState &state = context.state();
+    out.write("[MEASURES]\nLOGGER=" + QByteArray::number(state.recordCount) + '\n'
+              + columnLine(type));
+
+    JobProgress &bar = context.progress();
+    bar.setMinimum(0);
+    bar.setMaximum(state.recordCount);
+    bar.setPosition(0);
+    bar.setStep(1);
+    LoggerSetup setup;
+    setup.type = type;
+    setup.unitsIndex = state.unitsIndex;
+    setup.rawThreshold = state.headerRead ? state.rawThreshold : kThresholdOff;
+    setup.largerFamily = Models::isLargerFamily(context.settings().ModelCode);
+
+    int row = 1;
+    for (int r = 0; r < state.recordCount && state.status == 0; ++r) {
+        context.pump();
+        QByteArray answer;
+        // These two commands carry their own CR: the meter sees an empty line after each.
+        if (QueryWithRetry(context, "*?GL" + hexText(slot) + "06" + hexText(r) + '\r', &answer)
+            != 0) {
+            state.status = kCommandFailed;
+            break;
+        }
+        const Record measured = record(answer);
+        state.digitalRecord = measured.digital;
+        ChannelFields channel;
+        if (measured.valid) {
+            if (QueryWithRetry(context, "*?GC02" + hexText(state.planIndex) + hexText(r) + '\r',
+                               &answer)
+                != 0) {
+                state.status = kCommandFailed;
+                break;
+            }
+            channel = channelFields(answer, measured.digital);
+        }
+        Measures values;
+        if (measured.valid && measured.measured)
+            values = measures(measured, channel.bandwidthCorrection, setup);
+        if (measured.valid)
+            out.write(rowLine(type, row, channel, values));
+        ++row;
+        WaitSeconds(context, 0.01);
+        bar.stepIt();
+        context.pump();
+    }
+    return state.status == 0;
+}
+
+} // namespace
+
+int receiveLoggerIndexJob(JobContext &context)
+{
+    context.setCaption(QStringLiteral("Receiving Datalogger Index..."));
+    JobState &state = context.state();
+    state.status = 0;
+    if (!openPort(context))
+        return kOpenFailed;
+    const auto out = createOutput(state.path);
+    if (!out) {
+        context.port().Close();
+        return kNotCreated;
+    }
+    state.filesWritten = {state.path};
+    const QByteArray rule = QByteArray(kBannerRule) + '\n';
+    out->write(rule + kBannerTitle + '\n' + rule + "[LOGGERS]\n");
+
+    JobProgress &bar = context.progress();
+    bar.setRange(0, kSlots);
+    bar.setPosition(0);
+    for (int slot = 0; slot < kSlots && state.status == 0; ++slot) {
+        context.pump();
+        QByteArray answer;
+        if (context.port().TransactRetry(headerQuery(slot), &answer, 2) < 0) {
+            state.status = kCommandFailed;
+            break;
+        }
+        out->write(answer + '\n');
+        bar.stepIt();
+    }
+    out->commit();
+    context.port().Close();
+    return state.status;
+}
+
+int receiveLoggerJob(JobContext &context)
+{
+    JobState &state = context.state();
+    const int slot = state.parameter;
+    context.setCaption(QStringLiteral("Receiving Datalogger  : ") + QString::number(slot));
+    state.status = 0;
+    if (!openPort(context))
+        return kOpenFailed;
+    context.setFileText(QStringLiteral("Receiving in File : ") + Dades::ShortPath(state.path, 30));
+    const auto out = createOutput(state.path);
+    if (!out) {
+        context.port().Close();
+        return kNotCreated;
+    }
+    state.filesWritten = {state.path};
+
+    WaitSeconds(context, 1);
+    QByteArray header;
+    if (context.port().TransactRetry(headerQuery(slot), &header, 2) < 0) {
+        state.status = kCommandFailed;
+    } else {
+        out->write(fileHead(context.settings().ModelCode, false, slot));
+        if (const auto type = writeHeaderBlock(context, header, *out))
+            writeRecords(context, slot, *type, *out);
+    }
+    out->commit();
+    context.port().Close();
+    return state.status;
+}
+
+int receiveAllLoggersJob(JobContext &context)
+{
+    JobState &state = context.state();
+    const bool oneFile = state.code == 40;
+    context.setCaption(QStringLiteral("Receiving All Datalogger"));
+    state.status = 0;
+    if (!openPort(context))
+        return kOpenFailed;
+    std::unique_ptr<TextWriter> single;
+    if (oneFile) {
+        single = createOutput(state.path);
+        if (!single) {
+            context.port().Close();
+            return kNotCreated;
+        }
+        state.filesWritten = {state.path};
+    }
+
+    JobProgress &bar = context.progress();
+    bar.setRange(0, kSlots);
+    bar.setStep(1);
+    bar.setPosition(0);
+    std::vector<int> present;
+    for (int slot = 0; slot < kSlots && state.status == 0; ++slot) {
+        context.setFileText(QStringLiteral("Checking Datalogger ") + QString::number(slot));
+        QByteArray answer;
+        if (context.port().TransactRetry(headerQuery(slot), &answer, 2) < 0) {
+            state.status = kCommandFailed;
+            break;
+        }
+        QByteArray unused;
+        if (headerField(answer, HeaderPresent, unused, 0) != 0)
+            present.push_back(slot);
+        bar.stepIt();
+        context.pump();
+    }
+
+    bar.setPosition(0);
+    JobProgress &done = context.loggerProgress();
+    done.setRange(0, static_cast<int>(present.size()));
+    done.setPosition(0);
+    done.setStep(1);
+    done.setVisible(true);
+    const int model = context.settings().ModelCode;
+    for (int slot : present) {
+        if (state.status != 0)
+            break;
+        context.pump();
+        QString path = state.path;
+        std::unique_ptr<TextWriter> own;
+        if (!oneFile) {
+            path = WorkFiles::dir(context.settings().BaseDirectory, WorkFiles::TempDir)
+                + WorkFiles::fileName(slot, WorkFiles::LoggerFile);
+            own = createOutput(path);
+            if (!own)
+                break;
+            state.filesWritten.append(path);
+        }
+        TextWriter &out = oneFile ? *single : *own;
+        context.setFileText(QStringLiteral("Receiving in File : ") + Dades::ShortPath(path, 30)
+                            + QStringLiteral(" Datalogger ") + QString::number(slot));
+        out.write(fileHead(model, oneFile, slot));
+        context.pump();
+        QByteArray header;
+        if (context.port().Transact(headerQuery(slot), &header) < 0) {
+            state.status = kCommandFailed;
+            break;
+        }
+        const auto type = writeHeaderBlock(context, header, out);
+        if (!type)
+            break;
+        writeRecords(context, slot, *type, out);
+        if (own)
+            own->commit();
+        done.stepIt();
+        context.pump();
+    }
+    if (single)
+        single->commit();
+    context.port().Close();
+    return state.status;
+}
