@@ -319,6 +319,12 @@ void TMainWindow::ExitClick()
     close();
 }
 
+void TMainWindow::openLoggerViewer(bool largerFamily, const QString &path)
+{
+    if (m_loggerViewer)
+        m_loggerViewer(largerFamily, path);
+}
+
 void TMainWindow::OpenLoggerFileClick()
 {
     if (!m_loggerViewer)

@@ -34,6 +34,8 @@ public:
     void setWaitWindow(TWait *wait) { m_wait = wait; }
     void wireCommand(Command command, std::function<void()> open);
     void wireLoggerViewer(LoggerViewerOpener open);
+    // Opens the viewer of the family on a .log file; nothing when no viewer is wired.
+    void openLoggerViewer(bool largerFamily, const QString &path);
 
     // SearchView
     void showModelLabel(const QString &text) override;
