@@ -3,39 +3,15 @@
 // wire time of the bytes that crossed (11 bits a byte) plus the waits the upgrade must keep plus
 // the time the meter takes to erase its sectors. Bound: at most 1.2.
 
-#include "app/RunSettings.h"
-#include "link/Clock.h"
-#include "link/Dades.h"
-#include "link/PortMap.h"
-#include "link/PortSerie.h"
-#include "link/QtSerialDevice.h"
-#include "sim/Simulator.h"
+#include "bench/MeterRig.h"
+#include "tests/support/IntelHex.h"
 #include "transfer/JobContext.h"
 #include "transfer/JobEngine.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
-#include <chrono>
-#include <cstdio>
 
 namespace {
-
-QByteArray record(int address, int type, const QByteArray &data)
-{
-    QByteArray bytes;
-    bytes += char(data.size());
-    bytes += char(address >> 8);
-    bytes += char(address & 0xFF);
-    bytes += char(type);
-    bytes += data;
-    unsigned char sum = 0;
-    for (char b : bytes)
-        sum += static_cast<unsigned char>(b);
-    bytes += char(-sum & 0xFF);
-    return ':' + bytes.toHex().toUpper() + "\r\n";
-}
 
 // 16-byte data records from address 0 of the segment that `segment` opens, and the end record.
 bool writeHexFile(const QString &path, const QByteArray &segment, int records)
@@ -48,9 +24,9 @@ bool writeHexFile(const QString &path, const QByteArray &segment, int records)
         QByteArray data;
         for (int b = 0; b < 16; ++b)
             data += char((i * 31 + b * 7) & 0xFF);
-        file.write(record(i * 16, 0, data));
+        file.write(hexRecord(i * 16, 0, data) + "\r\n");
     }
-    file.write(":00000001FF\r\n");
+    file.write(kEndRecord + "\r\n");
     return true;
 }
 
@@ -59,44 +35,32 @@ bool writeHexFile(const QString &path, const QByteArray &segment, int records)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    constexpr int kBaud = 57600;
     constexpr int kFirmwareRecords = 64 * 1024 / 16;
     constexpr int kLoaderRecords = 64;
     // 2 s after "*BO", 4 s before the loader, 5 s after "*RU", 5 s after "*IN1".
     constexpr double kMandatedWaits = 2 + 4 + 5 + 5;
 
-    QTemporaryDir folder;
-    const QString firmware = QDir(folder.path()).filePath(QStringLiteral("281.k1lt"));
-    if (!writeHexFile(QDir(folder.path()).filePath(QStringLiteral("loaderF.hex")),
-                      ":020000022000DC", kLoaderRecords)
+    const sim::Scenario scenario = bench::paced(); // a KAVIRO-12 LT running its program
+    bench::MeterRig rig(scenario);
+    if (!rig.started)
+        return 2;
+    const QString firmware = rig.path(QStringLiteral("281.k1lt"));
+    if (!writeHexFile(rig.path(QStringLiteral("loaderF.hex")), ":020000022000DC", kLoaderRecords)
         || !writeHexFile(firmware, ":0200000290006C", kFirmwareRecords)) {
         std::fprintf(stderr, "cannot write the files\n");
         return 2;
     }
 
-    sim::Scenario scenario = sim::Scenario::builtIn(); // a KAVIRO-12 LT running its program
-    scenario.baud = kBaud;
-    scenario.pacing = true;
-    sim::Simulator meter(scenario);
-    if (!meter.start(QDir(folder.path()).filePath(QStringLiteral("ports/COM1")))) {
-        std::fprintf(stderr, "cannot start the emulated meter\n");
-        return 2;
-    }
-
-    RunSettings settings;
-    settings.BaseDirectory = folder.path();
-    settings.ActiveBaud = kBaud;
-    QtSerialDevice device;
-    SystemPortMap ports(settings);
-    PortSerie port(device, ports, SteadyClock::instance(), settings);
+    PortSerie &port = rig.port;
+    RunSettings &settings = rig.settings;
+    sim::Simulator &meter = rig.meter;
     HeadlessJobContext context(port, settings, SteadyClock::instance());
     JobEngine engine(context);
     engine.SetJob(72, firmware);
 
     const auto start = std::chrono::steady_clock::now();
     const int result = engine.Run();
-    const double wall
-        = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double wall = bench::secondsSince(start);
 
     qint64 bytes = 0;
     int commands = 0;
@@ -108,7 +72,7 @@ int main(int argc, char **argv)
     const size_t written = meter.firmwareImage().size();
     meter.stop();
 
-    const double wire = bytes * 11.0 / kBaud;
+    const double wire = bytes * 11.0 / bench::kBaud;
     const double least = wire + kMandatedWaits + erase;
     const double ratio = wall / least;
     std::printf("firmware upgrade: %zu bytes of firmware in %d commands, %lld bytes: wire %.3f s + "

@@ -4,29 +4,17 @@
 // without (the wire time of the bytes exchanged, the waits the job makes, the meter's erase
 // time). Bound: at most 1.2 each.
 
-#include "app/RunSettings.h"
-#include "link/Clock.h"
+#include "bench/MeterRig.h"
 #include "link/Dades.h"
-#include "link/PortMap.h"
-#include "link/PortSerie.h"
-#include "link/QtSerialDevice.h"
-#include "plans/Ch6File.h"
-#include "plans/ChannelPlanGroup.h"
-#include "sim/Simulator.h"
 #include "tests/support/IntelHex.h"
 #include "transfer/JobContext.h"
 #include "transfer/JobEngine.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
-#include <chrono>
-#include <cstdio>
 
 namespace {
 
-constexpr int kBaud = 57600;
 constexpr int kPlans = 10;
 // What job 113 waits by itself: after "*BO", after "*RU", after "*IN1".
 constexpr double kSendWaits = 2 + 4 + 6;
@@ -52,14 +40,9 @@ qint64 wireBytes(const std::vector<sim::ReceivedCommand> &commands)
     return bytes;
 }
 
-double seconds(std::chrono::steady_clock::time_point since)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
 bool report(const char *what, qint64 bytes, double mandated, double wall)
 {
-    const double wire = bytes * 11.0 / kBaud;
+    const double wire = bytes * 11.0 / bench::kBaud;
     const double ratio = wall / (wire + mandated);
     std::printf("group %s: %lld bytes, wire %.3f s + waits and erase %.3f s, wall %.3f s: "
                 "ratio %.3f (bound 1.2)\n",
@@ -73,27 +56,18 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
 
-    QTemporaryDir folder;
-    sim::Scenario scenario = sim::Scenario::builtIn();
-    scenario.baud = kBaud;
-    scenario.pacing = true;
-    sim::Simulator meter(scenario);
-    if (!meter.start(QDir(folder.path()).filePath("ports/COM1"))) {
-        std::fprintf(stderr, "cannot start the emulated meter\n");
+    const sim::Scenario scenario = bench::paced();
+    bench::MeterRig rig(scenario);
+    if (!rig.started)
         return 2;
-    }
-
-    RunSettings settings;
-    settings.BaseDirectory = folder.path();
-    settings.ActiveBaud = kBaud;
+    RunSettings &settings = rig.settings;
     settings.ModelCode = 44;
-    settings.ChannelDirectory = QDir(folder.path()).filePath(QStringLiteral("Channel"));
-    settings.TempDirectory = QDir(folder.path()).filePath(QStringLiteral("Temp"));
-    QDir().mkpath(settings.ChannelDirectory);
+    settings.ChannelDirectory = rig.path(QStringLiteral("Channel"));
+    settings.TempDirectory = rig.path(QStringLiteral("Temp"));
     QDir().mkpath(settings.TempDirectory);
 
     // A loader of 100 lines, about the size of the real ones.
-    QFile loader(QDir(folder.path()).filePath(QStringLiteral("loaderF.hex")));
+    QFile loader(rig.path(QStringLiteral("loaderF.hex")));
     if (!loader.open(QIODevice::WriteOnly))
         return 2;
     for (const QByteArray &line : loaderRecords(99))
@@ -101,28 +75,11 @@ int main(int argc, char **argv)
     loader.close();
 
     ChannelPlanGroup group(settings);
-    for (int p = 0; p < kPlans; ++p) {
-        ChannelPlan plan = ChannelPlan::defaults();
-        plan.name = QStringLiteral("P%1").arg(p);
-        plan.channels.clear();
-        for (int c = 0; c < kMaxPlanChannels; ++c) {
-            Channel channel = Channel::defaults();
-            channel.field(ColName) = QStringLiteral("C%1").arg(c);
-            channel.field(ColFAnlg) = QString::number(47.25 + 5.5 * c, 'f', 2);
-            channel.field(ColOffset) = c % 2 ? QStringLiteral("-1.25") : QStringLiteral("0.50");
-            channel.field(ColMode) = c % 3 ? QStringLiteral("DIGITAL") : QStringLiteral("ANALOG");
-            plan.channels.append(channel);
-        }
-        plan.channelCount = kMaxPlanChannels;
-        const QString name = QStringLiteral("p%1.ch6").arg(p);
-        if (!Ch6File::save(QDir(settings.ChannelDirectory).filePath(name), plan, false))
-            return 2;
-        group.addLibraryPlan(name);
-    }
+    if (!bench::fillGroup(group, settings, kPlans))
+        return 2;
 
-    QtSerialDevice device;
-    SystemPortMap ports {settings};
-    PortSerie port {device, ports, SteadyClock::instance(), settings};
+    PortSerie &port = rig.port;
+    sim::Simulator &meter = rig.meter;
     Dades dades(port, settings);
     const QString commands = group.combinedFilePath();
     if (group.buildCombinedFile(commands) != 1 || dades.BuildPlanImage(commands) != 1
@@ -145,7 +102,7 @@ int main(int argc, char **argv)
         engine.SetJob(113, commands);
         sent = engine.Run();
     }
-    const double sendWall = seconds(start);
+    const double sendWall = bench::secondsSince(start);
     const qint64 sendBytes = wireBytes(meter.receivedCommands());
     const double erase = scenario.eraseMs * 0.001 * meter.erasedSectors().size();
     if (sent != 0 || meter.planCount() != kPlans) {
@@ -169,7 +126,7 @@ int main(int argc, char **argv)
             break;
         ++received;
     }
-    const double receiveWall = seconds(start);
+    const double receiveWall = bench::secondsSince(start);
     const qint64 receiveBytes = wireBytes(meter.receivedCommands());
     meter.stop();
     if (received != kPlans) {

@@ -1,44 +1,20 @@
 // 200 query transactions with the emulated meter at 57600 baud, every byte taking its wire time:
 // wall time over the wire time of the bytes that crossed (11 bits a byte). Bound: at most 1.2.
 
-#include "app/RunSettings.h"
-#include "link/Clock.h"
+#include "bench/MeterRig.h"
 #include "link/Dades.h"
-#include "link/PortMap.h"
-#include "link/PortSerie.h"
-#include "link/QtSerialDevice.h"
-#include "sim/Simulator.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
-
-#include <chrono>
-#include <cstdio>
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    constexpr int kBaud = 57600;
     constexpr int kTransactions = 200;
 
-    QTemporaryDir folder;
-    sim::Scenario scenario = sim::Scenario::builtIn();
-    scenario.baud = kBaud;
-    scenario.pacing = true;
-    sim::Simulator meter(scenario);
-    if (!meter.start(QDir(folder.path()).filePath("ports/COM1"))) {
-        std::fprintf(stderr, "cannot start the emulated meter\n");
+    bench::MeterRig rig(bench::paced());
+    if (!rig.started)
         return 2;
-    }
-
-    RunSettings settings;
-    settings.BaseDirectory = folder.path();
-    settings.ActiveBaud = kBaud;
-    QtSerialDevice device;
-    SystemPortMap ports(settings);
-    PortSerie port(device, ports, SteadyClock::instance(), settings);
-    Dades dades(port, settings);
+    PortSerie &port = rig.port;
     if (port.OpenActive() != 0)
         return 2;
     // The first transaction waits for the meter's XON; it is not part of the figure.
@@ -56,11 +32,11 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s: %d [%s]\n", command.constData(), result, answer.toHex().constData());
         bytes += command.size() + 1 + 1 + answer.size() + 1; // frame, ACK, answer line
     }
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double wall = bench::secondsSince(start);
     port.Close();
-    meter.stop();
+    rig.meter.stop();
 
-    const double wire = bytes * 11.0 / kBaud;
+    const double wire = bytes * 11.0 / bench::kBaud;
     const double ratio = wall / wire;
     std::printf("link throughput: %d queries, %lld bytes, wire %.3f s, wall %.3f s: wall/wire = %.3f "
                 "(bound 1.2), %d failed\n",

@@ -3,18 +3,11 @@
 // wire time of the bytes that crossed (11 bits a byte) plus its waits of 0.01 s between records.
 // Bounds: at most 1.2; the job's CPU time over wall time at most 0.1.
 
-#include "app/RunSettings.h"
-#include "link/Clock.h"
-#include "link/PortMap.h"
-#include "link/PortSerie.h"
-#include "link/QtSerialDevice.h"
-#include "sim/Simulator.h"
+#include "bench/MeterRig.h"
 #include "transfer/JobContext.h"
 #include "transfer/JobEngine.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -22,7 +15,6 @@
 
 namespace {
 
-constexpr int kBaud = 57600;
 constexpr int kLoggers = 55;
 constexpr int kRecords = 140;
 
@@ -68,9 +60,7 @@ double threadCpuSeconds()
 
 sim::Scenario fullMeter(int loggers)
 {
-    sim::Scenario scenario = sim::Scenario::builtIn();
-    scenario.baud = kBaud;
-    scenario.pacing = true;
+    sim::Scenario scenario = bench::paced();
     sim::SimPlan plan;
     plan.name = QStringLiteral("FULL");
     for (int i = 0; i < kRecords; ++i) {
@@ -100,19 +90,12 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     // A smaller count gives a quick look (bench_logger_download 5); the bound is for all 55.
     const int loggers = argc > 1 ? std::clamp(QByteArray(argv[1]).toInt(), 1, kLoggers) : kLoggers;
-    QTemporaryDir folder;
-    sim::Simulator meter(fullMeter(loggers));
-    if (!meter.start(QDir(folder.path()).filePath("ports/COM1"))) {
-        std::fprintf(stderr, "cannot start the emulated meter\n");
+    bench::MeterRig<CountingDevice> rig(fullMeter(loggers));
+    if (!rig.started)
         return 2;
-    }
-
-    RunSettings settings;
-    settings.BaseDirectory = folder.path();
-    settings.ActiveBaud = kBaud;
-    CountingDevice device;
-    SystemPortMap ports(settings);
-    PortSerie port(device, ports, SteadyClock::instance(), settings);
+    PortSerie &port = rig.port;
+    RunSettings &settings = rig.settings;
+    CountingDevice &device = rig.device;
     HeadlessJobContext context(port, settings, SteadyClock::instance());
     JobEngine engine(context);
     engine.SetJob(41, QString(), 41);
@@ -121,12 +104,11 @@ int main(int argc, char **argv)
     const double cpu0 = threadCpuSeconds();
     const int result = engine.Run();
     const double cpu = threadCpuSeconds() - cpu0;
-    const double wall
-        = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    meter.stop();
+    const double wall = bench::secondsSince(start);
+    rig.meter.stop();
 
     const int files = static_cast<int>(context.state().filesWritten.size());
-    const double wire = device.bytes * 11.0 / kBaud;
+    const double wire = device.bytes * 11.0 / bench::kBaud;
     const double waits = loggers * kRecords * 0.01;
     const double ratio = wall / (wire + waits);
     const double cpuShare = cpu / wall;

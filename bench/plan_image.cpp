@@ -1,13 +1,7 @@
 // Converting a full group (ten plans of 140 channels) into the meter's flash commands, as
 // "Transmit" does before anything goes on the line: it must feel instant.
-#include "app/RunSettings.h"
-#include "link/Clock.h"
+#include "bench/MeterRig.h"
 #include "link/Dades.h"
-#include "link/PortMap.h"
-#include "link/PortSerie.h"
-#include "link/QtSerialDevice.h"
-#include "plans/Ch6File.h"
-#include "plans/ChannelPlanGroup.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,26 +21,10 @@ int main()
     settings.BaseDirectory = dir.path();
     settings.ChannelDirectory = QDir(dir.path()).filePath(QStringLiteral("Channel"));
     settings.TempDirectory = QDir(dir.path()).filePath(QStringLiteral("Temp"));
-    QDir().mkpath(settings.ChannelDirectory);
 
     ChannelPlanGroup group(settings);
-    for (int p = 0; p < 10; ++p) {
-        ChannelPlan plan = ChannelPlan::defaults();
-        plan.name = QStringLiteral("P%1").arg(p);
-        plan.channels.clear();
-        for (int c = 0; c < kMaxPlanChannels; ++c) {
-            Channel channel = Channel::defaults();
-            channel.field(ColName) = QStringLiteral("C%1").arg(c);
-            channel.field(ColFAnlg) = QString::number(47.25 + 5.5 * c, 'f', 2);
-            channel.field(ColOffset) = c % 2 ? QStringLiteral("-1.2") : QStringLiteral("0.5");
-            plan.channels.append(channel);
-        }
-        plan.channelCount = kMaxPlanChannels;
-        const QString name = QStringLiteral("p%1.ch6").arg(p);
-        if (!Ch6File::save(QDir(settings.ChannelDirectory).filePath(name), plan, false))
-            return 2;
-        group.addLibraryPlan(name);
-    }
+    if (!bench::fillGroup(group, settings, 10))
+        return 2;
 
     QtSerialDevice device;
     SystemPortMap ports {settings};

@@ -3,6 +3,7 @@
 
 #include "sim/Meter.h"
 #include "sim/Simulator.h"
+#include "tests/support/IntelHex.h"
 #include "tests/support/SimHarness.h"
 
 #include <QFileInfo>
@@ -19,29 +20,13 @@ using namespace sim;
 
 namespace {
 
-// One Intel-HEX record line with its checksum.
-QByteArray hexRecord(int type, int address, const QByteArray &data)
-{
-    QByteArray bytes;
-    bytes += char(data.size());
-    bytes += char(address >> 8);
-    bytes += char(address & 0xFF);
-    bytes += char(type);
-    bytes += data;
-    uint8_t sum = 0;
-    for (char b : bytes)
-        sum += uint8_t(b);
-    bytes += char(uint8_t(-sum));
-    return ':' + bytes.toHex().toUpper();
-}
-
 // The command lines that write `image` into the channel-plan segment.
 QByteArrayList planFlashLines(const QByteArray &image)
 {
-    QByteArrayList lines {"*FL" + hexRecord(2, 0, QByteArray::fromHex("8000"))};
+    QByteArrayList lines {"*FL" + hexRecord(0, 2, QByteArray::fromHex("8000"))};
     for (int at = 0; at < image.size(); at += 16)
-        lines << "*FL" + hexRecord(0, at, image.mid(at, 16));
-    lines << "*FL" + hexRecord(1, 0, {});
+        lines << "*FL" + hexRecord(at, 0, image.mid(at, 16));
+    lines << "*FL" + hexRecord(0, 1, {});
     return lines;
 }
 
@@ -172,7 +157,7 @@ TEST_P(MeterStates, FollowsTheTransferSequences)
     EXPECT_EQ(meter.state(), c.end);
 }
 
-const QByteArray kLoaderLine = hexRecord(0, 0x0100, QByteArray::fromHex("0102030405"));
+const QByteArray kLoaderLine = hexRecord(0x0100, 0, QByteArray::fromHex("0102030405"));
 
 INSTANTIATE_TEST_SUITE_P(
     Sim, MeterStates,
@@ -213,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
             "FlashWriteNeedsErase",
             MeterState::Loader,
             true,
-            {"*FL" + hexRecord(2, 0, QByteArray::fromHex("8000")), "*FL" + hexRecord(0, 0, "AB")},
+            {"*FL" + hexRecord(0, 2, QByteArray::fromHex("8000")), "*FL" + hexRecord(0, 0, "AB")},
             kNak,
             MeterState::Loader},
         StateCase {"EraseOutOfRange", MeterState::Loader, true, {"*FE7"}, kNak, MeterState::Loader},
