@@ -36,8 +36,7 @@ inline double secondsSince(std::chrono::steady_clock::time_point start)
 }
 
 // Members in the order they must come up: the folder, the meter in it, then the link.
-template <class Device = QtSerialDevice>
-struct MeterRig
+template<class Device = QtSerialDevice> struct MeterRig
 {
     explicit MeterRig(const sim::Scenario &scenario)
         : meter(scenario)

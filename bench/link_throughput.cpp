@@ -29,7 +29,8 @@ int main(int argc, char **argv)
         QByteArray answer;
         const int result = port.Transact(command, &answer);
         if (result < 0 && failures++ < 3)
-            std::fprintf(stderr, "%s: %d [%s]\n", command.constData(), result, answer.toHex().constData());
+            std::fprintf(stderr, "%s: %d [%s]\n", command.constData(), result,
+                         answer.toHex().constData());
         bytes += command.size() + 1 + 1 + answer.size() + 1; // frame, ACK, answer line
     }
     const double wall = bench::secondsSince(start);
@@ -38,8 +39,9 @@ int main(int argc, char **argv)
 
     const double wire = bytes * 11.0 / bench::kBaud;
     const double ratio = wall / wire;
-    std::printf("link throughput: %d queries, %lld bytes, wire %.3f s, wall %.3f s: wall/wire = %.3f "
-                "(bound 1.2), %d failed\n",
-                kTransactions, static_cast<long long>(bytes), wire, wall, ratio, failures);
+    std::printf(
+        "link throughput: %d queries, %lld bytes, wire %.3f s, wall %.3f s: wall/wire = %.3f "
+        "(bound 1.2), %d failed\n",
+        kTransactions, static_cast<long long>(bytes), wire, wall, ratio, failures);
     return failures == 0 && ratio <= 1.2 ? 0 : 1;
 }

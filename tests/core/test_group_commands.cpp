@@ -3,6 +3,7 @@
 #include "plans/Ch6File.h"
 #include "tests/support/Files.h"
 #include "tests/support/IntelHex.h"
+#include "tests/support/PlanFixtures.h"
 #include "tests/support/Programs.h"
 #include "tests/support/SimHarness.h"
 #include "tests/support/TestRig.h"
@@ -12,14 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-Channel channel(const QStringList &fields)
-{
-    Channel c;
-    for (int column = ColName; column <= ColAtt; ++column)
-        c.field(column) = fields.value(column - 1);
-    return c;
-}
 
 struct CliRun
 {

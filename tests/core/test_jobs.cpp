@@ -29,14 +29,6 @@ sim::FaultRule refuse(const QByteArray &command, int skip, int times)
     return rule;
 }
 
-QByteArray prefixed(const QByteArray &prefix, const QList<QByteArray> &lines)
-{
-    QByteArrayList commands;
-    for (const QByteArray &line : lines)
-        commands.append(prefix + line);
-    return commands.join('|');
-}
-
 class JobTest : public ::testing::Test
 {
 protected:
@@ -218,7 +210,7 @@ TEST_F(JobTest, StreamFileSendsEachLineWithoutItsLastCharacter)
         context.state().status = 0;
         const QString path = writeFile(QStringLiteral("stream.hex"), c.raw);
         StreamFile(context, path, LoaderStream);
-        EXPECT_EQ(received().join('|'), prefixed("*HX", c.sent)) << c.name;
+        EXPECT_EQ(received().join('|'), prefixed("*HX", c.sent).join('|')) << c.name;
     }
     rig.port.Close();
 }
@@ -242,7 +234,7 @@ TEST_F(JobTest, StreamFileFailures)
     context.state().status = 0;
     const QList<QByteArray> lines = loaderRecords(3);
     EXPECT_EQ(StreamFile(context, writeLines(QStringLiteral("l.hex"), lines), LoaderStream), -96);
-    EXPECT_EQ(received().join('|'), prefixed("*HX", lines.mid(0, 2)));
+    EXPECT_EQ(received().join('|'), prefixed("*HX", lines.mid(0, 2)).join('|'));
     rig.port.Close();
 }
 
@@ -254,7 +246,7 @@ TEST_F(JobTest, StreamFileWaitsWhileTheMeterHoldsXoff)
     ASSERT_EQ(rig.port.OpenActive(), 0);
     context.state().status = 0;
     EXPECT_EQ(StreamFile(context, writeLines(QStringLiteral("l.hex"), lines), LoaderStream), 0);
-    EXPECT_EQ(received().join('|'), prefixed("*HX", lines));
+    EXPECT_EQ(received().join('|'), prefixed("*HX", lines).join('|'));
     EXPECT_EQ(meter->overruns(), 0);
     rig.port.Close();
 }
@@ -286,7 +278,7 @@ TEST_F(JobTest, FirmwareStreamKeepsTheChannelPlanSectorUnlessAskedToDeleteIt)
         context.setDeleteChannelsPlan(c.ticked);
         const QString path = writeLines(QStringLiteral("fw.k1lt"), c.lines);
         EXPECT_EQ(StreamFile(context, path, FirmwareStream), 0) << c.name;
-        EXPECT_EQ(received().join('|'), prefixed("*FL", c.sent)) << c.name;
+        EXPECT_EQ(received().join('|'), prefixed("*FL", c.sent).join('|')) << c.name;
         // The record ticks the box: a second upgrade from the same dialog erases it all.
         EXPECT_EQ(context.deleteChannelsPlan(), c.ticked || c.sent.contains(segment)) << c.name;
     }
@@ -375,7 +367,7 @@ TEST_F(JobTest, LoaderJobFromBootState)
 
     ASSERT_TRUE(engine.SetJob(120, QString()));
     EXPECT_EQ(engine.Run(), 0);
-    EXPECT_EQ(received().join('|'), prefixed("*HX", loader) + "|*RU");
+    EXPECT_EQ(received().join('|'), prefixed("*HX", loader).join('|') + "|*RU");
     EXPECT_EQ(meter->state(), sim::MeterState::Loader);
     EXPECT_FALSE(rig.port.isOpen());
 

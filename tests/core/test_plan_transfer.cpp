@@ -8,6 +8,7 @@
 #include "plans/ChannelPlanGroup.h"
 #include "tests/support/Files.h"
 #include "tests/support/IntelHex.h"
+#include "tests/support/PlanFixtures.h"
 #include "tests/support/SimHarness.h"
 #include "tests/support/TestRig.h"
 #include "transfer/JobContext.h"
@@ -28,22 +29,14 @@ const QByteArray kSetMark = "*Y3O499332057538356086146";
 const QByteArray kClearMark = "*M3U438336454259706555548";
 const QByteArray kReadMark = "*?I2A80068001";
 
-Channel channel(const QStringList &fields)
-{
-    Channel c;
-    for (int column = ColName; column <= ColAtt; ++column)
-        c.field(column) = fields.value(column - 1);
-    return c;
-}
-
 // F.Dig as the editor derives it from the picture carrier and the bandwidth.
 Channel channel(const QString &name, const QString &analog, const QString &offset,
                 const QString &bandwidth, const QString &status, const QString &mode,
                 const QString &symbolRate, const QString &annex, const QString &modulation,
                 const QString &attenuator)
 {
-    return channel({name, analog, Dades::CarrierCentre(analog, bandwidth, false), offset, bandwidth,
-                    status, mode, symbolRate, annex, modulation, attenuator});
+    return ::channel({name, analog, Dades::CarrierCentre(analog, bandwidth, false), offset,
+                      bandwidth, status, mode, symbolRate, annex, modulation, attenuator});
 }
 
 ChannelPlan plan(const QString &name, const QString &audioMode, const QString &audioFrequency,
@@ -115,14 +108,6 @@ ChannelPlan asReceived(ChannelPlan sent, bool smallerFamily)
         }
     }
     return sent;
-}
-
-QByteArrayList prefixed(const QByteArray &prefix, const QList<QByteArray> &lines)
-{
-    QByteArrayList commands;
-    for (const QByteArray &line : lines)
-        commands.append(prefix + line);
-    return commands;
 }
 
 sim::FaultRule fault(sim::FaultKind kind, const QByteArray &command, int skip, int times = 1)

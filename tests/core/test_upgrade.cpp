@@ -71,14 +71,6 @@ std::map<uint32_t, uint8_t> programImageOf(const QList<QByteArray> &lines)
     return image;
 }
 
-QByteArray prefixed(const QByteArray &prefix, const QList<QByteArray> &lines)
-{
-    QByteArrayList commands;
-    for (const QByteArray &line : lines)
-        commands.append(prefix + line);
-    return commands.join('|');
-}
-
 QByteArray lines(const QList<QByteArray> &records)
 {
     QByteArray raw;
@@ -291,9 +283,9 @@ TEST_F(UpgradeTest, FromTheMainProgram)
 
     EXPECT_EQ(jobs, std::vector<int>({72}));
     EXPECT_EQ(received(),
-              kIdentify + "|*5806&|*M9J495041686172226874926|*BO|" + prefixed("*HX", loader)
-                  + "|*RU|*FE6|*FE5|*FE4|*FE3|*FE2|*FE1|" + prefixed("*FL", firmware.mid(2))
-                  + "|*IN1|" + kClearing);
+              kIdentify + "|*5806&|*M9J495041686172226874926|*BO|"
+                  + prefixed("*HX", loader).join('|') + "|*RU|*FE6|*FE5|*FE4|*FE3|*FE2|*FE1|"
+                  + prefixed("*FL", firmware.mid(2)).join('|') + "|*IN1|" + kClearing);
     EXPECT_EQ(rig.interaction.messageTexts(),
               QStringList(QStringLiteral("End Update Process (-91)")));
     EXPECT_EQ(view.notes,
@@ -344,7 +336,7 @@ TEST_F(UpgradeTest, DeleteChannelsPlanDecidesSectorZeroAndTheLinesSent)
         deleteChannels = c.ticked;
         const int plans = meter->planCount();
         EXPECT_EQ(runJob(71, firmwarePath), c.result);
-        const QByteArray streamed = c.sent.isEmpty() ? "" : prefixed("*FL", c.sent) + "|";
+        const QByteArray streamed = c.sent.isEmpty() ? "" : prefixed("*FL", c.sent).join('|') + "|";
         QByteArray erases;
         for (int sector : c.erased)
             erases += "*FE" + QByteArray::number(sector) + "|";
@@ -381,8 +373,9 @@ TEST_F(UpgradeTest, FromBootStateWithTheLoaderOfTheModel)
         deleteChannels = false;
         EXPECT_EQ(runJob(c.code, firmwarePath), 0);
         EXPECT_EQ(received(),
-                  prefixed("*HX", c.loader) + "|*RU|*?I2A80070001|*FE6|*FE5|*FE4|*FE3|*FE2|*FE1|"
-                      + prefixed("*FL", firmware.mid(2)) + "|*IN1|" + kClearing);
+                  prefixed("*HX", c.loader).join('|')
+                      + "|*RU|*?I2A80070001|*FE6|*FE5|*FE4|*FE3|*FE2|*FE1|"
+                      + prefixed("*FL", firmware.mid(2)).join('|') + "|*IN1|" + kClearing);
         meter.reset();
     }
     // Without a port the job sends nothing and says so at once.
@@ -456,8 +449,10 @@ TEST_F(UpgradeTest, CancelBreaksTheFirmwareStreamingOnly)
         QByteArray afterErasing;
     };
     const std::vector<Case> cases = {
-        {"while the firmware is sent", true, -98, prefixed("*FL", firmware.mid(2, 3)) + "|*RS"},
-        {"while sectors erase", false, 0, prefixed("*FL", firmware.mid(2)) + "|*IN1|" + kClearing},
+        {"while the firmware is sent", true, -98,
+         prefixed("*FL", firmware.mid(2, 3)).join('|') + "|*RS"},
+        {"while sectors erase", false, 0,
+         prefixed("*FL", firmware.mid(2)).join('|') + "|*IN1|" + kClearing},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -506,7 +501,7 @@ TEST_F(UpgradeTest, AHangUpMidStreamIsCompletedFromTheLoader)
     EXPECT_EQ(jobs, std::vector<int>({72, 71}));
     // The first run's segment record ticked "Delete Channels Plan": the channel plans go too.
     EXPECT_TRUE(received().startsWith(kIdentify + "|*?I2A80070001|*FE0|*FE6|"));
-    EXPECT_TRUE(received().contains(prefixed("*FL", firmware)));
+    EXPECT_TRUE(received().contains(prefixed("*FL", firmware).join('|')));
     EXPECT_EQ(meter->state(), sim::MeterState::Version);
     EXPECT_EQ(meter->firmwareImage(), programImageOf(firmware));
     EXPECT_EQ(meter->upgradeMark(), "00000000");
@@ -520,9 +515,9 @@ TEST_F(UpgradeTest, FromBootStateTheLoaderGoesFirst)
     EXPECT_EQ(upgrade(), -91);
     EXPECT_EQ(jobs, std::vector<int>({120, 71}));
     EXPECT_EQ(received(),
-              "*?VE|" + prefixed("*HX", loader) + "|*RU|" + kIdentify
+              "*?VE|" + prefixed("*HX", loader).join('|') + "|*RU|" + kIdentify
                   + "|*?I2A80070001|*FE6|*FE5|*FE4|*FE3|*FE2|*FE1|"
-                  + prefixed("*FL", firmware.mid(2)) + "|*IN1|" + kClearing);
+                  + prefixed("*FL", firmware.mid(2)).join('|') + "|*IN1|" + kClearing);
     EXPECT_EQ(meter->state(), sim::MeterState::Version);
 }
 

@@ -9,6 +9,7 @@
 #include "plans/ui/EditorGrupCanals.h"
 #include "tests/support/Files.h"
 #include "tests/support/IntelHex.h"
+#include "tests/support/PlanFixtures.h"
 #include "tests/support/SimHarness.h"
 #include "tests/support/TestRig.h"
 #include "transfer/ui/FinestraTransmisio.h"
@@ -29,14 +30,6 @@
 #include <memory>
 
 namespace {
-
-Channel channel(const QStringList &fields)
-{
-    Channel c;
-    for (int column = ColName; column <= ColAtt; ++column)
-        c.field(column) = fields.value(column - 1);
-    return c;
-}
 
 // Fields already in the form the meter gives them back, so a plan received equals the plan sent.
 ChannelPlan planNamed(const QString &name, int variant = 0)

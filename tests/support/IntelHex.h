@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QList>
 
 // Intel-HEX lines as the meter's loader and firmware files hold them.
@@ -37,4 +38,13 @@ inline QList<QByteArray> loaderRecords(int records)
         lines.append(dataRecord(i * 16, 16));
     lines.append(kEndRecord);
     return lines;
+}
+
+// The lines as the commands that carry them ("*HX" + line), in order.
+inline QByteArrayList prefixed(const QByteArray &prefix, const QList<QByteArray> &lines)
+{
+    QByteArrayList commands;
+    for (const QByteArray &line : lines)
+        commands.append(prefix + line);
+    return commands;
 }
