@@ -17,6 +17,7 @@
 #include "transfer/JobEngine.h"
 #include "transfer/ui/FinestraTransmisio.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -178,6 +179,10 @@ IndexGrid::IndexGrid(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setCurrentIndex(m_model->index(0, 0));
+    // The top-left cell is the view's corner button: drawn as the fixed cell (0, 0).
+    m_corner = findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
+    if (m_corner)
+        m_corner->installEventFilter(this);
 
     // The press made the cell current; a double click is a click and one more.
     connect(this, &QAbstractItemView::clicked, this, &IndexGrid::cellClicked);
@@ -202,6 +207,16 @@ void IndexGrid::setRowHeight(int height)
 {
     verticalHeader()->setDefaultSectionSize(height);
     horizontalHeader()->setFixedHeight(height);
+}
+
+bool IndexGrid::eventFilter(QObject *object, QEvent *event)
+{
+    if (object == m_corner && event->type() == QEvent::Paint) {
+        QPainter painter(m_corner);
+        drawCell(&painter, 0, 0, m_corner->rect());
+        return true;
+    }
+    return QTableView::eventFilter(object, event);
 }
 
 int IndexGrid::selectedColumn() const

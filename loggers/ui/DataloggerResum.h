@@ -86,8 +86,12 @@ public:
 Q_SIGNALS:
     void cellClicked();
 
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+
 private:
     IndexGridModel *m_model;
+    QWidget *m_corner = nullptr;
     DrawCell m_drawCell;
 };
 
