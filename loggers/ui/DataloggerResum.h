@@ -70,6 +70,8 @@ public:
 
     void setDrawCell(DrawCell draw) { m_drawCell = std::move(draw); }
     void drawCell(QPainter *painter, int column, int row, const QRect &rect) const;
+    // Columns as the grid counts them: 0 is the slot column. Every row, the title row too,
+    // takes the one height.
     void setColumnWidth(int column, int width);
     void setRowHeight(int height);
 
