@@ -1,6 +1,7 @@
 #include "app/ui/Program.h"
 
 #include "app/ui/Look.h"
+#include "loggers/ui/DataloggerResum.h"
 #include "plans/ui/EditorGrupCanals.h"
 #include "transfer/ui/LlistatFirmware.h"
 
@@ -49,6 +50,15 @@ Program::Program(const StartupFolders &folders)
     MainWindow->wireCommand(TMainWindow::Command::ChannelPlanGroup, [this] {
         TNewPlan editor(context, MainWindow.get());
         editor.exec();
+    });
+    MainWindow->wireCommand(TMainWindow::Command::DataloggerIndex, [this] {
+        TResumLogger index(
+            context, interaction.printer(),
+            [this](bool largerFamily, const QString &path) {
+                MainWindow->openLoggerViewer(largerFamily, path);
+            },
+            MainWindow.get());
+        index.exec();
     });
     interaction.setRetryWindow(BuscarDeNou.get());
 }

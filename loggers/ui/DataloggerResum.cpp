@@ -1,0 +1,653 @@
+// The datalogger index window.
+#include "loggers/ui/DataloggerResum.h"
+
+#include "app/AppContext.h"
+#include "app/Interaction.h"
+#include "app/Messages.h"
+#include "app/RunSettings.h"
+#include "app/ui/Look.h"
+#include "link/Dades.h"
+#include "link/Models.h"
+#include "link/TextFile.h"
+#include "link/WorkFiles.h"
+#include "loggers/LoggerDecoding.h"
+#include "loggers/LoggerPrintout.h"
+#include "loggers/ui/Printing.h"
+#include "loggers/ui/TamanyFont.h"
+#include "transfer/JobEngine.h"
+#include "transfer/ui/FinestraTransmisio.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QStyledItemDelegate>
+
+namespace {
+
+const QString kEmptySlot = QStringLiteral("---");
+const QString kMarked = QStringLiteral("Y");
+const QString kUnmarked = QStringLiteral("N");
+const QString kReady = QStringLiteral("Status : Ready");
+
+constexpr int kSlots = 55;
+constexpr int kSlotColumnWidth = 32;
+constexpr int kMinRowHeight = 15;
+constexpr int kVisibleRows = 24;
+const QColor kFixedColour(192, 192, 192);
+const QColor kFixedLine(128, 128, 128);
+
+// A transfer window that could not open the link ends with a positive code.
+constexpr int kNotOpened = -89;
+constexpr int kDeviceStateNotSaved = -92;
+
+// Draws every slot cell through the grid, with the dotted mark of the current cell.
+class IndexCellDelegate : public QStyledItemDelegate
+{
+public:
+    explicit IndexCellDelegate(IndexGrid *grid)
+        : QStyledItemDelegate(grid)
+        , m_grid(grid)
+    { }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        m_grid->drawCell(painter, index.column() + 1, index.row() + 1, option.rect);
+        if (option.state & QStyle::State_HasFocus) {
+            painter->save();
+            painter->setPen(QPen(Qt::black, 1, Qt::DotLine));
+            painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+            painter->restore();
+        }
+    }
+
+private:
+    IndexGrid *m_grid;
+};
+
+// The hourglass for as long as it lives, whatever way the handler ends.
+class WaitCursor
+{
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+} // namespace
+
+// ---- IndexGridModel -----------------------------------------------------------------------
+
+int IndexGridModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : kRows - 1;
+}
+
+int IndexGridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : kColumns - 1;
+}
+
+QVariant IndexGridModel::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid())
+        return {};
+    return cell(index.column() + 1, index.row() + 1);
+}
+
+QVariant IndexGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    return orientation == Qt::Horizontal ? cell(section + 1, 0) : cell(0, section + 1);
+}
+
+QString IndexGridModel::cell(int column, int row) const
+{
+    if (column < 0 || column >= kColumns || row < 0 || row >= kRows)
+        return {};
+    return m_cells[row][column];
+}
+
+void IndexGridModel::setCell(int column, int row, const QString &text)
+{
+    if (column < 0 || column >= kColumns || row < 0 || row >= kRows)
+        return;
+    QString &stored = m_cells[row][column];
+    if (stored == text)
+        return;
+    stored = text;
+    if (row == 0 && column > 0) {
+        Q_EMIT headerDataChanged(Qt::Horizontal, column - 1, column - 1);
+    } else if (column == 0 && row > 0) {
+        Q_EMIT headerDataChanged(Qt::Vertical, row - 1, row - 1);
+    } else if (row > 0) {
+        const QModelIndex changed = index(row - 1, column - 1);
+        Q_EMIT dataChanged(changed, changed);
+    }
+}
+
+// ---- IndexGridHeader ----------------------------------------------------------------------
+
+IndexGridHeader::IndexGridHeader(Qt::Orientation orientation, IndexGrid *grid)
+    : QHeaderView(orientation, grid)
+    , m_grid(grid)
+{
+    setSectionResizeMode(QHeaderView::Fixed);
+    setMinimumSectionSize(1);
+    setHighlightSections(false);
+    setSectionsClickable(false);
+}
+
+void IndexGridHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
+{
+    if (orientation() == Qt::Horizontal)
+        m_grid->drawCell(painter, logicalIndex + 1, 0, rect);
+    else
+        m_grid->drawCell(painter, 0, logicalIndex + 1, rect);
+    painter->save();
+    painter->setPen(kFixedLine);
+    painter->drawLine(rect.topRight(), rect.bottomRight());
+    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter->restore();
+}
+
+// ---- IndexGrid ----------------------------------------------------------------------------
+
+IndexGrid::IndexGrid(QWidget *parent)
+    : QTableView(parent)
+    , m_model(new IndexGridModel(this))
+{
+    setHorizontalHeader(new IndexGridHeader(Qt::Horizontal, this));
+    setVerticalHeader(new IndexGridHeader(Qt::Vertical, this));
+    setModel(m_model);
+    setItemDelegate(new IndexCellDelegate(this));
+    // The cells draw no selection; the current cell is what a click acts on.
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setCurrentIndex(m_model->index(0, 0));
+    // The top-left cell is the view's corner button: drawn as the fixed cell (0, 0).
+    m_corner = findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
+    if (m_corner)
+        m_corner->installEventFilter(this);
+
+    // The press made the cell current; a double click is a click and one more.
+    connect(this, &QAbstractItemView::clicked, this, &IndexGrid::cellClicked);
+    connect(this, &QAbstractItemView::doubleClicked, this, &IndexGrid::cellClicked);
+}
+
+void IndexGrid::drawCell(QPainter *painter, int column, int row, const QRect &rect) const
+{
+    if (m_drawCell)
+        m_drawCell(painter, column, row, rect);
+}
+
+void IndexGrid::setColumnWidth(int column, int width)
+{
+    if (column == 0)
+        verticalHeader()->setFixedWidth(width);
+    else
+        QTableView::setColumnWidth(column - 1, width);
+}
+
+void IndexGrid::setRowHeight(int height)
+{
+    verticalHeader()->setDefaultSectionSize(height);
+    horizontalHeader()->setFixedHeight(height);
+}
+
+bool IndexGrid::eventFilter(QObject *object, QEvent *event)
+{
+    if (object == m_corner && event->type() == QEvent::Paint) {
+        QPainter painter(m_corner);
+        drawCell(&painter, 0, 0, m_corner->rect());
+        return true;
+    }
+    return QTableView::eventFilter(object, event);
+}
+
+int IndexGrid::selectedColumn() const
+{
+    return currentIndex().isValid() ? currentIndex().column() + 1 : 1;
+}
+
+int IndexGrid::selectedRow() const
+{
+    return currentIndex().isValid() ? currentIndex().row() + 1 : 1;
+}
+
+void IndexGrid::selectCell(int column, int row)
+{
+    const QModelIndex index = m_model->index(row - 1, column - 1);
+    if (index.isValid())
+        setCurrentIndex(index);
+}
+
+QRect IndexGrid::cellRect(int column, int row) const
+{
+    const QModelIndex index = m_model->index(row - 1, column - 1);
+    if (!index.isValid())
+        return {};
+    return visualRect(index).intersected(viewport()->rect());
+}
+
+void IndexGrid::showRow(int row)
+{
+    const QModelIndex index = m_model->index(row - 1, 0);
+    if (index.isValid())
+        scrollTo(index);
+}
+
+// ---- TResumLogger -------------------------------------------------------------------------
+
+TResumLogger::TResumLogger(AppContext &context, QPrinter &printer, LoggerViewerOpener openViewer,
+                           QWidget *parent)
+    : QDialog(parent)
+    , m_context(context)
+    , m_openViewer(std::move(openViewer))
+    , m_runJob([this](int code, const QString &path, int loggerNumber) {
+        return runJob(code, path, loggerNumber);
+    })
+{
+    QPrinter *target = &printer;
+    m_printing.format = [](const QString &logPath, const QString &printPath, int modelCode) {
+        return LoggerPrintout::FormatLoggerPrintout(logPath, printPath, modelCode);
+    };
+    m_printing.setTitle = [target](const QString &title) {
+        Printing::SetPrintTitle(*target, title);
+    };
+    m_printing.print = [target](const QString &printPath, int fontSize) {
+        Printing::PrintTextFile(*target, printPath, fontSize);
+    };
+    FormCreate();
+}
+
+void TResumLogger::FormCreate()
+{
+    setObjectName(QStringLiteral("ResumLogger"));
+    setWindowTitle(QStringLiteral("Datalogger Index"));
+    Look::dressWindow(this, Look::kPanelColour);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    Label2 = new QLabel(QStringLiteral("Click Receive Index Button"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setFont(Look::boldFont());
+    Label2->move(12, 8);
+    Label2->adjustSize();
+
+    Graella = new IndexGrid(this);
+    Graella->setObjectName(QStringLiteral("Graella"));
+    Graella->setFont(Look::programFont());
+    Graella->setDrawCell([this](QPainter *painter, int column, int row, const QRect &rect) {
+        GraellaDrawCell(painter, column, row, rect);
+    });
+    connect(Graella, &IndexGrid::cellClicked, this, &TResumLogger::GraellaClick);
+
+    // Each column wide enough for its bold title and the longest text it shows.
+    const QFontMetrics bold(Look::boldFont());
+    const QFontMetrics regular(Look::programFont());
+    const int rowHeight = std::max(kMinRowHeight, bold.height() + 2);
+    Graella->setRowHeight(rowHeight);
+    Graella->setColumnWidth(0, kSlotColumnWidth);
+    const std::pair<const char *, const char *> widest[] = {{"TIME", "00:00:00"},
+                                                            {"DATE", "00/00/0000"},
+                                                            {"AUDIO", "FM"},
+                                                            {"UNITS", "dBmV"},
+                                                            {"PRINT", "Y"}};
+    int gridWidth = kSlotColumnWidth;
+    for (int column = 1; column < IndexGridModel::kColumns; ++column) {
+        const auto &[title, text] = widest[column - 1];
+        const int width = std::max(bold.horizontalAdvance(QLatin1String(title)),
+                                   regular.horizontalAdvance(QLatin1String(text)))
+            + 24;
+        Graella->setColumnWidth(column, width);
+        gridWidth += width;
+    }
+    const int frame = 2 * Graella->frameWidth();
+    gridWidth += Graella->verticalScrollBar()->sizeHint().width() + frame;
+    const int gridHeight = (kVisibleRows + 1) * rowHeight + frame;
+    Graella->setGeometry(12, 26, gridWidth, gridHeight);
+
+    const auto button = [this](const QString &text, const char *name, QWidget *parent,
+                               const QRect &geometry, void (TResumLogger::*handler)()) {
+        auto *push = new QPushButton(text, parent);
+        push->setObjectName(QLatin1String(name));
+        push->setGeometry(geometry);
+        push->setAutoDefault(false);
+        connect(push, &QPushButton::clicked, this, handler);
+        return push;
+    };
+    const auto bevel = [this](const QRect &geometry) {
+        auto *frame = new QFrame(this);
+        frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        frame->setGeometry(geometry);
+        return frame;
+    };
+
+    // The commands in a column right of the grid.
+    const int x = Graella->geometry().right() + 14;
+    const int width = 116;
+    ReceiveIndex = button(QStringLiteral("Receive Index"), "ReceiveIndex", this,
+                          QRect(x, 26, width, 30), &TResumLogger::ReceiveIndexClick);
+
+    QFrame *all = bevel(QRect(x, 76, width, 74));
+    ReceiveAll = button(QStringLiteral("Receive All"), "ReceiveAll", all,
+                        QRect(8, 8, width - 16, 28), &TResumLogger::ReceiveAllClick);
+    TipusFitxer = new QCheckBox(QStringLiteral("Single File"), all);
+    TipusFitxer->setObjectName(QStringLiteral("TipusFitxer"));
+    TipusFitxer->setGeometry(10, 44, width - 18, 22);
+
+    QFrame *print = bevel(QRect(x, 170, width, 112));
+    PrintLoggers = button(QStringLiteral("Print Loggers"), "PrintLoggers", print,
+                          QRect(8, 8, width - 16, 28), &TResumLogger::PrintLoggersClick);
+    PrintSetup = button(QStringLiteral("Print Setup"), "PrintSetup", print,
+                        QRect(8, 42, width - 16, 28), &TResumLogger::PrintSetupClick);
+    FontSizeCall = button(QStringLiteral("Font Size"), "FontSizeCall", print,
+                          QRect(8, 76, width - 16, 28), &TResumLogger::FontSizeCallClick);
+
+    // The status line under the grid and the buttons.
+    const int right = x + width;
+    auto *panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setGeometry(12, Graella->geometry().bottom() + 10, right - 12, 26);
+    Missatge = new QLabel(panel);
+    Missatge->setObjectName(QStringLiteral("Missatge"));
+    Missatge->setAlignment(Qt::AlignCenter);
+    Missatge->setGeometry(2, 2, panel->width() - 4, panel->height() - 4);
+
+    setFixedSize(right + 12, panel->geometry().bottom() + 12);
+}
+
+void TResumLogger::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TResumLogger::FormShow()
+{
+    Graella->setColumnWidth(0, kSlotColumnWidth);
+    const char *const titles[] = {"TIME", "DATE", "AUDIO", "UNITS", "PRINT"};
+    for (int column = 1; column < IndexGridModel::kColumns; ++column)
+        Graella->setCell(column, 0, QLatin1String(titles[column - 1]));
+    for (int slot = 0; slot < kSlots; ++slot)
+        Graella->setCell(0, slot + 1, QString::number(slot));
+    SetButtonState(3);
+    showStatus(QStringLiteral("Status:Ready"));
+    m_loggerCount = 0;
+    m_markedCount = 0;
+}
+
+void TResumLogger::showStatus(const QString &text)
+{
+    Missatge->setText(text);
+    // Shown before the meter is asked, not after.
+    Missatge->repaint();
+    pumpIfSet(m_context.pump);
+}
+
+void TResumLogger::SetButtonState(int state)
+{
+    const bool all = state == 1;
+    const bool basic = state == 1 || state == 3;
+    ReceiveIndex->setEnabled(basic);
+    PrintSetup->setEnabled(basic);
+    FontSizeCall->setEnabled(basic);
+    ReceiveAll->setEnabled(all);
+    PrintLoggers->setEnabled(all);
+    TipusFitxer->setEnabled(all);
+}
+
+// ---- the grid -----------------------------------------------------------------------------
+
+void TResumLogger::GraellaDrawCell(QPainter *painter, int column, int row, const QRect &rect) const
+{
+    const bool fixed = column == 0 || row == 0;
+    painter->save();
+    painter->setFont(fixed ? Look::boldFont() : Look::programFont());
+    painter->fillRect(rect, fixed ? kFixedColour : QColor(Qt::white));
+    painter->setPen(Qt::black);
+    const QString text = Graella->cell(column, row);
+    const QFontMetrics metrics(painter->font());
+    // Left and right as the outer edges of the cell, centred the way integer division does.
+    const int x = (rect.left() + rect.left() + rect.width() - metrics.horizontalAdvance(text)) / 2;
+    painter->drawText(x, rect.top() + 1 + metrics.ascent(), text);
+    painter->restore();
+}
+
+void TResumLogger::GraellaClick()
+{
+    const int column = Graella->selectedColumn();
+    const int row = Graella->selectedRow();
+    if (column == 5) {
+        TogglePrintMark(row);
+        return;
+    }
+    const QString text = Graella->cell(column, row);
+    if (text == kEmptySlot || text.isEmpty())
+        return;
+    Dades dades(m_context.port, m_context.settings);
+    if (dades.CheckSelectedModel(m_context.messages))
+        RunLoggerJob(0);
+}
+
+int TResumLogger::ReadIndexFile(const QString &path)
+{
+    TextReader in(path);
+    if (!in.isOpen())
+        return 0;
+    int row = 1;
+    bool inList = false;
+    QByteArray piece;
+    // Whole lines: a long one must not spill into the next slot's row, or every later slot
+    // would show (and be received) one row off.
+    while (in.readLine(piece)) {
+        const QByteArray line = withoutLineFeed(piece);
+        // Only the grid's 55 slot rows: lines beyond them have no slot to show.
+        if (inList && row <= kSlots) {
+            FillIndexRow(line, row);
+            ++row;
+        }
+        if (line.startsWith("[LOGGERS]")) {
+            m_loggerCount = 0;
+            m_markedCount = 0;
+            inList = true;
+        }
+    }
+    return row > 1 ? 1 : 0;
+}
+
+void TResumLogger::FillIndexRow(const QByteArray &line, int row)
+{
+    const QStringList columns = LoggerDecoding::indexColumns(line);
+    if (columns.size() != 4)
+        return;
+    QByteArray unused;
+    const bool present
+        = LoggerDecoding::headerField(line, LoggerDecoding::HeaderPresent, unused, 0) != 0;
+    for (int column = 1; column <= 4; ++column)
+        Graella->setCell(column, row, columns.at(column - 1));
+    if (present) {
+        ++m_loggerCount;
+        ++m_markedCount;
+        Graella->setCell(5, row, kMarked);
+    } else {
+        Graella->setCell(5, row, kUnmarked);
+    }
+}
+
+void TResumLogger::TogglePrintMark(int row)
+{
+    if (row < 1 || row > kSlots)
+        return;
+    const QString units = Graella->cell(4, row);
+    // A row that shows no logger, empty or not yet received, cannot be marked nor counted.
+    if (units != kEmptySlot && !units.isEmpty()) {
+        if (Graella->cell(5, row) == kUnmarked) {
+            Graella->setCell(5, row, kMarked);
+            ++m_markedCount;
+        } else {
+            Graella->setCell(5, row, kUnmarked);
+            --m_markedCount;
+        }
+    } else {
+        Graella->setCell(5, row, kUnmarked);
+    }
+    PrintLoggers->setEnabled(m_markedCount > 0);
+}
+
+// ---- the commands -------------------------------------------------------------------------
+
+void TResumLogger::ReceiveIndexClick()
+{
+    WaitCursor hourglass;
+    Dades dades(m_context.port, m_context.settings);
+    if (dades.CheckSelectedModel(m_context.messages))
+        RunLoggerJob(22);
+}
+
+void TResumLogger::ReceiveAllClick()
+{
+    RunLoggerJob(1);
+}
+
+void TResumLogger::PrintLoggersClick()
+{
+    RunLoggerJob(3);
+}
+
+void TResumLogger::PrintSetupClick()
+{
+    m_context.interaction.printSetup();
+}
+
+void TResumLogger::FontSizeCallClick()
+{
+    TFontSize dialog(m_context.settings, m_context.interaction, this);
+    dialog.exec();
+}
+
+int TResumLogger::runJob(int code, const QString &path, int loggerNumber)
+{
+    TTransmit transmit(m_context, this);
+    transmit.SetJob(code, path, loggerNumber);
+    if (transmit.exec() == QDialog::Accepted)
+        return 0;
+    // A window that did not end with OK never reads as done.
+    return transmit.JobResult() != 0 ? transmit.JobResult() : JobEngine::kNotRun;
+}
+
+int TResumLogger::transferFailure(int result) const
+{
+    // A port that would not open ends the job with a positive code; taken as it is, the run
+    // would go on as if the logger had come (and print an older file of the same name).
+    return result < 0 ? result : kNotOpened;
+}
+
+bool TResumLogger::printLogger(int n, int &jobResult)
+{
+    Dades dades(m_context.port, m_context.settings);
+    const QString folder = dades.WorkDir(WorkFiles::TempDir);
+    const QString logPath = folder + Dades::WorkFileName(n, WorkFiles::PrintPrepFile);
+    showStatus(QStringLiteral("Receiving Logger ") + QString::number(n));
+    if (const int transfer = m_runJob(39, logPath, n); transfer != 0) {
+        jobResult = transferFailure(transfer);
+        showStatus(QStringLiteral("Cancel Print Logger"));
+        return false;
+    }
+    const QString printPath = folder + Dades::WorkFileName(n, WorkFiles::PrintFile);
+    showStatus(QStringLiteral("Printing Logger ") + QString::number(n));
+    jobResult = m_printing.format(logPath, printPath, m_context.settings.ModelCode);
+    if (jobResult < 0)
+        return false;
+    m_printing.setTitle(QStringLiteral("DATALOGGER %1").arg(n));
+    m_printing.print(printPath, m_context.settings.PrintFontSize);
+    return true;
+}
+
+void TResumLogger::RunLoggerJob(int mode)
+{
+    int jobResult = 0;
+    showStatus(QStringLiteral("Checking Device Version"));
+    Dades dades(m_context.port, m_context.settings);
+    const int identified = dades.Identify();
+    if (identified < 94 || identified > 111) {
+        m_context.messages.ShowMessageCode(identified);
+        showStatus(QStringLiteral("Communication Error"));
+        return;
+    }
+    if (!Models::isVersionState(identified)) {
+        m_context.messages.ShowMessageCode(kDeviceStateNotSaved);
+        showStatus(kReady);
+        return;
+    }
+
+    SetButtonState(0);
+    QString path = dades.WorkDir(WorkFiles::TempDir);
+    const int n = std::max(Graella->selectedRow() - 1, 0);
+    if (mode == 0 || mode == 1)
+        path += Dades::WorkFileName(n, WorkFiles::LoggerFile);
+    else if (mode == 22)
+        path += QStringLiteral("logger.tlg");
+
+    switch (mode) {
+    case 22: {
+        const int transfer = m_runJob(38, path, 0);
+        jobResult = transfer == 0 ? ReadIndexFile(path) : transferFailure(transfer);
+        SetButtonState(m_loggerCount >= 1 && jobResult >= 1 ? 1 : 3);
+        break;
+    }
+    case 0: {
+        const int transfer = m_runJob(39, path, n);
+        if (transfer == 0) {
+            if (m_openViewer)
+                m_openViewer(Models::isLargerFamily(m_context.settings.ModelCode), path);
+        } else {
+            jobResult = transferFailure(transfer);
+        }
+        SetButtonState(1);
+        break;
+    }
+    case 1: {
+        showStatus(QStringLiteral("Receiving All Logger"));
+        const int code = TipusFitxer->isChecked() ? 40 : 41;
+        if (const int transfer = m_runJob(code, path, n); transfer != 0)
+            jobResult = transferFailure(transfer);
+        SetButtonState(1);
+        break;
+    }
+    case 3:
+        for (int row = 0; row <= kSlots; ++row) {
+            if (Graella->cell(5, row) != kMarked)
+                continue;
+            if (!printLogger(row - 1, jobResult))
+                break;
+        }
+        SetButtonState(1);
+        break;
+    default:
+        SetButtonState(1);
+        break;
+    }
+
+    if (jobResult < 0)
+        m_context.messages.ShowMessageCode(jobResult);
+    else
+        ReceiveAll->setEnabled(true);
+    showStatus(kReady);
+}

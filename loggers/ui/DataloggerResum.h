@@ -1,0 +1,177 @@
+// The datalogger index window: which of the meter's 55 logger slots hold a recording, and the
+// commands that receive, view and print them.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QDialog>
+#include <QHeaderView>
+#include <QTableView>
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QPrinter;
+class QPushButton;
+struct AppContext;
+
+// The index grid's cells, row 0 the titles and column 0 the slot numbers; the view shows both as
+// its headers so that they stay in place while the slots scroll.
+class IndexGridModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    static constexpr int kColumns = 6;
+    static constexpr int kRows = 56;
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // Out-of-range cells read as empty and are never written.
+    QString cell(int column, int row) const;
+    void setCell(int column, int row, const QString &text);
+
+private:
+    std::array<std::array<QString, kColumns>, kRows> m_cells;
+};
+
+class IndexGrid;
+
+// The title row and the slot column, drawn by the grid like every other cell.
+class IndexGridHeader : public QHeaderView
+{
+    Q_OBJECT
+public:
+    IndexGridHeader(Qt::Orientation orientation, IndexGrid *grid);
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
+
+private:
+    IndexGrid *m_grid;
+};
+
+// A grid of one fixed row and one fixed column that draws its own cells. A press or a double
+// click on a slot cell makes it the current cell and is reported; the fixed cells take none.
+class IndexGrid : public QTableView
+{
+    Q_OBJECT
+public:
+    using DrawCell = std::function<void(QPainter *, int column, int row, const QRect &)>;
+
+    explicit IndexGrid(QWidget *parent = nullptr);
+
+    QString cell(int column, int row) const { return m_model->cell(column, row); }
+    void setCell(int column, int row, const QString &text) { m_model->setCell(column, row, text); }
+
+    void setDrawCell(DrawCell draw) { m_drawCell = std::move(draw); }
+    void drawCell(QPainter *painter, int column, int row, const QRect &rect) const;
+    // Columns as the grid counts them: 0 is the slot column. Every row, the title row too,
+    // takes the one height.
+    void setColumnWidth(int column, int width);
+    void setRowHeight(int height);
+
+    // The current cell; (1, 1) until another is chosen.
+    int selectedColumn() const;
+    int selectedRow() const;
+    void selectCell(int column, int row);
+
+    // The rectangle of a slot cell in the viewport, for pressing it from outside; empty when it
+    // is out of range or scrolled out of view.
+    QRect cellRect(int column, int row) const;
+    void showRow(int row);
+
+Q_SIGNALS:
+    void cellClicked();
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+
+private:
+    IndexGridModel *m_model;
+    QWidget *m_corner = nullptr;
+    DrawCell m_drawCell;
+};
+
+// Runs one transfer job: 0 when the transfer window ended with OK, otherwise its result.
+using LoggerJobRunner = std::function<int(int code, const QString &path, int loggerNumber)>;
+// Opens the viewer of a model family (true: the larger one) on a received .log file, modally.
+using LoggerViewerOpener = std::function<void(bool largerFamily, const QString &path)>;
+
+// How the marked loggers reach the printer. By default the printout formatter and the text
+// printer on the window's printer; a test may record the calls instead.
+struct LoggerPrinting
+{
+    // The print file from the .log file: 0, or -1 when either file cannot be opened.
+    std::function<int(const QString &logPath, const QString &printPath, int modelCode)> format;
+    std::function<void(const QString &title)> setTitle;
+    std::function<void(const QString &printPath, int fontSize)> print;
+};
+
+class TResumLogger : public QDialog
+{
+    Q_OBJECT
+public:
+    TResumLogger(AppContext &context, QPrinter &printer, LoggerViewerOpener openViewer,
+                 QWidget *parent = nullptr);
+
+    // By default the transfer window, shown modally.
+    void setJobRunner(LoggerJobRunner runJob) { m_runJob = std::move(runJob); }
+    void setPrinting(LoggerPrinting printing) { m_printing = std::move(printing); }
+
+    int LoggerCount() const { return m_loggerCount; }
+    int MarkedCount() const { return m_markedCount; }
+
+    // Handlers.
+    void FormShow();
+    void ReceiveIndexClick();
+    void ReceiveAllClick();
+    void PrintLoggersClick();
+    void GraellaClick(); // a click or a double click
+    void PrintSetupClick();
+    void FontSizeCallClick();
+    void GraellaDrawCell(QPainter *painter, int column, int row, const QRect &rect) const;
+
+    // 0 all six commands off, 1 all on, 3 only Receive Index, Print Setup and Font Size.
+    void SetButtonState(int state);
+    // Fills the grid from an index file: 1 when a slot line followed "[LOGGERS]", else 0.
+    int ReadIndexFile(const QString &path);
+    void FillIndexRow(const QByteArray &line, int row);
+    void TogglePrintMark(int row);
+    // 0 receive the selected logger and view it, 1 receive all, 3 print the marked loggers,
+    // 22 receive the index.
+    void RunLoggerJob(int mode);
+
+    QLabel *Label2 = nullptr;
+    IndexGrid *Graella = nullptr;
+    QPushButton *ReceiveIndex = nullptr;
+    QPushButton *ReceiveAll = nullptr;
+    QCheckBox *TipusFitxer = nullptr;
+    QPushButton *PrintLoggers = nullptr;
+    QPushButton *PrintSetup = nullptr;
+    QPushButton *FontSizeCall = nullptr;
+    QLabel *Missatge = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormCreate();
+    void showStatus(const QString &text);
+    int runJob(int code, const QString &path, int loggerNumber);
+    // What a transfer that did not end with OK counts as: never a success.
+    int transferFailure(int result) const;
+    // Receives and prints one marked logger; false when the run has to stop.
+    bool printLogger(int n, int &jobResult);
+
+    AppContext &m_context;
+    LoggerViewerOpener m_openViewer;
+    LoggerJobRunner m_runJob;
+    LoggerPrinting m_printing;
+    int m_loggerCount = 0;
+    int m_markedCount = 0;
+};

@@ -1,0 +1,499 @@
+// The datalogger index window against the emulated meter: the index in the grid, the print
+// marks and their counter, the files each command writes and the jobs it runs.
+
+#include "app/ui/Program.h"
+#include "link/Models.h"
+#include "loggers/LoggerPrintout.h"
+#include "loggers/ui/DataloggerResum.h"
+#include "tests/support/Files.h"
+#include "tests/support/SimHarness.h"
+#include "tests/support/TestRig.h"
+#include "transfer/ui/FinestraTransmisio.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+struct Job
+{
+    int code;
+    QString path;
+    int loggerNumber;
+};
+
+// The built-in meter with only the given slots holding a logger (each a copy of the built-in
+// slot 0 run).
+sim::Scenario meterWithLoggersAt(std::initializer_list<int> slots,
+                                 const QString &model = QStringLiteral("KAVIRO-12 LT"))
+{
+    sim::Scenario scenario = meterScenario(model);
+    const sim::SimLogger run = scenario.loggers[0];
+    scenario.loggers = {};
+    for (int slot : slots)
+        scenario.loggers[slot] = run;
+    return scenario;
+}
+
+class LoggerIndexTest : public ::testing::Test
+{
+protected:
+    LoggerIndexTest()
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QDir(rig.base()).filePath("out.pdf"));
+    }
+
+    void startMeter(sim::Scenario scenario, int model = 44)
+    {
+        rig.settings.ModelCode = model;
+        meter = ::startMeter(rig, 1, std::move(scenario));
+        ASSERT_TRUE(meter);
+    }
+
+    // The window with the real transfer window (its waits shortened); the jobs it ran, the
+    // viewers it opened and, unless `realPrinting`, the printing calls are recorded.
+    TResumLogger &open(bool realPrinting = false)
+    {
+        window = std::make_unique<TResumLogger>(rig.context, printer,
+                                                [this](bool largerFamily, const QString &path) {
+                                                    viewers.emplace_back(largerFamily, path);
+                                                });
+        window->setJobRunner([this](int code, const QString &path, int loggerNumber) {
+            jobs.push_back({code, path, loggerNumber});
+            if (transferResult != 0)
+                return transferResult;
+            TTransmit transmit(rig.context, window.get());
+            transmit.setWaitScale(0.01);
+            transmit.SetJob(code, path, loggerNumber);
+            return transmit.exec() == QDialog::Accepted ? 0 : transmit.JobResult();
+        });
+        if (!realPrinting) {
+            LoggerPrinting printing;
+            printing.format = [this](const QString &log, const QString &print, int model) {
+                printed << QStringLiteral("format %1 %2 %3")
+                               .arg(QFileInfo(log).fileName(), QFileInfo(print).fileName())
+                               .arg(model);
+                return 0;
+            };
+            printing.setTitle = [this](const QString &title) {
+                printed << title;
+            };
+            printing.print = [this](const QString &path, int size) {
+                printed << QStringLiteral("print %1 %2").arg(QFileInfo(path).fileName()).arg(size);
+            };
+            window->setPrinting(printing);
+        }
+        window->show();
+        return *window;
+    }
+
+    // Presses and releases the mouse on a slot cell, as the user clicks it.
+    void click(int column, int row)
+    {
+        IndexGrid *grid = window->Graella;
+        grid->showRow(row);
+        const QRect rect = grid->cellRect(column, row);
+        ASSERT_FALSE(rect.isEmpty()) << column << "," << row;
+        QWidget *target = grid->viewport();
+        const QPointF at(rect.center());
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(target, &event);
+        }
+    }
+
+    void receiveIndex()
+    {
+        jobs.clear();
+        window->ReceiveIndex->click();
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(jobs[0].code, 38);
+        EXPECT_EQ(jobs[0].path, tempPath("logger.tlg"));
+        jobs.clear();
+    }
+
+    QString tempPath(const QString &name) const
+    {
+        return QDir::toNativeSeparators(QDir(rig.base()).filePath("temp/" + name));
+    }
+    QStringList row(int r) const
+    {
+        QStringList cells;
+        for (int column = 1; column <= 5; ++column)
+            cells << window->Graella->cell(column, r);
+        return cells;
+    }
+    // Which of the six commands are enabled, in the order Receive Index, Receive All, Single
+    // File, Print Loggers, Print Setup, Font Size.
+    std::vector<bool> commands() const
+    {
+        const TResumLogger &w = *window;
+        return {w.ReceiveIndex->isEnabled(), w.ReceiveAll->isEnabled(),
+                w.TipusFitxer->isEnabled(),  w.PrintLoggers->isEnabled(),
+                w.PrintSetup->isEnabled(),   w.FontSizeCall->isEnabled()};
+    }
+    bool askedForLoggers() const
+    {
+        for (const QByteArray &command : meter->commandTexts())
+            if (command.startsWith("*?GL"))
+                return true;
+        return false;
+    }
+
+    const std::vector<bool> kAll = {true, true, true, true, true, true};
+    const std::vector<bool> kIndexOnly = {true, false, false, false, true, true};
+
+    TestRig rig;
+    QPrinter printer;
+    std::unique_ptr<sim::Simulator> meter;
+    std::unique_ptr<TResumLogger> window;
+    std::vector<Job> jobs;
+    int transferResult = 0;
+    std::vector<std::pair<bool, QString>> viewers;
+    QStringList printed;
+};
+
+TEST_F(LoggerIndexTest, AMeterWithEverySlotEmpty)
+{
+    startMeter(meterWithLoggersAt({}));
+    TResumLogger &w = open();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Datalogger Index"));
+    EXPECT_EQ(w.Missatge->text(), QStringLiteral("Status:Ready"));
+    EXPECT_EQ(commands(), kIndexOnly);
+    EXPECT_EQ(row(0), QStringList({"TIME", "DATE", "AUDIO", "UNITS", "PRINT"}));
+    EXPECT_EQ(w.Graella->cell(0, 1), QStringLiteral("0"));
+    EXPECT_EQ(w.Graella->cell(0, 55), QStringLiteral("54"));
+
+    receiveIndex();
+    for (int r = 1; r <= 55; ++r)
+        ASSERT_EQ(row(r), QStringList({"---", "---", "---", "---", "N"})) << "row " << r;
+    EXPECT_EQ(w.LoggerCount(), 0);
+    EXPECT_EQ(w.MarkedCount(), 0);
+    // No logger: only Receive Index, Print Setup and Font Size, and Receive All again.
+    EXPECT_EQ(commands(), std::vector<bool>({true, true, false, false, true, true}));
+    EXPECT_EQ(w.Missatge->text(), QStringLiteral("Status : Ready"));
+    EXPECT_TRUE(rig.interaction.messages.empty());
+
+    // An empty slot starts nothing and cannot be marked.
+    meter->clearReceived();
+    click(1, 8);
+    click(5, 8);
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_TRUE(meter->commandTexts().isEmpty());
+    EXPECT_EQ(w.Graella->cell(5, 8), QStringLiteral("N"));
+    EXPECT_EQ(w.MarkedCount(), 0);
+    EXPECT_FALSE(w.PrintLoggers->isEnabled());
+}
+
+TEST_F(LoggerIndexTest, PrintMarksAndTheirCounter)
+{
+    startMeter(sim::Scenario::builtIn()); // loggers in slots 0, 2 and 3
+    TResumLogger &w = open();
+
+    // Before any index a mark can only be "N", and nothing is counted.
+    click(5, 1);
+    EXPECT_EQ(w.Graella->cell(5, 1), QStringLiteral("N"));
+    EXPECT_EQ(w.MarkedCount(), 0);
+    EXPECT_TRUE(jobs.empty());
+
+    receiveIndex();
+    EXPECT_EQ(row(1), QStringList({"09:15:30", "14/03/2024", "FM", "dBuV", "Y"}));
+    EXPECT_EQ(row(2), QStringList({"---", "---", "---", "---", "N"}));
+    EXPECT_EQ(row(3), QStringList({"08:05:00", "02/11/2023", "AM", "dBmV", "Y"}));
+    EXPECT_EQ(row(4).last(), QStringLiteral("Y"));
+    EXPECT_EQ(w.LoggerCount(), 3);
+    EXPECT_EQ(w.MarkedCount(), 3);
+    EXPECT_EQ(commands(), kAll);
+
+    struct Step
+    {
+        int row;
+        const char *mark;
+        int marked;
+    };
+    const Step steps[] = {
+        {2, "N", 3}, // an empty slot stays "N" and counts nothing
+        {1, "N", 2}, {3, "N", 1}, {4, "N", 0}, // Print Loggers goes off with the last mark
+        {4, "Y", 1}, {2, "N", 1}, {4, "N", 0}, {1, "Y", 1},
+    };
+    for (const Step &step : steps) {
+        click(5, step.row);
+        EXPECT_EQ(w.Graella->cell(5, step.row), QLatin1String(step.mark)) << "row " << step.row;
+        EXPECT_EQ(w.MarkedCount(), step.marked) << "row " << step.row;
+        EXPECT_EQ(w.PrintLoggers->isEnabled(), step.marked > 0) << "row " << step.row;
+    }
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_EQ(w.LoggerCount(), 3);
+}
+
+TEST_F(LoggerIndexTest, ClickingALoggerReceivesItAndOpensTheViewerOfTheFamily)
+{
+    struct Case
+    {
+        int code;
+        bool largerFamily;
+    };
+    for (const Case &c : {Case {44, true}, Case {43, false}}) {
+        SCOPED_TRACE(c.code);
+        meter.reset();
+        viewers.clear();
+        startMeter(meterWithLoggersAt({7}, Models::name(c.code)), c.code);
+        TResumLogger &w = open();
+        receiveIndex();
+        EXPECT_EQ(w.LoggerCount(), 1);
+
+        click(2, 8); // slot 7's date
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(jobs[0].code, 39);
+        EXPECT_EQ(jobs[0].path, tempPath("temp07.log"));
+        EXPECT_EQ(jobs[0].loggerNumber, 7);
+        EXPECT_TRUE(readAll(tempPath("temp07.log")).contains("[MEASURES]"));
+        ASSERT_EQ(viewers.size(), 1u);
+        EXPECT_EQ(viewers[0], std::make_pair(c.largerFamily, tempPath("temp07.log")));
+        EXPECT_EQ(commands(), kAll);
+        EXPECT_EQ(w.Missatge->text(), QStringLiteral("Status : Ready"));
+        EXPECT_TRUE(rig.interaction.messages.empty());
+        jobs.clear();
+    }
+}
+
+TEST_F(LoggerIndexTest, ReceiveAllRunsTheJobOfTheSingleFileBox)
+{
+    struct Case
+    {
+        const char *name;
+        bool singleFile;
+        int code;
+        QStringList files;
+    };
+    const Case cases[] = {
+        {"one file each", false, 41, {"temp00.log", "temp02.log", "temp03.log"}},
+        // The one file is named after the selected row: slot 3 here.
+        {"single file", true, 40, {"temp03.log"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        meter.reset();
+        QDir(rig.base() + "/temp").removeRecursively();
+        startMeter(sim::Scenario::builtIn());
+        TResumLogger &w = open();
+        receiveIndex();
+        w.Graella->selectCell(1, 4);
+        w.TipusFitxer->setChecked(c.singleFile);
+        w.ReceiveAll->click();
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(jobs[0].code, c.code);
+        EXPECT_EQ(QDir(rig.base() + "/temp").entryList({"temp*.log"}, QDir::Files, QDir::Name),
+                  c.files);
+        EXPECT_EQ(readAll(tempPath("temp03.log")).contains("MULTIPLE LOGGER FILE"), c.singleFile);
+        EXPECT_TRUE(viewers.empty());
+        EXPECT_EQ(commands(), kAll);
+        EXPECT_EQ(w.Missatge->text(), QStringLiteral("Status : Ready"));
+        jobs.clear();
+    }
+}
+
+TEST_F(LoggerIndexTest, PrintingTheMarkedLoggers)
+{
+    startMeter(meterWithLoggersAt({2, 7}));
+    rig.settings.PrintFontSize = 9;
+    TResumLogger &w = open();
+    receiveIndex();
+    click(5, 3); // slot 2 unmarked: only slot 7 is printed
+    w.PrintLoggers->click();
+
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].code, 39);
+    EXPECT_EQ(jobs[0].path, tempPath("prtemp07.log"));
+    EXPECT_EQ(jobs[0].loggerNumber, 7);
+    EXPECT_TRUE(readAll(tempPath("prtemp07.log")).contains("[MEASURES]"));
+    EXPECT_EQ(
+        printed,
+        QStringList({"format prtemp07.log print07.txt 44", "DATALOGGER 7", "print print07.txt 9"}));
+    EXPECT_EQ(commands(), kAll);
+    EXPECT_EQ(w.Missatge->text(), QStringLiteral("Status : Ready"));
+    EXPECT_TRUE(rig.interaction.messages.empty());
+
+    // With no mark left nothing is received nor printed; the commands all come back.
+    click(5, 8);
+    jobs.clear();
+    printed.clear();
+    meter->clearReceived();
+    w.PrintLoggersClick();
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_TRUE(printed.isEmpty());
+    EXPECT_FALSE(askedForLoggers());
+    EXPECT_EQ(commands(), kAll);
+    EXPECT_TRUE(rig.interaction.messages.empty());
+}
+
+TEST_F(LoggerIndexTest, PrintingSlot7OnTheRealPrinter)
+{
+    startMeter(meterWithLoggersAt({7}));
+    open(true);
+    receiveIndex();
+    window->PrintLoggers->click();
+    ASSERT_TRUE(readAll(tempPath("prtemp07.log")).contains("[MEASURES]"));
+
+    // Needs the printout formatter: skipped where it is not built yet.
+    const QString probe = QDir(rig.base()).filePath("probe.txt");
+    if (LoggerPrintout::FormatLoggerPrintout(tempPath("prtemp07.log"), probe, 44) != 0)
+        GTEST_SKIP() << "the printout formatter is not built";
+    EXPECT_TRUE(QFileInfo::exists(tempPath("print07.txt")));
+    EXPECT_EQ(printer.docName(), QStringLiteral("DATALOGGER 7"));
+    EXPECT_TRUE(rig.interaction.messages.empty());
+    EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 0);
+}
+
+TEST_F(LoggerIndexTest, AFailedCheckOrTransferRunsNothingMore)
+{
+    struct Case
+    {
+        const char *name;
+        bool meterPresent;
+        sim::MeterState state;
+        int transferResult;
+        QStringList messages;
+        QString status;
+        bool printed;
+    };
+    const Case cases[] = {
+        {"no meter",
+         false,
+         sim::MeterState::Version,
+         0,
+         {"Communication Error (-96)"},
+         "Communication Error",
+         false},
+        {"meter in its loader",
+         true,
+         sim::MeterState::Loader,
+         0,
+         {"Error : Device State Not Saved (-92)"},
+         "Status : Ready",
+         false},
+        // A transfer that could not open the port never counts as done: the older file of
+        // that name is not printed.
+        {"port not opened",
+         true,
+         sim::MeterState::Version,
+         54,
+         {"Error : Unable To Open Comunication (-89)"},
+         "Status : Ready",
+         false},
+        {"cancelled",
+         true,
+         sim::MeterState::Version,
+         -98,
+         {"User  Break (-98)"},
+         "Status : Ready",
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        meter.reset();
+        rig.interaction.messages.clear();
+        printed.clear();
+        QDir().mkpath(rig.base() + "/temp");
+        writeAll(tempPath("prtemp07.log"), "an older logger\r\n");
+        TResumLogger &w = open();
+        if (c.meterPresent) {
+            startMeter(meterWithLoggersAt({7}));
+            receiveIndex();
+        }
+        // The same path whatever the index shows: the print run only reads the marks.
+        w.Graella->setCell(5, 8, QStringLiteral("Y"));
+        w.SetButtonState(1);
+        if (c.meterPresent)
+            meter->setState(c.state);
+        transferResult = c.transferResult;
+        w.PrintLoggers->click();
+        transferResult = 0;
+
+        EXPECT_EQ(rig.interaction.messageTexts(), c.messages);
+        EXPECT_EQ(w.Missatge->text(), c.status);
+        EXPECT_TRUE(printed.isEmpty());
+        EXPECT_EQ(readAll(tempPath("prtemp07.log")), QByteArray("an older logger\r\n"));
+        jobs.clear();
+    }
+}
+
+TEST_F(LoggerIndexTest, AnIndexFileKeepsEverySlotOnItsOwnRow)
+{
+    startMeter(sim::Scenario::builtIn());
+    TResumLogger &w = open();
+    receiveIndex();
+    std::vector<QStringList> received;
+    for (int r = 1; r <= 55; ++r)
+        received.push_back(row(r));
+
+    // A slot line far longer than any answer, and more lines than the meter has slots.
+    QByteArrayList lines = readAll(tempPath("logger.tlg")).split('\n');
+    const int first = static_cast<int>(lines.indexOf(QByteArray("[LOGGERS]\r"))) + 1;
+    ASSERT_GT(first, 0);
+    lines[first] = lines[first].chopped(1) + QByteArray(150, '7') + '\r';
+    for (int i = 0; i < 20; ++i)
+        lines.insert(first + 55, lines[first]);
+    const QString path = QDir(rig.base()).filePath("long.tlg");
+    writeAll(path, lines.join('\n'));
+
+    for (int r = 1; r <= 55; ++r)
+        w.Graella->setCell(5, r, QString());
+    EXPECT_EQ(w.ReadIndexFile(path), 1);
+    for (int r = 1; r <= 55; ++r)
+        EXPECT_EQ(row(r), received[r - 1]) << "row " << r;
+    EXPECT_EQ(w.LoggerCount(), 3);
+    EXPECT_EQ(w.MarkedCount(), 3);
+    EXPECT_EQ(w.ReadIndexFile(QDir(rig.base()).filePath("missing.tlg")), 0);
+}
+
+TEST(LoggerIndexCommand, EveryEntryOfTheMainWindowOpensAFreshIndex)
+{
+    QTemporaryDir folder;
+    Program program(folder.path());
+    TMainWindow &main = *program.MainWindow;
+    const std::pair<const char *, std::function<void()>> entries[] = {
+        {"tool button",
+         [&] {
+             main.BotoLoggers->click();
+         }},
+        {"menu",
+         [&] {
+             main.ReceiveLogger->trigger();
+         }},
+        {"quick menu",
+         [&] {
+             main.RapidDataloggerIndex->trigger();
+         }},
+    };
+    EXPECT_TRUE(main.BotoLoggers->isEnabled());
+    EXPECT_TRUE(main.ReceiveLogger->isEnabled());
+    EXPECT_TRUE(main.RapidDataloggerIndex->isEnabled());
+    for (const auto &[name, choose] : entries) {
+        SCOPED_TRACE(name);
+        QString opened;
+        QTimer::singleShot(50, [&] {
+            if (auto *index = qobject_cast<TResumLogger *>(QApplication::activeModalWidget())) {
+                opened = index->windowTitle() + " " + index->Missatge->text();
+                index->reject();
+            }
+        });
+        choose();
+        EXPECT_EQ(opened, QStringLiteral("Datalogger Index Status:Ready"));
+        EXPECT_TRUE(main.findChildren<TResumLogger *>().isEmpty());
+    }
+}
+
+} // namespace
