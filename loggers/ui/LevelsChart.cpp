@@ -145,14 +145,24 @@ void LevelsChart::paintEvent(QPaintEvent *)
                         {QStringLiteral("Under"), kUnder, 2},
                         {QStringLiteral("Over"), kOver, 3},
                         {QStringLiteral("Threshold"), kThreshold, 1}};
-    double x = width() - 10;
-    const double keyY = 8 + metrics.ascent() / 2.0 + 1;
+    // The legend sits right of the title, or on a line of its own when they would meet.
+    int legendWidth = 0;
+    for (const Key &key : keys) {
+        if (key.kind != 1 || m_levels.hasThreshold)
+            legendWidth += metrics.horizontalAdvance(key.text) + 26;
+    }
+    const bool legendBelow
+        = QFontMetrics(bold).horizontalAdvance(title) + legendWidth + 30 > width();
+    const int legendLine = legendBelow ? 1 : 0;
+    double x = legendBelow ? 10 + legendWidth : width() - 10;
+    const double textY = 8 + metrics.ascent() + legendLine * (lineHeight + 2);
+    const double keyY = textY - metrics.ascent() / 2.0 + 1;
     for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) {
         if (key->kind == 1 && !m_levels.hasThreshold)
             continue;
         x -= metrics.horizontalAdvance(key->text);
         painter.setPen(kAxisText);
-        painter.drawText(QPointF(x, 8 + metrics.ascent()), key->text);
+        painter.drawText(QPointF(x, textY), key->text);
         x -= 16;
         if (key->kind == 0) {
             painter.fillRect(QRectF(x, keyY - 4, 10, 8), key->colour);
@@ -187,8 +197,9 @@ void LevelsChart::paintEvent(QPaintEvent *)
     // Names lie flat while they fit their slot, else they stand up.
     const bool upright = widestName + 4 > slot;
     const double namesHeight = upright ? widestName + 8 : lineHeight + 6;
-    const QRectF plot(plotLeft, 16 + lineHeight * 2, plotRight - plotLeft,
-                      height() - 16 - lineHeight * 2 - namesHeight - 8);
+    const double plotTop = 16 + lineHeight * (2 + legendLine);
+    const QRectF plot(plotLeft, plotTop, plotRight - plotLeft,
+                      height() - plotTop - namesHeight - 8);
     if (plot.height() < 20 || slot < 1)
         return;
     const auto yOf = [&](double value) {
@@ -211,7 +222,6 @@ void LevelsChart::paintEvent(QPaintEvent *)
     const double barWidth = std::max(1.0, std::min(slot * 0.7, 36.0));
     const int nameEvery = upright ? std::max(1, static_cast<int>(std::ceil(lineHeight / slot)))
                                   : 1;
-    const bool values = slot >= metrics.horizontalAdvance(QStringLiteral(">120")) + 2;
     for (qsizetype i = 0; i < count; ++i) {
         const LevelBar &bar = m_levels.bars[i];
         const double centre = plot.left() + slot * (static_cast<double>(i) + 0.5);
@@ -236,7 +246,7 @@ void LevelsChart::paintEvent(QPaintEvent *)
                 drawTriangle(painter, QPointF(centre, top - 1 - std::min(6.0, barWidth / 2)),
                              std::min(6.0, barWidth / 2), true, kOver);
         }
-        if (values) {
+        if (metrics.horizontalAdvance(bar.text) + 2 <= slot) {
             painter.setPen(bar.over ? kOver : bar.under ? kUnder.darker(140) : kAxisText);
             const double labelBottom = top - (bar.over ? std::min(6.0, barWidth / 2) + 2 : 1);
             painter.drawText(QRectF(centre - slot / 2, labelBottom - lineHeight, slot, lineHeight),
