@@ -19,6 +19,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 #include <QThread>
 #include <cstdio>
 #include <memory>
@@ -79,6 +82,22 @@ int main(int argc, char **argv)
         ok = save(viewer->Levels->grab().toImage(),
                   QDir(out).filePath(name + QStringLiteral("-levels.png")))
             && ok;
+        if (i == 2) {
+            // The File menu of the first viewer, open: a window of its own, so take the screen.
+            auto *bar = viewer->findChild<QMenuBar *>();
+            QMenu *file = bar ? bar->actions().value(0)->menu() : nullptr;
+            if (file) {
+                file->popup(viewer->mapToGlobal(bar->geometry().bottomLeft()));
+                settle();
+                const QRect area = viewer->frameGeometry().intersected(
+                    file->geometry().adjusted(-10, -40, 160, 10));
+                const QPixmap screen = viewer->screen()->grabWindow(0, area.x(), area.y(),
+                                                                    area.width(), area.height());
+                ok = save(screen.toImage(), QDir(out).filePath(name + QStringLiteral("-menu.png")))
+                    && ok;
+                file->close();
+            }
+        }
         viewer->hide();
     }
     return ok ? 0 : 1;
