@@ -5,7 +5,6 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
-
 #include <algorithm>
 #include <climits>
 #include <filesystem>
@@ -15,8 +14,9 @@ namespace LoggerFile {
 namespace {
 
 const char *const kKeys[KeyCount] = {
-    "LOGGER NUMBER", "LOCATION",     "TIME",         "DATE",           "AUDIO CARRIER SIGNAL",
-    "AUDIO FREQUENCY", "UNITS",      "THRESHOLD LEVEL", "CHANNEL PLAN", "CHANNEL NUMBER",
+    "LOGGER NUMBER",        "LOCATION",        "TIME",  "DATE",
+    "AUDIO CARRIER SIGNAL", "AUDIO FREQUENCY", "UNITS", "THRESHOLD LEVEL",
+    "CHANNEL PLAN",         "CHANNEL NUMBER",
 };
 const QByteArray kTypeKey = "LOGGER TYPE";
 const QByteArray kTitleKey = "NUMBER,CHANNEL,FREQUENCY";
@@ -238,8 +238,8 @@ QStringList FillLoggerRow(const QByteArray &line, const ViewerFamily &family, in
 
 bool isGrayCell(const ViewerFamily &family, const QStringList &row, int column)
 {
-    return family.grayRule && column >= 4 && column <= 6
-        && family.channelPowerColumn < row.size() && row[family.channelPowerColumn].isEmpty();
+    return family.grayRule && column >= 4 && column <= 6 && family.channelPowerColumn < row.size()
+        && row[family.channelPowerColumn].isEmpty();
 }
 
 bool CopyWithLocation(const QString &source, const QString &target, const QString &location)

@@ -4,7 +4,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
 #include <array>
 
 // A .log file as the datalogger viewers read it: the header values, the measurement rows placed

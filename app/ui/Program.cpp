@@ -53,8 +53,8 @@ Program::Program(const StartupFolders &folders)
         editor.exec();
     });
     MainWindow->wireLoggerViewer([this](bool largerFamily, const QString &path) {
-        QWidget *parent = QApplication::activeWindow() ? QApplication::activeWindow()
-                                                       : MainWindow.get();
+        QWidget *parent
+            = QApplication::activeWindow() ? QApplication::activeWindow() : MainWindow.get();
         std::unique_ptr<DataloggerViewer> viewer;
         if (largerFamily)
             viewer = std::make_unique<TKv12Datalogger>(context, interaction.printer(), parent);

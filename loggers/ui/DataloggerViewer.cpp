@@ -39,7 +39,10 @@ const QColor kGridLine(150, 150, 150);
 class LoggerCellDelegate : public QStyledItemDelegate
 {
 public:
-    explicit LoggerCellDelegate(LoggerGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) { }
+    explicit LoggerCellDelegate(LoggerGrid *grid)
+        : QStyledItemDelegate(grid)
+        , m_grid(grid)
+    { }
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override
     {
@@ -54,7 +57,9 @@ private:
 class LoggerGridHeader : public QHeaderView
 {
 public:
-    explicit LoggerGridHeader(LoggerGrid *grid) : QHeaderView(Qt::Horizontal, grid), m_grid(grid)
+    explicit LoggerGridHeader(LoggerGrid *grid)
+        : QHeaderView(Qt::Horizontal, grid)
+        , m_grid(grid)
     {
         setSectionResizeMode(QHeaderView::Fixed);
         setDefaultSectionSize(kColumnWidth);
@@ -157,8 +162,8 @@ LoggerGrid::LoggerGrid(int columns, QWidget *parent)
         blank << QString();
     m_model->setTitles(blank);
     const int frame = 2 * frameWidth();
-    setMinimumWidth(columns * kColumnWidth + frame + style()->pixelMetric(QStyle::PM_ScrollBarExtent)
-                    + 1);
+    setMinimumWidth(columns * kColumnWidth + frame
+                    + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 1);
     setMinimumHeight(kRowHeight * (kVisibleRows + 1) + frame);
 }
 
@@ -200,10 +205,9 @@ DataloggerViewer::DataloggerViewer(AppContext &context, QPrinter &printer,
     Threshold = edit("Threshold", true);
 
     Grid = new LoggerGrid(family.columnCount(), this);
-    Grid->setDrawCell(
-        [this](QPainter *painter, int column, int row, const QRect &rect) {
-            DrawCell(painter, column, row, rect);
-        });
+    Grid->setDrawCell([this](QPainter *painter, int column, int row, const QRect &rect) {
+        DrawCell(painter, column, row, rect);
+    });
     Levels = new LevelsChart(this);
 
     Imprimir = new QPushButton(QStringLiteral("Print"), this);
@@ -223,10 +227,10 @@ DataloggerViewer::DataloggerViewer(AppContext &context, QPrinter &printer,
     file->addSeparator();
     FontSize1 = file->addAction(QStringLiteral("Font Size"), this, [this] { FontSize1Click(); });
     Print1 = file->addAction(QStringLiteral("Print"), this, [this] { Print1Click(); });
-    PrintPreview1 = file->addAction(QStringLiteral("Print Preview"), this,
-                                    [this] { PrintPreview1Click(); });
-    PrintSetup1 = file->addAction(QStringLiteral("Print Setup"), this,
-                                  [this] { PrintSetup1Click(); });
+    PrintPreview1
+        = file->addAction(QStringLiteral("Print Preview"), this, [this] { PrintPreview1Click(); });
+    PrintSetup1
+        = file->addAction(QStringLiteral("Print Setup"), this, [this] { PrintSetup1Click(); });
     file->addSeparator();
     Exit1 = file->addAction(QStringLiteral("Exit"), this, [this] { Exit1Click(); });
 
@@ -252,8 +256,8 @@ void DataloggerViewer::buildLayout()
         {"Threshold", Threshold},
     };
     for (int i = 0; i < 8; ++i) {
-        const QString text = header[i].first ? QString::fromLatin1(header[i].first)
-                                             : m_family.channelNumberLabel;
+        const QString text
+            = header[i].first ? QString::fromLatin1(header[i].first) : m_family.channelNumberLabel;
         auto *label = new QLabel(text, DadesGroup);
         label->setBuddy(header[i].second);
         // Four fields to a row across the top, or one column beside the grid.
@@ -355,8 +359,8 @@ void DataloggerViewer::LoadLogger()
 void DataloggerViewer::showContents()
 {
     using namespace LoggerFile;
-    QLineEdit *const edits[KeyCount] = {LoggerNumber, Location, Time,  Date,
-                                        AudioCarrier, AudioFrequency, Units, Threshold,
+    QLineEdit *const edits[KeyCount] = {LoggerNumber,    Location,         Time,  Date,
+                                        AudioCarrier,    AudioFrequency,   Units, Threshold,
                                         ChannelPlanName, ChannelPlanNumber};
     for (int key = 0; key < KeyCount; ++key) {
         edits[key]->setText(m_contents.values[key]);
@@ -465,8 +469,8 @@ void DataloggerViewer::Save1Click()
     if (!m_hasFile)
         return;
     // Through a work copy: the opened file is replaced only by a complete copy.
-    const QString work = WorkFiles::freeFile(m_context.settings.BaseDirectory,
-                                             WorkFiles::ViewerCopyFile);
+    const QString work
+        = WorkFiles::freeFile(m_context.settings.BaseDirectory, WorkFiles::ViewerCopyFile);
     if (LoggerFile::CopyWithLocation(m_loggerFile, work, Location->text()))
         copyTextFile(work, m_loggerFile);
     QFile::remove(work);

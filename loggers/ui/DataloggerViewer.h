@@ -62,8 +62,8 @@ private:
 class DataloggerViewer : public QDialog
 {
 public:
-    DataloggerViewer(AppContext &context, QPrinter &printer,
-                     const LoggerFile::ViewerFamily &family, QWidget *parent = nullptr);
+    DataloggerViewer(AppContext &context, QPrinter &printer, const LoggerFile::ViewerFamily &family,
+                     QWidget *parent = nullptr);
 
     // The file to show; an empty path shows an empty viewer.
     void SetLoggerFile(const QString &path);

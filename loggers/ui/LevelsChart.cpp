@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -98,7 +97,8 @@ LevelsData levelsOf(const LoggerFile::LoggerContents &contents,
     return levels;
 }
 
-LevelsChart::LevelsChart(QWidget *parent) : QWidget(parent)
+LevelsChart::LevelsChart(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("Levels"));
     setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -130,8 +130,8 @@ void LevelsChart::paintEvent(QPaintEvent *)
     painter.setPen(kAxisText);
     const QString title = m_levels.units.isEmpty()
         ? QStringLiteral("Levels")
-        : QStringLiteral("Levels (%1)").arg(QString(m_levels.units).replace(QLatin1String("u"),
-                                                                           QChar(0x00B5)));
+        : QStringLiteral("Levels (%1)")
+              .arg(QString(m_levels.units).replace(QLatin1String("u"), QChar(0x00B5)));
     painter.drawText(QPointF(10, 8 + metrics.ascent()), title);
     painter.setFont(font);
     struct Key
@@ -220,8 +220,7 @@ void LevelsChart::paintEvent(QPaintEvent *)
 
     // The bars; the label of a name or a value is left out when its slot is too narrow.
     const double barWidth = std::max(1.0, std::min(slot * 0.7, 36.0));
-    const int nameEvery = upright ? std::max(1, static_cast<int>(std::ceil(lineHeight / slot)))
-                                  : 1;
+    const int nameEvery = upright ? std::max(1, static_cast<int>(std::ceil(lineHeight / slot))) : 1;
     for (qsizetype i = 0; i < count; ++i) {
         const LevelBar &bar = m_levels.bars[i];
         const double centre = plot.left() + slot * (static_cast<double>(i) + 0.5);
@@ -258,8 +257,7 @@ void LevelsChart::paintEvent(QPaintEvent *)
                 painter.save();
                 painter.translate(centre + metrics.ascent() / 2.0 - 1, plot.bottom() + 4);
                 painter.rotate(-90);
-                painter.drawText(QRectF(-widestName, -metrics.ascent(), widestName,
-                                        lineHeight),
+                painter.drawText(QRectF(-widestName, -metrics.ascent(), widestName, lineHeight),
                                  Qt::AlignRight | Qt::AlignTop, bar.name);
                 painter.restore();
             } else {

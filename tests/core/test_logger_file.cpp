@@ -202,7 +202,8 @@ TEST(LoggerFileRows, MappingOfBothFamilies)
 
 TEST(LoggerFileRows, GrayModulationWithoutChannelPower)
 {
-    const QStringList analogue = FillLoggerRow("1,E05,175.25,7.00,0.00,  ,  ,  ,71,45,48,  ,  ", kv12Family(), 3);
+    const QStringList analogue
+        = FillLoggerRow("1,E05,175.25,7.00,0.00,  ,  ,  ,71,45,48,  ,  ", kv12Family(), 3);
     const QStringList digital
         = FillLoggerRow("1,C21,474.00,8.00,0.00,QAM64,C,6900, , , ,52,>32", kv12Family(), 3);
     for (int column = 0; column < 13; ++column) {
@@ -236,17 +237,16 @@ TEST(LoggerFileWrite, LocationReplacedAndNothingLost)
     EXPECT_EQ(readAll(source), QByteArray(original).replace("=Roof", "=Mast 2"));
 
     // A source that cannot be read leaves the target as it was.
-    EXPECT_FALSE(CopyWithLocation(dir.filePath(QStringLiteral("none.log")), target,
-                                  QStringLiteral("z")));
+    EXPECT_FALSE(
+        CopyWithLocation(dir.filePath(QStringLiteral("none.log")), target, QStringLiteral("z")));
     EXPECT_EQ(readAll(target), expected);
 }
 
 TEST(LoggerFileWrite, CsvQuotesAndTrims)
 {
     LoggerContents contents;
-    ASSERT_EQ(read(head("", 2, 1) + "     1,    C21,   474.00,     8.00,  0.00,   60\r\n",
-                   contents),
-              0);
+    ASSERT_EQ(
+        read(head("", 2, 1) + "     1,    C21,   474.00,     8.00,  0.00,   60\r\n", contents), 0);
     contents.values[LocationKey] = QStringLiteral(" Roof, \"north\" mast ");
     contents.values[UnitsKey] = QStringLiteral("dB\u00B5V");
     const QByteArray csv = csvText(contents, kv12Family());

@@ -100,8 +100,8 @@ TEST_F(ViewerTest, LoadsAfterItsTimerIntoEditsGridAndLevels)
     EXPECT_EQ(viewer.ChannelPlanNumber->text(), "3");
     EXPECT_EQ(viewer.loggerType(), 3);
     EXPECT_EQ(viewer.Location->maxLength(), 69);
-    const QStringList row1 = {"CH21", "474.00", "8.00", "-1.25", "QAM64", "DVB", "6875",
-                              "",     "",       "",     "65",    "34",    ""};
+    const QStringList row1
+        = {"CH21", "474.00", "8.00", "-1.25", "QAM64", "DVB", "6875", "", "", "", "65", "34", ""};
     for (int column = 0; column < 13; ++column)
         EXPECT_EQ(viewer.LoggerKv12->cell(column, 1), row1[column]) << column;
     EXPECT_EQ(viewer.LoggerKv12->cell(7, 3), "<40");
@@ -115,6 +115,11 @@ TEST_F(ViewerTest, LoadsAfterItsTimerIntoEditsGridAndLevels)
     EXPECT_TRUE(levels.bars[2].under);
     EXPECT_FALSE(levels.hasThreshold) << "OFF";
     EXPECT_TRUE(rig.interaction.messages.empty());
+
+    // Printing needs the logger number as an integer; without one it says so and prints nothing.
+    viewer.LoggerNumber->setText(QStringLiteral("7a"));
+    viewer.ImprimirClick();
+    EXPECT_EQ(rig.interaction.messageTexts(), QStringList {"'7a' is not a valid integer value"});
 }
 
 TEST_F(ViewerTest, FailuresShowTheirOneMessageAndClose)
@@ -202,9 +207,10 @@ TEST_F(ViewerTest, ExportCsvWritesWhatIsShown)
 {
     TKv6Datalogger viewer(rig.context, printer);
     rig.settings.ModelCode = 45;
-    writeAll(logPath, QByteArray(kType3)
-                          .replace("DEVICE=KAVIRO-12 LT\r\n", "")
-                          .replace("LOGGER TYPE=3", "LOGGER TYPE=1"));
+    writeAll(logPath,
+             QByteArray(kType3)
+                 .replace("DEVICE=KAVIRO-12 LT\r\n", "")
+                 .replace("LOGGER TYPE=3", "LOGGER TYPE=1"));
     open(viewer);
     viewer.Location->setText(QStringLiteral("Roof, north"));
     const QString csv = QDir(rig.base()).filePath(QStringLiteral("logger.csv"));
