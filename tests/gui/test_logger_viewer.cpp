@@ -1,6 +1,7 @@
 // The datalogger viewers: loading after the timer, the grid and the levels picture, the failures
 // that close the window, Save / Save As and the CSV export.
 
+#include "app/ui/Program.h"
 #include "loggers/ui/DataloggerKv12.h"
 #include "loggers/ui/DataloggerKv6.h"
 #include "loggers/ui/LevelsChart.h"
@@ -12,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -221,4 +223,32 @@ TEST_F(ViewerTest, ExportCsvWritesWhatIsShown)
     EXPECT_TRUE(text.contains("Name,Freq,Bw,Offset,Level,V/A,C/N,Ch.Pwr,Dig.C/N\r\n"));
     EXPECT_TRUE(text.endsWith("S10,231.25,8.00,0.50,<40,,,,\r\n")) << text.toStdString();
     EXPECT_EQ(readAll(logPath).count("Roof"), 0) << "exporting saves nothing";
+}
+
+TEST(LoggerViewerCommand, WiredWhereTheProgramIsAssembled)
+{
+    QTemporaryDir folder;
+    Program program(folder.path());
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("temp00.log"));
+    writeAll(path, QByteArray(kType3).replace("DEVICE=KAVIRO-12 LT\r\n", ""));
+    for (const bool larger : {true, false}) {
+        SCOPED_TRACE(larger ? "larger family" : "smaller family");
+        QString opened;
+        // Checked once the viewer has loaded, then closed like the user would.
+        auto *check = new QTimer;
+        check->setInterval(20);
+        QObject::connect(check, &QTimer::timeout, [&] {
+            auto *viewer = dynamic_cast<DataloggerViewer *>(QApplication::activeModalWidget());
+            if (!viewer || viewer->windowTitle() != path)
+                return;
+            opened = QLatin1String(dynamic_cast<TKv12Datalogger *>(viewer) ? "Kv12" : "")
+                + (dynamic_cast<TKv6Datalogger *>(viewer) ? "Kv6" : "") + ' '
+                + viewer->LoggerNumber->text();
+            viewer->close();
+        });
+        check->start();
+        program.MainWindow->openLoggerViewer(larger, path);
+        delete check;
+        EXPECT_EQ(opened, larger ? "Kv12 0" : "Kv6 0");
+    }
 }
