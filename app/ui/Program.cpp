@@ -1,6 +1,8 @@
 #include "app/ui/Program.h"
 
 #include "app/ui/Look.h"
+#include "loggers/ui/DataloggerKv12.h"
+#include "loggers/ui/DataloggerKv6.h"
 #include "loggers/ui/DataloggerResum.h"
 #include "plans/ui/EditorGrupCanals.h"
 #include "transfer/ui/LlistatFirmware.h"
@@ -59,6 +61,17 @@ Program::Program(const StartupFolders &folders)
             },
             MainWindow.get());
         index.exec();
+    });
+    MainWindow->wireLoggerViewer([this](bool largerFamily, const QString &path) {
+        QWidget *parent
+            = QApplication::activeWindow() ? QApplication::activeWindow() : MainWindow.get();
+        std::unique_ptr<DataloggerViewer> viewer;
+        if (largerFamily)
+            viewer = std::make_unique<TKv12Datalogger>(context, interaction.printer(), parent);
+        else
+            viewer = std::make_unique<TKv6Datalogger>(context, interaction.printer(), parent);
+        viewer->SetLoggerFile(path);
+        viewer->exec();
     });
     interaction.setRetryWindow(BuscarDeNou.get());
 }

@@ -1,0 +1,104 @@
+// Pictures of the datalogger viewers for review: each .log file given is shown in the viewer of
+// its model's family, and the window and its levels picture are saved. Make the files with
+// kaviro-sim and `kaviro-cli loggers get N`, then run under a display (for example xvfb-run):
+//   bench_gui_viewer_shots OUT-FOLDER MODEL FILE.log NAME [MODEL FILE.log NAME]...
+// which writes OUT-FOLDER/NAME.png and OUT-FOLDER/NAME-levels.png.
+
+#include "app/AppContext.h"
+#include "app/Messages.h"
+#include "app/RunSettings.h"
+#include "app/ui/QtInteraction.h"
+#include "link/Clock.h"
+#include "link/Models.h"
+#include "link/PortMap.h"
+#include "link/PortSerie.h"
+#include "link/QtSerialDevice.h"
+#include "loggers/ui/DataloggerKv12.h"
+#include "loggers/ui/DataloggerKv6.h"
+#include "loggers/ui/LevelsChart.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QThread>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+void settle(int rounds = 20)
+{
+    for (int i = 0; i < rounds; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(20);
+    }
+}
+
+bool save(const QImage &image, const QString &path)
+{
+    const bool saved = image.save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 5 || (argc - 2) % 3 != 0) {
+        std::fprintf(stderr, "usage: %s OUT MODEL FILE NAME [MODEL FILE NAME]...\n", argv[0]);
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+
+    RunSettings settings;
+    settings.BaseDirectory = QDir::tempPath();
+    QtSerialDevice device;
+    SystemPortMap ports(settings);
+    PortSerie port(device, ports, SteadyClock::instance(), settings);
+    QtInteraction interaction;
+    Messages messages(interaction);
+    AppContext context {settings, port, interaction, messages, SteadyClock::instance(), {}};
+
+    bool ok = true;
+    for (int i = 2; i + 2 < argc; i += 3) {
+        settings.ModelCode = QString::fromLocal8Bit(argv[i]).toInt();
+        const QString file = QString::fromLocal8Bit(argv[i + 1]);
+        const QString name = QString::fromLocal8Bit(argv[i + 2]);
+        std::unique_ptr<DataloggerViewer> viewer;
+        if (Models::isLargerFamily(settings.ModelCode))
+            viewer = std::make_unique<TKv12Datalogger>(context, interaction.printer());
+        else
+            viewer = std::make_unique<TKv6Datalogger>(context, interaction.printer());
+        viewer->SetLoggerFile(file);
+        viewer->show();
+        settle(30); // past the 250 ms load
+        ok = save(viewer->grab().toImage(), QDir(out).filePath(name + QStringLiteral(".png")))
+            && ok;
+        ok = save(viewer->Levels->grab().toImage(),
+                  QDir(out).filePath(name + QStringLiteral("-levels.png")))
+            && ok;
+        if (i == 2) {
+            // The File menu of the first viewer, open: a window of its own, so take the screen.
+            auto *bar = viewer->findChild<QMenuBar *>();
+            QMenu *file = bar ? bar->actions().value(0)->menu() : nullptr;
+            if (file) {
+                file->popup(viewer->mapToGlobal(bar->geometry().bottomLeft()));
+                settle();
+                const QRect area = viewer->frameGeometry().intersected(
+                    file->geometry().adjusted(-10, -40, 160, 10));
+                const QPixmap screen = viewer->screen()->grabWindow(0, area.x(), area.y(),
+                                                                    area.width(), area.height());
+                ok = save(screen.toImage(), QDir(out).filePath(name + QStringLiteral("-menu.png")))
+                    && ok;
+                file->close();
+            }
+        }
+        viewer->hide();
+    }
+    return ok ? 0 : 1;
+}

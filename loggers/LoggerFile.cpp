@@ -1,0 +1,293 @@
+#include "loggers/LoggerFile.h"
+
+#include "link/Models.h"
+#include "link/TextFile.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+
+namespace LoggerFile {
+
+namespace {
+
+const char *const kKeys[KeyCount] = {
+    "LOGGER NUMBER",        "LOCATION",        "TIME",  "DATE",
+    "AUDIO CARRIER SIGNAL", "AUDIO FREQUENCY", "UNITS", "THRESHOLD LEVEL",
+    "CHANNEL PLAN",         "CHANNEL NUMBER",
+};
+const QByteArray kTypeKey = "LOGGER TYPE";
+const QByteArray kTitleKey = "NUMBER,CHANNEL,FREQUENCY";
+const QByteArray kDeviceKey = "DEVICE";
+const QByteArray kMultipleDevice = "MULTIPLE LOGGER FILE";
+// Lines are read in pieces as a 150-byte line buffer takes them.
+constexpr int kLineBuffer = 150;
+
+// The leading decimal integer of a text as the C library reads it: blanks, a sign, digits;
+// 0 when there is none, clamped instead of overflowing.
+int leadingInt(const QByteArray &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = std::min<long long>(value * 10 + (text[i] - '0'), INT_MAX);
+    return static_cast<int>(negative ? -value : value);
+}
+
+// The text after the line's first "="; a key without "=" has an empty value.
+QByteArray valueOf(const QByteArray &line)
+{
+    const qsizetype equals = line.indexOf('=');
+    return equals < 0 ? QByteArray() : line.mid(equals + 1);
+}
+
+QString trimmedField(QString field)
+{
+    while (!field.isEmpty() && (field.back() == ' ' || field.back() == '\t'))
+        field.chop(1);
+    qsizetype start = 0;
+    while (start < field.size() && (field[start] == ' ' || field[start] == '\t'))
+        ++start;
+    return field.mid(start);
+}
+
+ViewerFamily makeKv12()
+{
+    return ViewerFamily {
+        true,
+        {40, 42, 44},
+        {"Name", "Freq", "Bw", "Offset", "Mod", "Annex", "S.R.", "Level", "V/A", "C/N", "Ch.Pwr",
+         "MER", "BER"},
+        14,
+        {3, 4},
+        {4, 5, 6, 7, 8, 9, 10, 11, 12},
+        {7, 8, 9, 10, 11, -1, -1, -1, -1},
+        7,
+        10,
+        true,
+        QStringLiteral("Save As.."),
+        QStringLiteral("Channel Number"),
+        QString(),
+        false,
+    };
+}
+
+ViewerFamily makeKv6()
+{
+    return ViewerFamily {
+        false,
+        {41, 43, 45},
+        {"Name", "Freq", "Bw", "Offset", "Level", "V/A", "C/N", "Ch.Pwr", "Dig.C/N"},
+        13,
+        {1},
+        {-1, -1, -1, 4, 5, 6, 7, 8, -1},
+        {4, 5, -1, 7, -1, -1, -1, -1, -1},
+        4,
+        7,
+        false,
+        QStringLiteral("Save As"),
+        QStringLiteral("Channel  Number"),
+        QStringLiteral("Loggers"),
+        true,
+    };
+}
+
+// RFC 4180: a field with a comma, a quote or a line end is quoted, its quotes doubled.
+QByteArray csvField(const QString &value)
+{
+    QByteArray field = trimmedField(value).toUtf8();
+    if (field.contains(',') || field.contains('"') || field.contains('\n') || field.contains('\r'))
+        field = '"' + field.replace("\"", "\"\"") + '"';
+    return field;
+}
+
+QByteArray csvLine(const QStringList &values)
+{
+    QByteArray line;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            line += ',';
+        line += csvField(values[i]);
+    }
+    return line + "\r\n";
+}
+
+} // namespace
+
+int ViewerFamily::columnOf(int field, int loggerType) const
+{
+    if (field >= 1 && field <= 4)
+        return field - 1;
+    if (field < 5 || field >= 5 + kMappedFields)
+        return -1;
+    const auto &mapping = fullTypes.contains(loggerType) ? fullMapping : levelsMapping;
+    return mapping[field - 5];
+}
+
+QString ViewerFamily::deviceFor(int modelCode) const
+{
+    return std::find(modelCodes.begin(), modelCodes.end(), modelCode) != modelCodes.end()
+        ? Models::name(modelCode)
+        : QString();
+}
+
+const ViewerFamily &kv12Family()
+{
+    static const ViewerFamily family = makeKv12();
+    return family;
+}
+
+const ViewerFamily &kv6Family()
+{
+    static const ViewerFamily family = makeKv6();
+    return family;
+}
+
+const ViewerFamily &familyOf(bool largerFamily)
+{
+    return largerFamily ? kv12Family() : kv6Family();
+}
+
+const char *keyText(int key)
+{
+    return key >= 0 && key < KeyCount ? kKeys[key] : "";
+}
+
+int ReadLoggerFile(const QString &path, const ViewerFamily &family, int modelCode,
+                   LoggerContents &contents)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -65;
+    // Only the first lines are ever read; a huge file is not loaded whole.
+    return ReadLoggerText(file.read(2 * kMaxLines * kLineBuffer), family, modelCode, contents);
+}
+
+int ReadLoggerText(const QByteArray &text, const ViewerFamily &family, int modelCode,
+                   LoggerContents &contents)
+{
+    contents = LoggerContents();
+    TextReader reader = TextReader::ofText(text);
+    const QString device = family.deviceFor(modelCode);
+    int rowsRead = 0;
+    int linesRead = 0;
+    bool inRows = false;
+    QByteArray piece;
+    while (reader.readPiece(kLineBuffer, piece)) {
+        // Only a line feed is dropped: a piece cut from a long line keeps its last character.
+        const QByteArray line = withoutLineFeed(piece);
+        if (inRows) {
+            ++rowsRead;
+            if (rowsRead <= kMaxRows)
+                contents.rows.append(FillLoggerRow(line, family, contents.loggerType));
+            if (rowsRead == contents.expectedRows)
+                break;
+        }
+        // Every key is looked for anywhere in every line, measurement lines included.
+        for (int key = 0; key < KeyCount; ++key) {
+            if (!line.contains(kKeys[key]))
+                continue;
+            const QByteArray value = valueOf(line);
+            contents.values[key] = QString::fromLatin1(value);
+            if (key == ChannelNumberKey)
+                contents.expectedRows = leadingInt(value);
+        }
+        if (line.contains(kTypeKey))
+            contents.loggerType = leadingInt(valueOf(line));
+        if (line.contains(kTitleKey))
+            inRows = true;
+        if (line.contains(kDeviceKey)) {
+            const QByteArray value = valueOf(line);
+            if (value == kMultipleDevice)
+                return -100;
+            if (!device.isEmpty() && QString::fromLatin1(value) != device)
+                break;
+        }
+        if (linesRead++ > kMaxLines - 2)
+            break;
+    }
+    return inRows ? 0 : -65;
+}
+
+QStringList FillLoggerRow(const QByteArray &line, const ViewerFamily &family, int loggerType)
+{
+    QStringList row(family.columnCount());
+    int field = 0;
+    for (const QByteArray &token : line.split(',')) {
+        for (const QByteArray &part : token.split('\n')) {
+            // Adjacent separators count as one: an empty piece is no field.
+            if (part.isEmpty())
+                continue;
+            if (field >= family.maxFields)
+                return row;
+            const int column = family.columnOf(field, loggerType);
+            if (column >= 0 && column < row.size())
+                row[column] = trimmedField(QString::fromLatin1(part)).left(kMaxFieldLength);
+            ++field;
+        }
+    }
+    return row;
+}
+
+bool isGrayCell(const ViewerFamily &family, const QStringList &row, int column)
+{
+    return family.grayRule && column >= 4 && column <= 6 && family.channelPowerColumn < row.size()
+        && row[family.channelPowerColumn].isEmpty();
+}
+
+bool CopyWithLocation(const QString &source, const QString &target, const QString &location)
+{
+    TextReader in(source);
+    if (!in.isOpen())
+        return false;
+    QByteArray text;
+    QByteArray line;
+    const QByteArray replacement
+        = "LOCATION=" + location.left(kMaxLocationLength).toLatin1() + '\n';
+    while (in.readLine(line))
+        text += line.startsWith("LOCATION") ? replacement : line;
+    TextWriter out(target, TextWriter::Atomic);
+    if (!out.isOpen())
+        return false;
+    out.write(text);
+    return out.commit();
+}
+
+bool isSameFile(const QString &a, const QString &b)
+{
+    std::error_code error;
+    const bool same = std::filesystem::equivalent(QFileInfo(a).filesystemFilePath(),
+                                                  QFileInfo(b).filesystemFilePath(), error);
+    return !error && same;
+}
+
+QByteArray csvText(const LoggerContents &contents, const ViewerFamily &family)
+{
+    QByteArray text;
+    for (int key = 0; key < KeyCount; ++key)
+        text += csvLine({QLatin1String(kKeys[key]), contents.values[key]});
+    text += csvLine({QString::fromLatin1(kTypeKey), QString::number(contents.loggerType)});
+    text += "\r\n";
+    text += csvLine(family.titles);
+    for (const QStringList &row : contents.rows)
+        text += csvLine(row);
+    return text;
+}
+
+bool ExportCsv(const QString &path, const LoggerContents &contents, const ViewerFamily &family)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(csvText(contents, family));
+    return file.commit();
+}
+
+} // namespace LoggerFile

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+// A .log file as the datalogger viewers read it: the header values, the measurement rows placed
+// in the columns of the viewer's grid, writing the file back with a new location, and the CSV
+// export. The two viewers differ only in the data of a ViewerFamily.
+namespace LoggerFile {
+
+// Measurement fields 5 and on, the ones whose column depends on the logger type.
+inline constexpr int kMappedFields = 9;
+// The grid's data rows; measurement lines past them are read but not shown.
+inline constexpr int kMaxRows = 149;
+// A field of a measurement line is cut to this many characters.
+inline constexpr int kMaxFieldLength = 19;
+// The location a saved "LOCATION=" line holds at most.
+inline constexpr int kMaxLocationLength = 69;
+// Lines read from a file at most.
+inline constexpr int kMaxLines = 202;
+
+// What tells one viewer from the other.
+struct ViewerFamily
+{
+    bool largerFamily;
+    std::array<int, 3> modelCodes; // the models the viewer is opened for
+    QStringList titles; // the grid's column titles
+    int maxFields; // fields of a measurement line the viewer holds, running number included
+    QList<int> fullTypes; // logger types shown with the full mapping
+    // Column of each measurement field from 5 on, -1 for a field not shown.
+    std::array<int, kMappedFields> fullMapping;
+    std::array<int, kMappedFields> levelsMapping;
+    int levelColumn;
+    int channelPowerColumn;
+    bool grayRule; // "Mod", "Annex", "S.R." drawn gray in a row without channel power
+    // Window texts.
+    QString saveAsText;
+    QString channelNumberLabel;
+    QString initialCaption;
+    bool headerBesideGrid; // header values as a column right of the grid, not above it
+
+    int columnCount() const { return static_cast<int>(titles.size()); }
+    // The column of measurement field `field` (0 = running number) for a logger type; -1 when
+    // the field is not shown.
+    int columnOf(int field, int loggerType) const;
+    // The device string a file must carry when the model is one of this viewer's; empty when
+    // the model is not.
+    QString deviceFor(int modelCode) const;
+};
+
+const ViewerFamily &kv12Family();
+const ViewerFamily &kv6Family();
+const ViewerFamily &familyOf(bool largerFamily);
+
+// The header keys of a .log file, in the order the reader tests them.
+enum Key {
+    LoggerNumberKey,
+    LocationKey,
+    TimeKey,
+    DateKey,
+    AudioCarrierKey,
+    AudioFrequencyKey,
+    UnitsKey,
+    ThresholdKey,
+    ChannelPlanKey,
+    ChannelNumberKey,
+    KeyCount
+};
+const char *keyText(int key);
+
+struct LoggerContents
+{
+    std::array<QString, KeyCount> values; // the edits' texts, by Key
+    int loggerType = 0;
+    int expectedRows = 0; // "CHANNEL NUMBER"; 0 reads rows to the end
+    QList<QStringList> rows; // one per measurement line shown, columnCount cells each
+
+    QString value(Key key) const { return values[key]; }
+};
+
+// Reads the file for a viewer of the family with the run's model: 0 when loaded, -65 when the
+// file cannot be read, has no measurement title line or belongs to another model, -100 for the
+// file of all loggers, which the viewers do not show.
+int ReadLoggerFile(const QString &path, const ViewerFamily &family, int modelCode,
+                   LoggerContents &contents);
+// The same from the file's bytes.
+int ReadLoggerText(const QByteArray &text, const ViewerFamily &family, int modelCode,
+                   LoggerContents &contents);
+
+// The cells of one grid row from a measurement line, placed by the logger type. Adjacent
+// separators count as one, fields are trimmed, at most `maxFields` fields are taken and each is
+// cut to 19 characters.
+QStringList FillLoggerRow(const QByteArray &line, const ViewerFamily &family, int loggerType);
+
+// True when the cell is drawn gray: the larger family's modulation, annex and symbol rate of a
+// row that has no channel power.
+bool isGrayCell(const ViewerFamily &family, const QStringList &row, int column);
+
+// Writes the source to the target with its "LOCATION" lines replaced by `location` (cut to 69
+// characters). The source is read whole and the target replaced only once completely written,
+// so a copy onto the source itself, or a failure, loses nothing. False when nothing was written.
+bool CopyWithLocation(const QString &source, const QString &target, const QString &location);
+
+// True when the two paths name one existing file (whatever letter case the system ignores).
+bool isSameFile(const QString &a, const QString &b);
+
+// The contents as CSV: the header keys and values, a blank line, the column titles and the
+// rows; RFC 4180 quoting, CR LF line ends, UTF-8, values trimmed.
+QByteArray csvText(const LoggerContents &contents, const ViewerFamily &family);
+// Writes csvText to the path, replacing it only once written; false on failure.
+bool ExportCsv(const QString &path, const LoggerContents &contents, const ViewerFamily &family);
+
+} // namespace LoggerFile

@@ -1,0 +1,498 @@
+#include "loggers/ui/DataloggerViewer.h"
+
+#include "app/AppContext.h"
+#include "app/Interaction.h"
+#include "app/Messages.h"
+#include "app/RunSettings.h"
+#include "app/ui/Look.h"
+#include "link/Dades.h"
+#include "link/TextFile.h"
+#include "link/WorkFiles.h"
+#include "loggers/ui/LevelsChart.h"
+#include "loggers/ui/Printing.h"
+#include "loggers/ui/TamanyFont.h"
+
+#include <QBoxLayout>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+
+namespace {
+
+constexpr int kColumnWidth = 48;
+constexpr int kRowHeight = 18;
+constexpr int kVisibleRows = 18;
+const QColor kTitleBackground(192, 192, 192);
+// The system colour of an active window border, which the grid is also painted with.
+const QColor kCellBackground(180, 180, 180);
+const QColor kGrayText(128, 128, 128);
+const QColor kGridLine(150, 150, 150);
+
+class LoggerCellDelegate : public QStyledItemDelegate
+{
+public:
+    explicit LoggerCellDelegate(LoggerGrid *grid)
+        : QStyledItemDelegate(grid)
+        , m_grid(grid)
+    { }
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        m_grid->drawCell(painter, index.column(), index.row() + 1, option.rect);
+    }
+
+private:
+    LoggerGrid *m_grid;
+};
+
+// Row 0 stays in place while the rows scroll, and is drawn like any other cell.
+class LoggerGridHeader : public QHeaderView
+{
+public:
+    explicit LoggerGridHeader(LoggerGrid *grid)
+        : QHeaderView(Qt::Horizontal, grid)
+        , m_grid(grid)
+    {
+        setSectionResizeMode(QHeaderView::Fixed);
+        setDefaultSectionSize(kColumnWidth);
+        setFixedHeight(kRowHeight);
+        setHighlightSections(false);
+        setSectionsClickable(false);
+    }
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
+    {
+        m_grid->drawCell(painter, logicalIndex, 0, rect);
+    }
+
+private:
+    LoggerGrid *m_grid;
+};
+
+} // namespace
+
+// ---- LoggerGridModel ------------------------------------------------------------------------
+
+int LoggerGridModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : LoggerFile::kMaxRows;
+}
+
+int LoggerGridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_titles.size());
+}
+
+QVariant LoggerGridModel::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    return cell(index.column(), index.row() + 1);
+}
+
+QVariant LoggerGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+        return {};
+    return cell(section, 0);
+}
+
+QString LoggerGridModel::cell(int column, int row) const
+{
+    if (row == 0)
+        return m_titles.value(column);
+    return this->row(row).value(column);
+}
+
+const QStringList &LoggerGridModel::row(int row) const
+{
+    static const QStringList empty;
+    return row >= 1 && row <= m_rows.size() ? m_rows[row - 1] : empty;
+}
+
+void LoggerGridModel::setTitles(const QStringList &titles)
+{
+    beginResetModel();
+    m_titles = titles;
+    endResetModel();
+}
+
+void LoggerGridModel::setRows(const QList<QStringList> &rows)
+{
+    beginResetModel();
+    m_rows = rows.mid(0, LoggerFile::kMaxRows);
+    endResetModel();
+}
+
+// ---- LoggerGrid -----------------------------------------------------------------------------
+
+LoggerGrid::LoggerGrid(int columns, QWidget *parent)
+    : QTableView(parent)
+    , m_model(new LoggerGridModel(this))
+{
+    setHorizontalHeader(new LoggerGridHeader(this));
+    setModel(m_model);
+    setItemDelegate(new LoggerCellDelegate(this));
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setFocusPolicy(Qt::StrongFocus);
+    setWordWrap(false);
+    setShowGrid(true);
+    setGridStyle(Qt::SolidLine);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, kCellBackground);
+    setPalette(colours);
+    QStringList blank;
+    for (int i = 0; i < columns; ++i)
+        blank << QString();
+    m_model->setTitles(blank);
+    const int frame = 2 * frameWidth();
+    setMinimumWidth(columns * kColumnWidth + frame
+                    + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 1);
+    setMinimumHeight(kRowHeight * (kVisibleRows + 1) + frame);
+}
+
+void LoggerGrid::drawCell(QPainter *painter, int column, int row, const QRect &rect) const
+{
+    if (m_drawCell)
+        m_drawCell(painter, column, row, rect);
+}
+
+// ---- DataloggerViewer -----------------------------------------------------------------------
+
+DataloggerViewer::DataloggerViewer(AppContext &context, QPrinter &printer,
+                                   const LoggerFile::ViewerFamily &family, QWidget *parent)
+    : QDialog(parent)
+    , m_context(context)
+    , m_printer(printer)
+    , m_family(family)
+{
+    setWindowTitle(family.initialCaption);
+    Look::dressWindow(this, Look::kPanelColour);
+
+    const auto edit = [this](const char *name, bool readOnly) {
+        auto *line = new QLineEdit(this);
+        line->setObjectName(QLatin1String(name));
+        line->setReadOnly(readOnly);
+        return line;
+    };
+    LoggerNumber = edit("LoggerNumber", true);
+    Location = edit("Location", false);
+    // A longer location would not fit the line the file keeps it in.
+    Location->setMaxLength(LoggerFile::kMaxLocationLength);
+    Time = edit("Time", true);
+    Date = edit("Date", true);
+    AudioFrequency = edit("AudioFrequency", true);
+    AudioCarrier = edit("AudioCarrier", true);
+    ChannelPlanName = edit("ChannelPlanName", true);
+    ChannelPlanNumber = edit("ChannelPlanNumber", true);
+    Units = edit("Units", true);
+    Threshold = edit("Threshold", true);
+
+    Grid = new LoggerGrid(family.columnCount(), this);
+    Grid->setDrawCell([this](QPainter *painter, int column, int row, const QRect &rect) {
+        DrawCell(painter, column, row, rect);
+    });
+    Levels = new LevelsChart(this);
+
+    Imprimir = new QPushButton(QStringLiteral("Print"), this);
+    Imprimir->setObjectName(QStringLiteral("Imprimir"));
+    connect(Imprimir, &QPushButton::clicked, this, [this] { ImprimirClick(); });
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(250);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+
+    auto *menuBar = new QMenuBar(this);
+    QMenu *file = menuBar->addMenu(QStringLiteral("File"));
+    Save1 = file->addAction(QStringLiteral("Save"), this, [this] { Save1Click(); });
+    SaveAs1 = file->addAction(family.saveAsText, this, [this] { SaveAs1Click(); });
+    ExportCsv1 = file->addAction(QStringLiteral("Export CSV"), this, [this] { ExportCsv1Click(); });
+    file->addSeparator();
+    FontSize1 = file->addAction(QStringLiteral("Font Size"), this, [this] { FontSize1Click(); });
+    Print1 = file->addAction(QStringLiteral("Print"), this, [this] { Print1Click(); });
+    PrintPreview1
+        = file->addAction(QStringLiteral("Print Preview"), this, [this] { PrintPreview1Click(); });
+    PrintSetup1
+        = file->addAction(QStringLiteral("Print Setup"), this, [this] { PrintSetup1Click(); });
+    file->addSeparator();
+    Exit1 = file->addAction(QStringLiteral("Exit"), this, [this] { Exit1Click(); });
+
+    buildLayout();
+    static_cast<QBoxLayout *>(layout())->setMenuBar(menuBar);
+}
+
+void DataloggerViewer::buildLayout()
+{
+    DadesGroup = new QGroupBox(this);
+    DadesGroup->setObjectName(QStringLiteral("DadesGroup"));
+    auto *fields = new QGridLayout(DadesGroup);
+    fields->setHorizontalSpacing(10);
+    fields->setVerticalSpacing(2);
+    const std::pair<const char *, QLineEdit *> header[] = {
+        {"Time", Time},
+        {"Date", Date},
+        {"Audio Frequency", AudioFrequency},
+        {"Audio Carrier", AudioCarrier},
+        {"Channel Plan", ChannelPlanName},
+        {nullptr, ChannelPlanNumber},
+        {"Units", Units},
+        {"Threshold", Threshold},
+    };
+    for (int i = 0; i < 8; ++i) {
+        const QString text
+            = header[i].first ? QString::fromLatin1(header[i].first) : m_family.channelNumberLabel;
+        auto *label = new QLabel(text, DadesGroup);
+        label->setBuddy(header[i].second);
+        // Four fields to a row across the top, or one column beside the grid.
+        const int row = m_family.headerBesideGrid ? 2 * i : 2 * (i / 4);
+        const int column = m_family.headerBesideGrid ? 0 : i % 4;
+        fields->addWidget(label, row, column);
+        fields->addWidget(header[i].second, row + 1, column);
+    }
+    if (m_family.headerBesideGrid)
+        fields->setRowStretch(16, 1);
+
+    auto *top = new QHBoxLayout;
+    auto *loggerLabel = new QLabel(QStringLiteral("Logger"), this);
+    loggerLabel->setBuddy(LoggerNumber);
+    auto *locationLabel = new QLabel(QStringLiteral("Location"), this);
+    locationLabel->setBuddy(Location);
+    LoggerNumber->setFixedWidth(48);
+    top->addWidget(loggerLabel);
+    top->addWidget(LoggerNumber);
+    top->addSpacing(12);
+    top->addWidget(locationLabel);
+    top->addWidget(Location, 1);
+
+    auto *gridColumn = new QVBoxLayout;
+    gridColumn->addWidget(Grid, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(Imprimir);
+    buttons->addStretch(1);
+    Imprimir->setFixedWidth(90);
+
+    auto *main = new QVBoxLayout(this);
+    main->setContentsMargins(10, 8, 10, 10);
+    main->addLayout(top);
+    if (m_family.headerBesideGrid) {
+        // Grid with the levels under it on the left, the header values on the right.
+        gridColumn->addWidget(Levels, 1);
+        gridColumn->addLayout(buttons);
+        auto *middle = new QHBoxLayout;
+        middle->addLayout(gridColumn, 1);
+        DadesGroup->setFixedWidth(150);
+        middle->addWidget(DadesGroup);
+        main->addLayout(middle, 1);
+        Levels->setMinimumHeight(230);
+    } else {
+        // Header values across the top, the grid with the levels beside it below.
+        main->addWidget(DadesGroup);
+        auto *middle = new QHBoxLayout;
+        middle->addLayout(gridColumn);
+        middle->addWidget(Levels, 1);
+        Levels->setMinimumWidth(380);
+        main->addLayout(middle, 1);
+        main->addLayout(buttons);
+    }
+}
+
+void DataloggerViewer::SetLoggerFile(const QString &path)
+{
+    m_hasFile = !path.isEmpty();
+    if (m_hasFile)
+        m_loggerFile = path;
+}
+
+void DataloggerViewer::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void DataloggerViewer::FormShow()
+{
+    Grid->cells().setTitles(m_family.titles);
+    if (m_hasFile)
+        Timer1->start();
+}
+
+void DataloggerViewer::Timer1Timer()
+{
+    if (!m_hasFile)
+        return;
+    Timer1->stop();
+    LoadLogger();
+}
+
+void DataloggerViewer::LoadLogger()
+{
+    if (m_hasFile)
+        setWindowTitle(m_loggerFile);
+    const int result = LoggerFile::ReadLoggerFile(m_loggerFile, m_family,
+                                                  m_context.settings.ModelCode, m_contents);
+    showContents();
+    if (result == 0 && m_hasFile)
+        return;
+    // The file of all loggers has its own message; any other failure is "unable to open".
+    close();
+    m_context.messages.ShowMessageCode(result == -100 ? -100 : -65);
+}
+
+void DataloggerViewer::showContents()
+{
+    using namespace LoggerFile;
+    QLineEdit *const edits[KeyCount] = {LoggerNumber,    Location,         Time,  Date,
+                                        AudioCarrier,    AudioFrequency,   Units, Threshold,
+                                        ChannelPlanName, ChannelPlanNumber};
+    for (int key = 0; key < KeyCount; ++key) {
+        edits[key]->setText(m_contents.values[key]);
+        edits[key]->setCursorPosition(0);
+    }
+    Grid->cells().setRows(m_contents.rows);
+    Levels->setLevels(levelsOf(m_contents, m_family));
+}
+
+LoggerFile::LoggerContents DataloggerViewer::contentsAsShown() const
+{
+    LoggerFile::LoggerContents shown = m_contents;
+    shown.values[LoggerFile::LocationKey] = Location->text();
+    return shown;
+}
+
+void DataloggerViewer::DrawCell(QPainter *painter, int column, int row, const QRect &rect) const
+{
+    painter->save();
+    QFont font = this->font();
+    font.setBold(row == 0);
+    painter->setFont(font);
+    const QStringList &cells = Grid->cells().row(row);
+    const bool gray = row >= 1 && LoggerFile::isGrayCell(m_family, cells, column);
+    painter->fillRect(rect, row == 0 ? kTitleBackground : kCellBackground);
+    painter->setPen(gray ? kGrayText : Qt::black);
+    const QString text = Grid->cell(column, row);
+    const QFontMetrics metrics(font);
+    const int x = (rect.left() + rect.right() - metrics.horizontalAdvance(text)) / 2;
+    painter->drawText(QPoint(x, rect.top() + 2 + metrics.ascent()), text);
+    if (row == 0) {
+        // The title row's own lines; the view draws the lines between data cells.
+        painter->setPen(kGridLine);
+        painter->drawLine(rect.topRight(), rect.bottomRight());
+        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+    }
+    painter->restore();
+}
+
+bool DataloggerViewer::loggerNumber(int &number)
+{
+    bool ok = false;
+    number = LoggerNumber->text().trimmed().toInt(&ok);
+    if (!ok)
+        m_context.interaction.showMessage(
+            windowTitle(),
+            QStringLiteral("'%1' is not a valid integer value").arg(LoggerNumber->text()),
+            Interaction::Icon::Error);
+    return ok;
+}
+
+void DataloggerViewer::ImprimirClick()
+{
+    int number = 0;
+    if (loggerNumber(number))
+        Printing::PrintLoggerFile(m_printer, m_context.settings, number, m_loggerFile);
+}
+
+void DataloggerViewer::Print1Click()
+{
+    ImprimirClick();
+}
+
+void DataloggerViewer::PrintPreview1Click()
+{
+    int number = 0;
+    if (loggerNumber(number))
+        Printing::PreviewLoggerFile(this, m_context.settings, number, m_loggerFile);
+}
+
+void DataloggerViewer::ExportCsv1Click()
+{
+    Interaction::FileDialog dialog;
+    dialog.title = QStringLiteral("Export CSV");
+    dialog.directory = WorkFiles::dir(m_context.settings.BaseDirectory, WorkFiles::TempDir);
+    if (m_hasFile)
+        dialog.fileName = QFileInfo(m_loggerFile).completeBaseName() + QStringLiteral(".csv");
+    dialog.filter = QStringLiteral("CSV Files (*.csv)|*.csv");
+    dialog.defaultExtension = QStringLiteral("csv");
+    dialog.confirmOverwrite = true;
+    const QString path = m_context.interaction.saveFile(dialog);
+    if (path.isEmpty())
+        return;
+    if (!LoggerFile::ExportCsv(path, contentsAsShown(), m_family))
+        m_context.messages.ShowMessageCode(-65);
+}
+
+void DataloggerViewer::FontSize1Click()
+{
+    TFontSize dialog(m_context.settings, m_context.interaction, this);
+    dialog.exec();
+}
+
+void DataloggerViewer::PrintSetup1Click()
+{
+    m_context.interaction.printSetup();
+}
+
+void DataloggerViewer::Exit1Click()
+{
+    close();
+}
+
+void DataloggerViewer::Save1Click()
+{
+    if (!m_hasFile)
+        return;
+    // Through a work copy: the opened file is replaced only by a complete copy.
+    const QString work
+        = WorkFiles::freeFile(m_context.settings.BaseDirectory, WorkFiles::ViewerCopyFile);
+    if (LoggerFile::CopyWithLocation(m_loggerFile, work, Location->text()))
+        copyTextFile(work, m_loggerFile);
+    QFile::remove(work);
+}
+
+void DataloggerViewer::SaveAs1Click()
+{
+    Interaction::FileDialog dialog;
+    dialog.title = m_family.saveAsText;
+    dialog.directory = WorkFiles::dir(m_context.settings.BaseDirectory, WorkFiles::TempDir);
+    dialog.filter = QStringLiteral("Data Files (*.log)|*.log");
+    dialog.defaultExtension = QStringLiteral("log");
+    dialog.confirmOverwrite = true;
+    const QString path = m_context.interaction.saveFile(dialog);
+    if (path.isEmpty() || !m_hasFile)
+        return;
+    // A name that differs only in letter case is the opened file where the system ignores case;
+    // where it does not, it is another file and gets a copy like any other name.
+    if (path == m_loggerFile || LoggerFile::isSameFile(path, m_loggerFile)) {
+        Save1Click();
+        return;
+    }
+    if (LoggerFile::CopyWithLocation(m_loggerFile, path, Location->text()))
+        setWindowTitle(Dades(m_context.port, m_context.settings).WindowCaption(path, 0));
+}

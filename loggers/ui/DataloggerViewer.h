@@ -1,0 +1,131 @@
+#pragma once
+
+#include "loggers/LoggerFile.h"
+
+#include <QAbstractTableModel>
+#include <QDialog>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <functional>
+
+class QAction;
+class QGroupBox;
+class QLineEdit;
+class QPrinter;
+class QPushButton;
+class QTimer;
+class LevelsChart;
+struct AppContext;
+
+// The measurement grid of a viewer: row 0 holds the column titles, rows 1..149 the measured
+// channels; every cell is drawn by the viewer's callback.
+class LoggerGridModel : public QAbstractTableModel
+{
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    QString cell(int column, int row) const;
+    const QStringList &row(int row) const;
+    void setTitles(const QStringList &titles);
+    void setRows(const QList<QStringList> &rows);
+
+private:
+    QStringList m_titles;
+    QList<QStringList> m_rows;
+};
+
+class LoggerGrid : public QTableView
+{
+public:
+    using DrawCell = std::function<void(QPainter *, int column, int row, const QRect &)>;
+
+    LoggerGrid(int columns, QWidget *parent = nullptr);
+
+    LoggerGridModel &cells() { return *m_model; }
+    QString cell(int column, int row) const { return m_model->cell(column, row); }
+    void setDrawCell(DrawCell draw) { m_drawCell = std::move(draw); }
+    void drawCell(QPainter *painter, int column, int row, const QRect &rect) const;
+
+private:
+    LoggerGridModel *m_model;
+    DrawCell m_drawCell;
+};
+
+// The datalogger viewer of either family: the header values of a .log file in edits, its
+// measurements in the grid and the levels picture; the location can be edited and saved.
+class DataloggerViewer : public QDialog
+{
+public:
+    DataloggerViewer(AppContext &context, QPrinter &printer, const LoggerFile::ViewerFamily &family,
+                     QWidget *parent = nullptr);
+
+    // The file to show; an empty path shows an empty viewer.
+    void SetLoggerFile(const QString &path);
+
+    void FormShow();
+    void Timer1Timer();
+    // Reads the file into the window; on failure shows the message and closes the window.
+    void LoadLogger();
+    void ImprimirClick();
+    void Print1Click();
+    void PrintPreview1Click();
+    void ExportCsv1Click();
+    void FontSize1Click();
+    void PrintSetup1Click();
+    void Exit1Click();
+    void Save1Click();
+    void SaveAs1Click();
+    void DrawCell(QPainter *painter, int column, int row, const QRect &rect) const;
+
+    const LoggerFile::ViewerFamily &family() const { return m_family; }
+    const QString &loggerFile() const { return m_loggerFile; }
+    bool hasFile() const { return m_hasFile; }
+    int loggerType() const { return m_contents.loggerType; }
+
+    QLineEdit *LoggerNumber = nullptr;
+    QLineEdit *Location = nullptr;
+    QGroupBox *DadesGroup = nullptr;
+    QLineEdit *Time = nullptr;
+    QLineEdit *Date = nullptr;
+    QLineEdit *AudioFrequency = nullptr;
+    QLineEdit *AudioCarrier = nullptr;
+    QLineEdit *ChannelPlanName = nullptr;
+    QLineEdit *ChannelPlanNumber = nullptr;
+    QLineEdit *Units = nullptr;
+    QLineEdit *Threshold = nullptr;
+    LoggerGrid *Grid = nullptr;
+    LevelsChart *Levels = nullptr;
+    QPushButton *Imprimir = nullptr;
+    QTimer *Timer1 = nullptr;
+    QAction *Save1 = nullptr;
+    QAction *SaveAs1 = nullptr;
+    QAction *ExportCsv1 = nullptr;
+    QAction *FontSize1 = nullptr;
+    QAction *Print1 = nullptr;
+    QAction *PrintPreview1 = nullptr;
+    QAction *PrintSetup1 = nullptr;
+    QAction *Exit1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildLayout();
+    void showContents();
+    // The LOGGER NUMBER text as an integer; shows the conversion error when it is none.
+    bool loggerNumber(int &number);
+    LoggerFile::LoggerContents contentsAsShown() const;
+
+    AppContext &m_context;
+    QPrinter &m_printer;
+    const LoggerFile::ViewerFamily &m_family;
+    QString m_loggerFile;
+    bool m_hasFile = false;
+    LoggerFile::LoggerContents m_contents;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "loggers/LoggerFile.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+// One bar of the levels picture: a measured channel's level (analogue) or channel power
+// (digital) in the logger's units.
+struct LevelBar
+{
+    QString name;
+    QString text; // as the grid shows it: "41", "<45", ">120"
+    double value = 0;
+    bool digital = false;
+    bool under = false; // below the threshold: the value is the threshold
+    bool over = false; // above the meter's range: the value is the range's top
+};
+
+struct LevelsData
+{
+    QList<LevelBar> bars;
+    bool hasThreshold = false;
+    double threshold = 0;
+    QString units;
+};
+
+// The bars of the rows a viewer shows: rows without a level or channel power give none.
+LevelsData levelsOf(const LoggerFile::LoggerContents &contents,
+                    const LoggerFile::ViewerFamily &family);
+
+// "Levels": a bar per measured channel, the threshold as a dashed line, under and over marks,
+// the channel names along the axis.
+class LevelsChart : public QWidget
+{
+public:
+    explicit LevelsChart(QWidget *parent = nullptr);
+
+    void setLevels(const LevelsData &levels);
+    const LevelsData &levels() const { return m_levels; }
+
+    QSize sizeHint() const override { return {380, 300}; }
+    QSize minimumSizeHint() const override { return {240, 180}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    LevelsData m_levels;
+};

@@ -1,0 +1,254 @@
+// The datalogger viewers: loading after the timer, the grid and the levels picture, the failures
+// that close the window, Save / Save As and the CSV export.
+
+#include "app/ui/Program.h"
+#include "loggers/ui/DataloggerKv12.h"
+#include "loggers/ui/DataloggerKv6.h"
+#include "loggers/ui/LevelsChart.h"
+#include "tests/support/Files.h"
+#include "tests/support/TestRig.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+[[maybe_unused]] static void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+const QByteArray kType3 = "#=====================================\r\n"
+                          "KAVIRO Veltano S:    PC REMOTE PROGRAM\r\n"
+                          "#=====================================\r\n"
+                          "DEVICE=KAVIRO-12 LT\r\n"
+                          "LOGGER NUMBER=0\r\n"
+                          "LOCATION=\r\n"
+                          "AUDIO CARRIER SIGNAL=FM\r\n"
+                          "UNITS=dBuV\r\n"
+                          "TIME=09:15:30\r\n"
+                          "DATE=14/03/2024\r\n"
+                          "AUDIO FREQUENCY=5.50\r\n"
+                          "THRESHOLD LEVEL=OFF\r\n"
+                          "LOGGER TYPE=3\r\n"
+                          "CHANNEL PLAN=C21\r\n"
+                          "CHANNEL NUMBER=3\r\n"
+                          "[MEASURES]\r\n"
+                          "LOGGER=3\r\n"
+                          "NUMBER,CHANNEL,FREQUENCY,BANDWIDTH,OFFSET,MODULATION,ANNEX,SYMBOLRATE,"
+                          "LEVEL,  V/A,  C/N,CHANNEL POWER,  MER\r\n"
+                          "     1,   CH21,   474.00,     8.00, -1.25,     QAM64,  DVB,      6875,"
+                          "     ,     ,     ,           65,   34\r\n"
+                          "     2,   E5  ,   175.25,     7.00,  0.00,          ,     ,          ,"
+                          "   71,   12,  >48,             ,     \r\n"
+                          "     3,   S10 ,   231.25,     8.00,  0.50,          ,     ,          ,"
+                          "  <40,     ,     ,             ,     \r\n";
+
+void waitUntil(const std::function<bool()> &done, int ms = 3000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < ms) {
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+}
+
+struct ViewerTest : ::testing::Test
+{
+    TestRig rig;
+    QPrinter printer {QPrinter::HighResolution};
+    QString logPath = QDir(rig.base()).filePath(QStringLiteral("Logger7.log"));
+
+    void SetUp() override
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QDir(rig.base()).filePath(QStringLiteral("out.pdf")));
+        writeAll(logPath, kType3);
+    }
+
+    // Shows the viewer and waits for its one load.
+    void open(DataloggerViewer &viewer)
+    {
+        viewer.SetLoggerFile(logPath);
+        viewer.show();
+        waitUntil([&] { return !viewer.isVisible() || viewer.windowTitle() == logPath; });
+    }
+};
+
+} // namespace
+
+TEST_F(ViewerTest, LoadsAfterItsTimerIntoEditsGridAndLevels)
+{
+    TKv12Datalogger viewer(rig.context, printer);
+    viewer.SetLoggerFile(logPath);
+    viewer.show();
+    EXPECT_EQ(viewer.LoggerKv12->cell(4, 0), "Mod") << "titles as soon as shown";
+    EXPECT_EQ(viewer.LoggerNumber->text(), "") << "loading waits for the timer";
+    EXPECT_EQ(viewer.Timer1->interval(), 250);
+    open(viewer);
+
+    EXPECT_EQ(viewer.windowTitle(), logPath);
+    EXPECT_EQ(viewer.LoggerNumber->text(), "0");
+    EXPECT_EQ(viewer.Time->text(), "09:15:30");
+    EXPECT_EQ(viewer.Threshold->text(), "OFF");
+    EXPECT_EQ(viewer.ChannelPlanNumber->text(), "3");
+    EXPECT_EQ(viewer.loggerType(), 3);
+    EXPECT_EQ(viewer.Location->maxLength(), 69);
+    const QStringList row1
+        = {"CH21", "474.00", "8.00", "-1.25", "QAM64", "DVB", "6875", "", "", "", "65", "34", ""};
+    for (int column = 0; column < 13; ++column)
+        EXPECT_EQ(viewer.LoggerKv12->cell(column, 1), row1[column]) << column;
+    EXPECT_EQ(viewer.LoggerKv12->cell(7, 3), "<40");
+    EXPECT_EQ(viewer.LoggerKv12->cell(0, 4), "");
+
+    // The levels picture draws the same rows: a digital power, a level, an under mark.
+    const LevelsData &levels = viewer.Levels->levels();
+    ASSERT_EQ(levels.bars.size(), 3);
+    EXPECT_TRUE(levels.bars[0].digital);
+    EXPECT_EQ(levels.bars[1].value, 71);
+    EXPECT_TRUE(levels.bars[2].under);
+    EXPECT_FALSE(levels.hasThreshold) << "OFF";
+    EXPECT_TRUE(rig.interaction.messages.empty());
+
+    // Printing needs the logger number as an integer; without one it says so and prints nothing.
+    viewer.LoggerNumber->setText(QStringLiteral("7a"));
+    viewer.ImprimirClick();
+    EXPECT_EQ(rig.interaction.messageTexts(), QStringList {"'7a' is not a valid integer value"});
+}
+
+TEST_F(ViewerTest, FailuresShowTheirOneMessageAndClose)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray file;
+        int model;
+        QString message;
+    };
+    const Case cases[] = {
+        {"a file of another model", kType3, 45, "Error : Unable To Open File"},
+        {"the file of all loggers",
+         QByteArray(kType3).replace("KAVIRO-12 LT", "MULTIPLE LOGGER FILE"), 45,
+         "Multilogger file type not supported. Only for external printing."},
+        {"no title line", QByteArray(kType3).replace("NUMBER,CHANNEL", "X"), 41,
+         "Error : Unable To Open File"},
+    };
+    for (const Case &c : cases) {
+        rig.interaction.messages.clear();
+        rig.settings.ModelCode = c.model;
+        writeAll(logPath, c.file);
+        TKv6Datalogger viewer(rig.context, printer);
+        EXPECT_EQ(viewer.windowTitle(), "Loggers");
+        open(viewer);
+        EXPECT_FALSE(viewer.isVisible()) << c.name;
+        ASSERT_EQ(rig.interaction.messages.size(), 1u) << c.name;
+        EXPECT_TRUE(rig.interaction.messages[0].text.startsWith(c.message)) << c.name;
+    }
+}
+
+TEST_F(ViewerTest, SaveAndSaveAsKeepTheOpenedFile)
+{
+    TKv12Datalogger viewer(rig.context, printer);
+    open(viewer);
+    const QString location = QString(69, QLatin1Char('L'));
+    viewer.Location->setText(location + QStringLiteral("more"));
+    ASSERT_EQ(viewer.Location->text(), location);
+
+    // Save writes the location into the opened file and leaves no work copy behind.
+    viewer.Save1Click();
+    QByteArray saved = kType3;
+    saved.replace("LOCATION=\r\n", "LOCATION=" + location.toLatin1() + "\r\n");
+    EXPECT_EQ(readAll(logPath), saved);
+    EXPECT_TRUE(QDir(QDir(rig.base()).filePath(QStringLiteral("temp")))
+                    .entryList({QStringLiteral("*.tmp")})
+                    .isEmpty());
+
+    // Save As onto the opened file itself behaves as Save.
+    viewer.Location->setText(QStringLiteral("Roof"));
+    rig.interaction.saveFiles.push_back(logPath);
+    viewer.SaveAs1Click();
+    saved = QByteArray(kType3).replace("LOCATION=\r\n", "LOCATION=Roof\r\n");
+    EXPECT_EQ(readAll(logPath), saved);
+    EXPECT_EQ(viewer.windowTitle(), logPath);
+
+    // The same name in other letter case: where the system tells them apart it is another file,
+    // and the opened one is kept either way.
+    const QString otherCase = QDir(rig.base()).filePath(QStringLiteral("LOGGER7.LOG"));
+    viewer.Location->setText(QStringLiteral("Mast"));
+    rig.interaction.saveFiles.push_back(otherCase);
+    viewer.SaveAs1Click();
+    const QByteArray mast = QByteArray(kType3).replace("LOCATION=\r\n", "LOCATION=Mast\r\n");
+    EXPECT_EQ(readAll(otherCase), mast);
+    if (QFileInfo(otherCase).fileName() == QFileInfo(logPath).fileName()) // case-blind system
+        EXPECT_EQ(readAll(logPath), mast);
+    else
+        EXPECT_EQ(readAll(logPath), saved);
+    EXPECT_EQ(viewer.loggerFile(), logPath);
+
+    // Another name: a copy; the caption names it, the opened file stays the one shown.
+    const QString copy = QDir(rig.base()).filePath(QStringLiteral("copy.log"));
+    rig.interaction.saveFiles.push_back(copy);
+    viewer.SaveAs1Click();
+    EXPECT_EQ(readAll(copy), mast);
+    EXPECT_TRUE(viewer.windowTitle().startsWith("KAVIRO-12 LT Datalogger: "));
+    ASSERT_FALSE(rig.interaction.fileDialogs.empty());
+    EXPECT_EQ(rig.interaction.fileDialogs.back().filter, "Data Files (*.log)|*.log");
+    EXPECT_EQ(rig.interaction.fileDialogs.back().defaultExtension, "log");
+    EXPECT_TRUE(rig.interaction.messages.empty()) << "saving reports nothing";
+}
+
+TEST_F(ViewerTest, ExportCsvWritesWhatIsShown)
+{
+    TKv6Datalogger viewer(rig.context, printer);
+    rig.settings.ModelCode = 45;
+    writeAll(logPath,
+             QByteArray(kType3)
+                 .replace("DEVICE=KAVIRO-12 LT\r\n", "")
+                 .replace("LOGGER TYPE=3", "LOGGER TYPE=1"));
+    open(viewer);
+    viewer.Location->setText(QStringLiteral("Roof, north"));
+    const QString csv = QDir(rig.base()).filePath(QStringLiteral("logger.csv"));
+    rig.interaction.saveFiles.push_back(csv);
+    viewer.ExportCsv1Click();
+    const QByteArray text = readAll(csv);
+    EXPECT_TRUE(text.startsWith("LOGGER NUMBER,0\r\nLOCATION,\"Roof, north\"\r\n"));
+    EXPECT_TRUE(text.contains("Name,Freq,Bw,Offset,Level,V/A,C/N,Ch.Pwr,Dig.C/N\r\n"));
+    EXPECT_TRUE(text.endsWith("S10,231.25,8.00,0.50,<40,,,,\r\n")) << text.toStdString();
+    EXPECT_EQ(readAll(logPath).count("Roof"), 0) << "exporting saves nothing";
+}
+
+TEST(LoggerViewerCommand, WiredWhereTheProgramIsAssembled)
+{
+    QTemporaryDir folder;
+    Program program(folder.path());
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("temp00.log"));
+    writeAll(path, QByteArray(kType3).replace("DEVICE=KAVIRO-12 LT\r\n", ""));
+    for (const bool larger : {true, false}) {
+        SCOPED_TRACE(larger ? "larger family" : "smaller family");
+        QString opened;
+        // Checked once the viewer has loaded, then closed like the user would.
+        auto *check = new QTimer;
+        check->setInterval(20);
+        QObject::connect(check, &QTimer::timeout, [&] {
+            auto *viewer = dynamic_cast<DataloggerViewer *>(QApplication::activeModalWidget());
+            if (!viewer || viewer->windowTitle() != path)
+                return;
+            opened = QLatin1String(dynamic_cast<TKv12Datalogger *>(viewer) ? "Kv12" : "")
+                + (dynamic_cast<TKv6Datalogger *>(viewer) ? "Kv6" : "") + ' '
+                + viewer->LoggerNumber->text();
+            viewer->close();
+        });
+        check->start();
+        program.MainWindow->openLoggerViewer(larger, path);
+        delete check;
+        EXPECT_EQ(opened, larger ? "Kv12 0" : "Kv6 0");
+    }
+}
