@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QIODevice>
-
 #include <array>
 #include <limits>
 
@@ -79,12 +78,12 @@ int columnCount(int loggerType)
 
 QList<QByteArray> columnTitles(int loggerType)
 {
-    const QList<QByteArray> digital = {"CHANNEL", "FREQUENCY", "BW",  "OFFSET",
-                                       "MOD",     "ANNEX",     "S.R.", "LEVEL",
-                                       "V/A",     "C/N",       "CHAN.POWER", "MER"};
+    const QList<QByteArray> digital
+        = {"CHANNEL", "FREQUENCY", "BW",  "OFFSET", "MOD",        "ANNEX",
+           "S.R.",    "LEVEL",     "V/A", "C/N",    "CHAN.POWER", "MER"};
     switch (loggerType) {
     case 1:
-        return {"CHANNEL", "FREQUENCY", "BW",  "OFFSET",    "LEVEL",
+        return {"CHANNEL", "FREQUENCY", "BW",         "OFFSET",  "LEVEL",
                 "V/A",     "C/N",       "CHAN.POWER", "C/N DIG."};
     case 3:
         return digital;
@@ -289,8 +288,8 @@ int FormatLoggerPrintout(const QString &logPath, const QString &printPath, int m
     head += "LOGGER NUMBER=" + QByteArray::number(h.loggerNumber) + "     LOCATION=" + h.location
         + '\n';
     head += "DATE=" + h.date + "     TIME=" + h.time + '\n';
-    head += "CHANNEL PLAN=" + h.channelPlan + "   CHANNEL NUMBER="
-        + QByteArray::number(h.channelNumber) + " \n";
+    head += "CHANNEL PLAN=" + h.channelPlan
+        + "   CHANNEL NUMBER=" + QByteArray::number(h.channelNumber) + " \n";
     head += "UNITS=" + h.units + '\n';
     head += "THRESHOLD LEVEL=" + h.threshold + '\n';
     head += "[MEASURES]\n";

@@ -106,8 +106,8 @@ int loggerPrintCommand(Cli &cli, const QStringList &args)
     if (result != 0 || !printed) {
         QFile::remove(partial);
         if (result != 0)
-            cli.out << "The print file could not be made from " << logPath << " (" << result
-                    << ')' << Qt::endl;
+            cli.out << "The print file could not be made from " << logPath << " (" << result << ')'
+                    << Qt::endl;
         else
             cli.out << "The PDF " << QDir::toNativeSeparators(pdfPath) << " could not be written"
                     << Qt::endl;

@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-
 #include <algorithm>
 #include <cmath>
 
@@ -120,10 +119,9 @@ void PreviewLoggerFile(QPrinter &printer, QWidget *parent, const RunSettings &se
     QPrintPreviewDialog dialog(&printer, parent);
     const int fontSize = settings.PrintFontSize;
     // The preview and a print started from it draw with the one routine "Print" uses.
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&printPath, fontSize](QPrinter *target) {
-                         PrintTextFile(*target, printPath, fontSize);
-                     });
+    QObject::connect(
+        &dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+        [&printPath, fontSize](QPrinter *target) { PrintTextFile(*target, printPath, fontSize); });
     dialog.exec();
 }
 
