@@ -42,7 +42,7 @@ constexpr Command kCommands[] = {
      "the datalogger index, one logger or all into temp/; --port, --baud",
      loggersCommand},
     // The same command again, for its own line in the help.
-    {"loggers", "loggers print FILE.log --pdf OUT.pdf",
+    {"loggers", "loggers print FILE.log --pdf OUT",
      "print a .log file to a PDF as \"Print\" does (print file in temp/); --model, --font-size",
      loggersCommand},
 };

@@ -294,13 +294,17 @@ TEST_F(PrintingTest, PreviewShowsThePagesThePrintHas)
 
     int previewed = -1;
     QString title;
+    // Whatever it finds, the dialog is closed, so a failure cannot leave the test waiting.
     QTimer::singleShot(0, [&] {
-        auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        title = dialog->printer()->docName();
-        if (auto *view = dialog->findChild<QPrintPreviewWidget *>())
-            previewed = view->pageCount();
-        dialog->reject();
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QPrintPreviewDialog *>(window);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            title = dialog->printer()->docName();
+            if (auto *view = dialog->findChild<QPrintPreviewWidget *>())
+                previewed = view->pageCount();
+            dialog->reject();
+        }
     });
     QPrinter screen;
     Printing::PreviewLoggerFile(screen, nullptr, settings, 3, path(QStringLiteral("in.log")));
