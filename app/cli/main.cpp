@@ -64,8 +64,8 @@ void printHelp(QTextStream &out)
     out.flush();
 }
 
-// Printing draws text, which needs the GUI side of Qt; everything else runs without it, so a
-// meter can be driven where no GUI library or display is at hand.
+// Printing draws text, which needs the GUI side of Qt and a platform to draw on; every other
+// command runs on Qt Core alone, so nothing but printing minds a missing display.
 std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
 {
 #ifdef KAVIRO_CLI_PRINTING
