@@ -58,3 +58,5 @@ int upgradeCommand(Cli &cli, const QStringList &args);
 int sendGroupCommand(Cli &cli, const QStringList &args);
 int receivePlansCommand(Cli &cli, const QStringList &args);
 int loggersCommand(Cli &cli, const QStringList &args);
+// "loggers print": needs the GUI library; without it, a note that it was not built.
+int loggerPrintCommand(Cli &cli, const QStringList &args);

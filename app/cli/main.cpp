@@ -3,10 +3,14 @@
 #include "app/StartupSettings.h"
 
 #include <QCoreApplication>
+#ifdef KAVIRO_CLI_PRINTING
+#include <QGuiApplication>
+#endif
 #include <QDir>
 #include <QLocale>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -37,6 +41,10 @@ constexpr Command kCommands[] = {
     {"loggers", "loggers index|get N|all [...]",
      "the datalogger index, one logger or all into temp/; --port, --baud",
      loggersCommand},
+    // The same command again, for its own line in the help.
+    {"loggers", "loggers print FILE.log --pdf OUT",
+     "print a .log file to a PDF as \"Print\" does (print file in temp/); --model, --font-size",
+     loggersCommand},
 };
 
 void printHelp(QTextStream &out)
@@ -56,11 +64,31 @@ void printHelp(QTextStream &out)
     out.flush();
 }
 
+// Printing draws text, which needs the GUI side of Qt and a platform to draw on; every other
+// command runs on Qt Core alone, so nothing but printing minds a missing display.
+std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
+{
+#ifdef KAVIRO_CLI_PRINTING
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "loggers") == 0 && qstrcmp(argv[i + 1], "print") == 0) {
+            // Nothing is shown: without a display the offscreen platform draws as well.
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+                && qEnvironmentVariableIsEmpty("DISPLAY")
+                && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            return std::make_unique<QGuiApplication>(argc, argv);
+        }
+    }
+#endif
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    const auto application = makeApplication(argc, argv);
+    QCoreApplication &app = *application;
     QLocale::setDefault(QLocale::c());
 
     QStringList args = app.arguments().mid(1);

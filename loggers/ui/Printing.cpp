@@ -1,14 +1,135 @@
 #include "loggers/ui/Printing.h"
 
-// Bodies come with the printing itself; until then nothing is printed.
+#include "app/RunSettings.h"
+#include "link/TextFile.h"
+#include "link/WorkFiles.h"
+#include "loggers/LoggerPrintout.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <algorithm>
+#include <cmath>
+
 namespace Printing {
 
-void SetPrintTitle(QPrinter &, const QString &) { }
+namespace {
 
-void PrintTextFile(QPrinter &, const QString &, int) { }
+// Device units of the printer.
+constexpr int kMargin = 80;
+constexpr int kBottomReserve = 160;
+// Lines are read as through a 150-byte buffer: at most 149 characters each.
+constexpr int kLineBuffer = 150;
 
-void PrintLoggerFile(QPrinter &, const RunSettings &, int, const QString &) { }
+QFont printFont(int fontSize)
+{
+    // Fixed pitch with the box-drawing characters; the style hint finds the system's own
+    // typewriter font where this one is missing.
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPointSize(EffectiveFontSize(fontSize));
+    return font;
+}
 
-void PreviewLoggerFile(QWidget *, const RunSettings &, int, const QString &) { }
+QString jobTitle(int loggerNumber)
+{
+    return QStringLiteral("DATALOGGER %1").arg(loggerNumber);
+}
+
+// The print file of the logger, formatted afresh from the .log file.
+int makePrintFile(const RunSettings &settings, int loggerNumber, const QString &logPath,
+                  QString &printPath)
+{
+    QDir().mkpath(WorkFiles::dir(settings.BaseDirectory, WorkFiles::TempDir));
+    printPath = LoggerPrintout::printFilePath(settings.BaseDirectory, loggerNumber);
+    return LoggerPrintout::FormatLoggerPrintout(logPath, printPath, settings.ModelCode);
+}
+
+} // namespace
+
+int EffectiveFontSize(int fontSize)
+{
+    return std::clamp(fontSize, 1, 1000);
+}
+
+void SetPrintTitle(QPrinter &printer, const QString &title)
+{
+    printer.setDocName(title);
+}
+
+void PrintTextFile(QPrinter &printer, const QString &path, int fontSize)
+{
+    TextReader in(path);
+    if (!in.isOpen())
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    painter.setFont(printFont(fontSize));
+    const QFontMetricsF metrics(painter.font(), &printer);
+    // Rounded down, so the box characters of one line touch those of the next: a line apart by
+    // even a fraction of a unit would show as a gap in every vertical bar.
+    const int lineHeight = std::max(1, int(std::floor(metrics.height())));
+    const int limit = printer.height() - kBottomReserve;
+
+    int n = 0;
+    QByteArray piece;
+    while (in.readPiece(kLineBuffer, piece)) {
+        int y = n * lineHeight + kMargin;
+        // A page too short for even one line still takes one line a page, never a blank one.
+        if (y > limit && n > 0) {
+            printer.newPage();
+            n = 0;
+            y = kMargin;
+        }
+        // Only a real line end is dropped: a last line without one keeps its last character.
+        painter.drawText(QPointF(kMargin, y + metrics.ascent()),
+                         LoggerPrintout::fromCp437(withoutLineFeed(piece)));
+        ++n;
+    }
+    painter.end();
+}
+
+int FormatAndPrintLogger(QPrinter &printer, const RunSettings &settings, int loggerNumber,
+                         const QString &logPath)
+{
+    QString printPath;
+    const int result = makePrintFile(settings, loggerNumber, logPath, printPath);
+    SetPrintTitle(printer, jobTitle(loggerNumber));
+    PrintTextFile(printer, printPath, settings.PrintFontSize);
+    return result;
+}
+
+void PrintLoggerFile(QPrinter &printer, const RunSettings &settings, int loggerNumber,
+                     const QString &logPath)
+{
+    FormatAndPrintLogger(printer, settings, loggerNumber, logPath);
+}
+
+void PreviewLoggerFile(QPrinter &printer, QWidget *parent, const RunSettings &settings,
+                       int loggerNumber, const QString &logPath)
+{
+    QString printPath;
+    makePrintFile(settings, loggerNumber, logPath, printPath);
+    SetPrintTitle(printer, jobTitle(loggerNumber));
+    QPrintPreviewDialog dialog(&printer, parent);
+    const int fontSize = settings.PrintFontSize;
+    // The preview and a print started from it draw with the one routine "Print" uses.
+    QObject::connect(
+        &dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+        [&printPath, fontSize](QPrinter *target) { PrintTextFile(*target, printPath, fontSize); });
+    dialog.exec();
+}
+
+void PreviewLoggerFile(QWidget *parent, const RunSettings &settings, int loggerNumber,
+                       const QString &logPath)
+{
+    QPrinter printer;
+    PreviewLoggerFile(printer, parent, settings, loggerNumber, logPath);
+}
 
 } // namespace Printing

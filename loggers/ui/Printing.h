@@ -23,4 +23,17 @@ void PrintLoggerFile(QPrinter &printer, const RunSettings &settings, int loggerN
 void PreviewLoggerFile(QWidget *parent, const RunSettings &settings, int loggerNumber,
                        const QString &logPath);
 
+// PrintLoggerFile with the formatting's result for callers that report it (-1: the print file
+// could not be made; whatever exists under its name is printed all the same).
+int FormatAndPrintLogger(QPrinter &printer, const RunSettings &settings, int loggerNumber,
+                         const QString &logPath);
+// The preview on the program's own printer, so that its page and resolution are the ones the
+// printout will have.
+void PreviewLoggerFile(QPrinter &printer, QWidget *parent, const RunSettings &settings,
+                       int loggerNumber, const QString &logPath);
+
+// The printing font's point size for a chosen size: sizes below 1 would draw nothing (or
+// divide by a zero line height) and give 1; absurdly large ones are held at 1000.
+int EffectiveFontSize(int fontSize);
+
 } // namespace Printing

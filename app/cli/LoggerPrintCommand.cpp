@@ -1,0 +1,134 @@
+#include "app/cli/Cli.h"
+
+// "kaviro-cli loggers print FILE.log --pdf OUT.pdf": the print file made as "Print" makes it, in
+// the temp folder of the base directory, then printed to a PDF by the same routine.
+
+#ifdef KAVIRO_CLI_PRINTING
+
+#include "link/Models.h"
+#include "link/TextFile.h"
+#include "loggers/LoggerPrintout.h"
+#include "loggers/ui/Printing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QSaveFile>
+
+namespace {
+
+const char kUsage[]
+    = "usage: kaviro-cli loggers print FILE.log --pdf OUT.pdf [--model 40..45] [--font-size N]";
+
+struct PrintOptions
+{
+    QString logPath;
+    QString pdfPath;
+};
+
+bool readOptions(Cli &cli, const QStringList &args, PrintOptions &options)
+{
+    if (args.isEmpty() || args.first().startsWith(QLatin1String("--")))
+        return false;
+    options.logPath = args.first();
+    for (int i = 1; i < args.size(); i += 2) {
+        if (i + 1 >= args.size())
+            return false;
+        const QString &option = args.at(i);
+        const QString &value = args.at(i + 1);
+        if (option == QLatin1String("--pdf")) {
+            options.pdfPath = value;
+            continue;
+        }
+        bool ok = false;
+        const int number = value.toInt(&ok);
+        if (!ok)
+            return false;
+        if (option == QLatin1String("--model") && Models::isKnown(number))
+            cli.settings.ModelCode = number;
+        else if (option == QLatin1String("--font-size"))
+            cli.settings.PrintFontSize = number;
+        else
+            return false;
+    }
+    return !options.pdfPath.isEmpty();
+}
+
+// Puts the finished file in the target's place in one step, then drops it.
+bool replaceFile(const QString &finished, const QString &target)
+{
+    QFile in(finished);
+    QSaveFile out(target);
+    const bool done = in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly)
+        && out.write(in.readAll()) == in.size() && out.commit();
+    in.close();
+    QFile::remove(finished);
+    return done;
+}
+
+} // namespace
+
+int loggerPrintCommand(Cli &cli, const QStringList &args)
+{
+    PrintOptions options;
+    if (!readOptions(cli, args, options)) {
+        cli.out << kUsage << Qt::endl;
+        return 1;
+    }
+    const QString logPath = QDir::toNativeSeparators(QFileInfo(options.logPath).absoluteFilePath());
+    const QString pdfPath = QFileInfo(options.pdfPath).absoluteFilePath();
+
+    // The viewer prints under the number its "Logger" box shows, and prints nothing when that
+    // is no integer.
+    TextReader in(logPath);
+    if (!in.isOpen()) {
+        cli.out << "The file " << logPath << " could not be opened" << Qt::endl;
+        return 1;
+    }
+    bool ok = false;
+    const int loggerNumber
+        = QString::fromLatin1(LoggerPrintout::scanHeader(in).loggerNumberText).trimmed().toInt(&ok);
+    if (!ok) {
+        cli.out << "The logger number of " << logPath << " is not an integer" << Qt::endl;
+        return 1;
+    }
+
+    // Written beside the target and put in its place only when whole: a failed print leaves an
+    // older PDF of that name as it was.
+    const QString partial = pdfPath + QStringLiteral(".part");
+    QFile::remove(partial);
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(partial);
+    const int result = Printing::FormatAndPrintLogger(printer, cli.settings, loggerNumber, logPath);
+    const bool printed = QFileInfo(partial).size() > 0;
+    if (result != 0 || !printed) {
+        QFile::remove(partial);
+        if (result != 0)
+            cli.out << "The print file could not be made from " << logPath << " (" << result << ')'
+                    << Qt::endl;
+        else
+            cli.out << "The PDF " << QDir::toNativeSeparators(pdfPath) << " could not be written"
+                    << Qt::endl;
+        return 1;
+    }
+    if (!replaceFile(partial, pdfPath)) {
+        cli.out << "The PDF " << QDir::toNativeSeparators(pdfPath) << " could not be written"
+                << Qt::endl;
+        return 1;
+    }
+    cli.out << LoggerPrintout::printFilePath(cli.settings.BaseDirectory, loggerNumber) << '\n'
+            << QDir::toNativeSeparators(pdfPath) << Qt::endl;
+    return 0;
+}
+
+#else
+
+int loggerPrintCommand(Cli &cli, const QStringList &)
+{
+    cli.out << "kaviro-cli was built without printing (KAVIRO_GUI=OFF)" << Qt::endl;
+    return 1;
+}
+
+#endif
