@@ -124,7 +124,8 @@ void printIndex(Cli &cli, const QString &path)
                    {QStringLiteral("TIME"), QStringLiteral("DATE"), QStringLiteral("AUDIO"),
                     QStringLiteral("UNITS")})
             << '\n';
-    while (in.readPiece(100, piece) && slot < kSlots) {
+    // Whole lines, as the window reads them: a long one must not shift the later slots.
+    while (in.readLine(piece) && slot < kSlots) {
         const QByteArray line = withoutLineFeed(piece);
         if (inList) {
             QStringList columns = LoggerDecoding::indexColumns(line);

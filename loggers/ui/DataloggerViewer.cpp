@@ -428,7 +428,7 @@ void DataloggerViewer::PrintPreview1Click()
 {
     int number = 0;
     if (loggerNumber(number))
-        Printing::PreviewLoggerFile(this, m_context.settings, number, m_loggerFile);
+        Printing::PreviewLoggerFile(m_printer, this, m_context.settings, number, m_loggerFile);
 }
 
 void DataloggerViewer::ExportCsv1Click()

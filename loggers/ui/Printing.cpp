@@ -125,11 +125,4 @@ void PreviewLoggerFile(QPrinter &printer, QWidget *parent, const RunSettings &se
     dialog.exec();
 }
 
-void PreviewLoggerFile(QWidget *parent, const RunSettings &settings, int loggerNumber,
-                       const QString &logPath)
-{
-    QPrinter printer;
-    PreviewLoggerFile(printer, parent, settings, loggerNumber, logPath);
-}
-
 } // namespace Printing

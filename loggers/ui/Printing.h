@@ -19,16 +19,13 @@ void PrintTextFile(QPrinter &printer, const QString &path, int fontSize);
 // "DATALOGGER n", printed whatever the formatting returned.
 void PrintLoggerFile(QPrinter &printer, const RunSettings &settings, int loggerNumber,
                      const QString &logPath);
-// The viewers' "Print Preview": draws exactly what PrintLoggerFile prints.
-void PreviewLoggerFile(QWidget *parent, const RunSettings &settings, int loggerNumber,
-                       const QString &logPath);
 
 // PrintLoggerFile with the formatting's result for callers that report it (-1: the print file
 // could not be made; whatever exists under its name is printed all the same).
 int FormatAndPrintLogger(QPrinter &printer, const RunSettings &settings, int loggerNumber,
                          const QString &logPath);
-// The preview on the program's own printer, so that its page and resolution are the ones the
-// printout will have.
+// The viewers' "Print Preview": draws exactly what PrintLoggerFile prints, on the program's own
+// printer, so that its page and resolution are the ones the printout will have.
 void PreviewLoggerFile(QPrinter &printer, QWidget *parent, const RunSettings &settings,
                        int loggerNumber, const QString &logPath);
 
