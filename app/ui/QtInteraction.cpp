@@ -58,7 +58,16 @@ QtInteraction::~QtInteraction() = default;
 
 void QtInteraction::showMessage(const QString &caption, const QString &text, Icon icon)
 {
+    showMessage(caption, text, QString(), icon);
+}
+
+void QtInteraction::showMessage(const QString &caption, const QString &text,
+                                const QString &details, Icon icon)
+{
     QMessageBox box(boxIcon(icon), caption, text, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    if (!details.isEmpty())
+        box.setDetailedText(details);
     runBox(box);
 }
 

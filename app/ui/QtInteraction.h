@@ -19,6 +19,8 @@ public:
     void setRetryWindow(TBuscarDeNou *window) { m_retryWindow = window; }
 
     void showMessage(const QString &caption, const QString &text, Icon icon) override;
+    void showMessage(const QString &caption, const QString &text, const QString &details,
+                     Icon icon) override;
     Answer ask(const QString &caption, const QString &text, Buttons buttons, Icon icon) override;
     bool offerReconnect() override;
     QString openFile(const FileDialog &dialog) override;

@@ -325,12 +325,12 @@ TEST_F(MainWindowTest, LayoutAndStartState)
 
     QStringList menus;
     for (QAction *action : window.menuBar()->actions())
-        menus << action->text();
+        menus << action->text().remove(QLatin1Char('&'));
     EXPECT_EQ(menus, QStringList({"General", "ChannelPlan", "Datalogger", "UpGrade", "About"}));
     QStringList quick;
     for (QAction *action : window.MenuRapid->actions()) {
         if (!action->isSeparator())
-            quick << action->text();
+            quick << action->text().remove(QLatin1Char('&'));
     }
     EXPECT_EQ(quick,
               QStringList({"Model", "Channel Plan", "Datalogger File", "Datalogger Index",
