@@ -404,7 +404,9 @@ void TMainWindow::OpenLoggerFileClick()
 
 void TMainWindow::AddUpgradeFileClick()
 {
-    addUpgradeFile(m_context);
+    QString copied;
+    if (addUpgradeFile(m_context, &copied) == 1)
+        statusBar()->showMessage(copied + QStringLiteral(" added to the firmware folder"), 10000);
 }
 
 void TMainWindow::AboutClick()
