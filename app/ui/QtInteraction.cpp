@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTextEdit>
 
 namespace {
 
@@ -66,9 +67,18 @@ void QtInteraction::showMessage(const QString &caption, const QString &text,
 {
     QMessageBox box(boxIcon(icon), caption, text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("MessageBox"));
-    if (!details.isEmpty())
-        box.setDetailedText(details);
+    addDetails(box, details);
     runBox(box);
+}
+
+void QtInteraction::addDetails(QMessageBox &box, const QString &details)
+{
+    if (details.isEmpty())
+        return;
+    box.setDetailedText(details);
+    // Wide enough for a port's line (device and what to do about it) to read on one line.
+    if (auto *text = box.findChild<QTextEdit *>())
+        text->setMinimumWidth(600);
 }
 
 Interaction::Answer QtInteraction::ask(const QString &caption, const QString &text, Buttons buttons,

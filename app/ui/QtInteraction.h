@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class QMessageBox;
 class QPrinter;
 class TBuscarDeNou;
 
@@ -30,6 +31,9 @@ public:
 
     // The printer the setup dialog configures, for the printouts that follow it.
     QPrinter &printer();
+
+    // The details section of a message box, sized for its lines.
+    static void addDetails(QMessageBox &box, const QString &details);
 
     // "Kaviro-12 LT (*.k1lt)|*.k1lt" or "*.log" as the file dialogs want it.
     static QString dialogFilter(const QString &programFilter);
