@@ -198,7 +198,7 @@ void TMainWindow::buildMenus()
     UpGradeFirmware = UpGrade->addAction(QStringLiteral("UpGrade &Firmware"), this,
                                          [this] { runCommand(Command::UpgradeFirmware); });
 
-    About = menuBar()->addAction(QStringLiteral("A&bout"), this, [this] { AboutClick(); });
+    About = menuBar()->addAction(QStringLiteral("&About"), this, [this] { AboutClick(); });
 
     MenuRapid = new QMenu(this);
     MenuRapid->setObjectName(QStringLiteral("MenuRapid"));

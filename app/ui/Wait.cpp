@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 TWait::TWait(QWidget *parent)
@@ -36,6 +37,12 @@ TWait::TWait(QWidget *parent)
         m_cancelled = true;
         Cancel->setEnabled(false);
     });
+
+    // Escape works from whichever window has the keyboard while the search runs.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::ApplicationShortcut);
+    connect(escape, &QShortcut::activated, Cancel, &QPushButton::click);
+    Cancel->setToolTip(QStringLiteral("Stop the search after the port it is trying (Esc)"));
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -49,6 +49,12 @@ bool isAnnexBModulation(const QString &modulation)
     return modulation == QLatin1String("QAM64") || modulation == QLatin1String("QAM256");
 }
 
+// A cell menu's item is the value it writes, with a mnemonic marked in it for the keyboard.
+QString valueOf(const QAction *item)
+{
+    return item->text().remove(QLatin1Char('&'));
+}
+
 QMenu *makeMenu(QWidget *parent, const char *name, std::initializer_list<const char *> items)
 {
     auto *menu = new QMenu(parent);
@@ -150,10 +156,12 @@ void TChannelPlan::FormCreate()
     connect(AudioFrequency, &QLineEdit::textEdited, this, &TChannelPlan::setModified);
     connect(TipusAudio, &QComboBox::activated, this, &TChannelPlan::setModified);
 
-    Annex = makeMenu(this, "Annex", {"DVB", "B", "C"});
-    Modulacio = makeMenu(this, "Modulacio", {"QAM16", "QAM32", "QAM64", "QAM128", "QAM256"});
+    Annex = makeMenu(this, "Annex", {"&DVB", "&B", "&C"});
+    Modulacio
+        = makeMenu(this, "Modulacio", {"QAM&16", "QAM&32", "QAM&64", "QAM12&8", "QAM&256"});
     Atenuador = makeMenu(this, "Atenuador",
-                         {"AUTO", "0 dB", "10 dB", "20 dB", "30 dB", "40 dB", "50 dB", "60 dB"});
+                         {"&AUTO", "&0 dB", "&10 dB", "&20 dB", "&30 dB", "&40 dB", "&50 dB",
+                          "&60 dB"});
     for (QMenu *menu : {Annex, Modulacio, Atenuador}) {
         for (QAction *item : menu->actions())
             connect(item, &QAction::triggered, this,
@@ -206,7 +214,7 @@ bool TChannelPlan::chooseMenuItem(const QString &caption)
     if (!menu)
         return false;
     for (QAction *item : menu->actions()) {
-        if (item->text() != caption)
+        if (valueOf(item) != caption)
             continue;
         if (!item->isEnabled())
             return false;
@@ -374,7 +382,7 @@ bool TChannelPlan::openCellMenu(int column, int row, const QPoint &globalPos)
         menu = Modulacio;
         const bool annexB = LlibreNou->cell(ColAnnex, row) == kAnnexB;
         for (QAction *item : Modulacio->actions())
-            item->setEnabled(!annexB || isAnnexBModulation(item->text()));
+            item->setEnabled(!annexB || isAnnexBModulation(valueOf(item)));
     } else if (column == ColAtt) {
         menu = Atenuador;
     }
@@ -536,7 +544,7 @@ void TChannelPlan::MenuItemClick(QMenu *menu, QAction *item)
     if (row < 1 || row > channelCount())
         return;
     const int column = menu == Annex ? ColAnnex : menu == Modulacio ? ColMod : ColAtt;
-    const QString caption = item->text();
+    const QString caption = valueOf(item);
     LlibreNou->setCell(column, row, caption);
     if (menu == Annex && caption == kAnnexB) {
         LlibreNou->setCell(ColSR, row, QStringLiteral("5057"));

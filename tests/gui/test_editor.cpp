@@ -369,7 +369,7 @@ TEST_F(EditorTest, MenusWriteTheirChoiceAndAnnexBNarrowsTheModulation)
     QStringList enabled;
     for (QAction *item : window.openMenu()->actions()) {
         if (item->isEnabled())
-            enabled << item->text();
+            enabled << item->text().remove('&');
     }
     EXPECT_EQ(enabled, (QStringList {"QAM64", "QAM256"}));
     EXPECT_FALSE(window.chooseMenuItem("QAM32"));
