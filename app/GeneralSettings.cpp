@@ -71,14 +71,14 @@ bool GeneralSettings::createTypedFolder(Group group)
     const QString &text = m_edits[group];
     if (text.trimmed().isEmpty())
         return false;
-    const QString path
-        = QDir::cleanPath(QDir(m_settings.BaseDirectory).filePath(QDir::fromNativeSeparators(text)));
+    const QString path = QDir::cleanPath(
+        QDir(m_settings.BaseDirectory).filePath(QDir::fromNativeSeparators(text)));
     if (QFileInfo::exists(path))
         return false; // a file, or a folder refused for another reason
-    const auto answer = m_interaction.ask(
-        QStringLiteral("General Settings"),
-        QStringLiteral("The folder %1 does not exist. Create it?").arg(QDir::toNativeSeparators(path)),
-        Interaction::Buttons::YesNo);
+    const auto answer = m_interaction.ask(QStringLiteral("General Settings"),
+                                          QStringLiteral("The folder %1 does not exist. Create it?")
+                                              .arg(QDir::toNativeSeparators(path)),
+                                          Interaction::Buttons::YesNo);
     return answer == Interaction::Answer::Yes && QDir().mkpath(path);
 }
 

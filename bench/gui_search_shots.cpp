@@ -95,7 +95,6 @@ int main(int argc, char **argv)
             button->click(); // "Show Details..."
     }
     settle();
-    ok = save(box.grab().toImage(), QDir(out).filePath(QStringLiteral("search-details.png")))
-        && ok;
+    ok = save(box.grab().toImage(), QDir(out).filePath(QStringLiteral("search-details.png"))) && ok;
     return ok ? 0 : 1;
 }

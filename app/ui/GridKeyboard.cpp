@@ -155,8 +155,12 @@ QModelIndex target(const QAbstractItemView *view, const QModelIndex &from, int k
     const int rows = model->rowCount(root);
     const int columns = model->columnCount(root);
     const auto *table = qobject_cast<const QTableView *>(view);
-    const auto rowShown = [&](int row) { return !table || !table->isRowHidden(row); };
-    const auto columnShown = [&](int column) { return !table || !table->isColumnHidden(column); };
+    const auto rowShown = [&](int row) {
+        return !table || !table->isRowHidden(row);
+    };
+    const auto columnShown = [&](int column) {
+        return !table || !table->isColumnHidden(column);
+    };
     // The next shown row or column from `start` going by `step`; -1 when there is none.
     const auto seek = [](int start, int step, int count, const auto &shown) {
         for (int i = start; i >= 0 && i < count; i += step) {
@@ -177,7 +181,9 @@ QModelIndex target(const QAbstractItemView *view, const QModelIndex &from, int k
 
     int row = from.row();
     int column = from.column();
-    const auto orStay = [](int found, int here) { return found < 0 ? here : found; };
+    const auto orStay = [](int found, int here) {
+        return found < 0 ? here : found;
+    };
     const bool shift = modifiers & Qt::ShiftModifier;
     const bool ctrl = modifiers & Qt::ControlModifier;
     switch (key) {

@@ -62,8 +62,8 @@ void QtInteraction::showMessage(const QString &caption, const QString &text, Ico
     showMessage(caption, text, QString(), icon);
 }
 
-void QtInteraction::showMessage(const QString &caption, const QString &text,
-                                const QString &details, Icon icon)
+void QtInteraction::showMessage(const QString &caption, const QString &text, const QString &details,
+                                Icon icon)
 {
     QMessageBox box(boxIcon(icon), caption, text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("MessageBox"));

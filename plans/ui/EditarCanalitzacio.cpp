@@ -141,8 +141,8 @@ void TChannelPlan::FormCreate()
     for (QPushButton *narrow : {InsertChannel, DeleteChannel, SavePlan})
         narrow->resize(80, narrow->height());
     SavePlan->setShortcut(QKeySequence::Save);
-    SavePlan->setToolTip(QStringLiteral("Save (%1)").arg(
-        SavePlan->shortcut().toString(QKeySequence::NativeText)));
+    SavePlan->setToolTip(
+        QStringLiteral("Save (%1)").arg(SavePlan->shortcut().toString(QKeySequence::NativeText)));
     connect(InsertChannel, &QPushButton::clicked, this, &TChannelPlan::InsertChannelClick);
     connect(DeleteChannel, &QPushButton::clicked, this, &TChannelPlan::DeleteChannelClick);
     connect(SavePlan, &QPushButton::clicked, this, &TChannelPlan::SavePlanClick);
@@ -157,11 +157,10 @@ void TChannelPlan::FormCreate()
     connect(TipusAudio, &QComboBox::activated, this, &TChannelPlan::setModified);
 
     Annex = makeMenu(this, "Annex", {"&DVB", "&B", "&C"});
-    Modulacio
-        = makeMenu(this, "Modulacio", {"QAM&16", "QAM&32", "QAM&64", "QAM12&8", "QAM&256"});
-    Atenuador = makeMenu(this, "Atenuador",
-                         {"&AUTO", "&0 dB", "&10 dB", "&20 dB", "&30 dB", "&40 dB", "&50 dB",
-                          "&60 dB"});
+    Modulacio = makeMenu(this, "Modulacio", {"QAM&16", "QAM&32", "QAM&64", "QAM12&8", "QAM&256"});
+    Atenuador
+        = makeMenu(this, "Atenuador",
+                   {"&AUTO", "&0 dB", "&10 dB", "&20 dB", "&30 dB", "&40 dB", "&50 dB", "&60 dB"});
     for (QMenu *menu : {Annex, Modulacio, Atenuador}) {
         for (QAction *item : menu->actions())
             connect(item, &QAction::triggered, this,

@@ -247,8 +247,9 @@ TEST(SettingsFile, RememberingThePortKeepsEveryOtherLine)
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
     const QString path = QDir(tmp.path()).filePath("st.stg");
-    const QByteArray banner = "#=====================================\r\nKAVIRO Veltano S:    PC REMOTE "
-                              "PROGRAM\r\n#=====================================\r\n";
+    const QByteArray banner
+        = "#=====================================\r\nKAVIRO Veltano S:    PC REMOTE "
+          "PROGRAM\r\n#=====================================\r\n";
     struct Case
     {
         const char *name;
@@ -256,12 +257,12 @@ TEST(SettingsFile, RememberingThePortKeepsEveryOtherLine)
         QByteArray after;
     };
     const Case cases[] = {
-        {"the port replaced in place", banner + "PORT=3\r\nLIBRARY=/data/plans\r\n; mine\r\n[END]\r\n",
+        {"the port replaced in place",
+         banner + "PORT=3\r\nLIBRARY=/data/plans\r\n; mine\r\n[END]\r\n",
          banner + "PORT=12\r\nLIBRARY=/data/plans\r\n; mine\r\n[END]\r\n"},
-        {"a file without a port line gets one before its end",
-         banner + "TEMP=/t\r\n[END]\r\n", banner + "TEMP=/t\r\nPORT=12\r\n[END]\r\n"},
-        {"no file: the banner, the port and the end", "absent",
-         banner + "PORT=12\r\n[END]\r\n"},
+        {"a file without a port line gets one before its end", banner + "TEMP=/t\r\n[END]\r\n",
+         banner + "TEMP=/t\r\nPORT=12\r\n[END]\r\n"},
+        {"no file: the banner, the port and the end", "absent", banner + "PORT=12\r\n[END]\r\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

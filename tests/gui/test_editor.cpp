@@ -553,7 +553,10 @@ TEST_F(EditorTest, KeyboardMovesTheCurrentCellAndEditsWhereItShows)
         {"PageDown PageUp", {ColName, 1}, {ColName, 1}, "C1"},
         {"F2 ZZ Escape", {ColName, 1}, {ColName, 1}, "C1"},
         {"Enter N1 Enter", {ColName, 1}, {ColName, 1}, "N1"},
-        {"Enter 12345 Enter", {ColName, 1}, {ColName, 1}, "C1",
+        {"Enter 12345 Enter",
+         {ColName, 1},
+         {ColName, 1},
+         "C1",
          "Error : Incorrect Channel Name (-33)"},
         {"AB Down", {ColName, 2}, {ColName, 1}, "AB"},
         {"Down Down 7 Up", {ColName, 2}, {ColName, 3}, "7"},
@@ -591,16 +594,16 @@ TEST_F(EditorTest, KeyboardMovesTheCurrentCellAndEditsWhereItShows)
                 continue;
             }
             const QString text = key->first == QLatin1String("Enter") ? QStringLiteral("\r")
-                : key->first == QLatin1String("Space")                 ? QStringLiteral(" ")
-                : key->first == QLatin1String("Escape")                ? QStringLiteral("\x1b")
-                                                                       : QString();
+                : key->first == QLatin1String("Space")                ? QStringLiteral(" ")
+                : key->first == QLatin1String("Escape")               ? QStringLiteral("\x1b")
+                                                                      : QString();
             QKeyEvent press(QEvent::KeyPress, key->second.first, key->second.second, text);
             QApplication::sendEvent(typingTarget(), &press);
         }
         EXPECT_EQ(window.selectedCell(), c.current);
         // The grid's own current cell, the one it frames, is the one the window works on.
-        EXPECT_EQ(grid()->currentIndex(), grid()->cells().index(c.current.y() - 1,
-                                                                c.current.x() - 1));
+        EXPECT_EQ(grid()->currentIndex(),
+                  grid()->cells().index(c.current.y() - 1, c.current.x() - 1));
         EXPECT_EQ(window.cell(c.cell.x(), c.cell.y()), c.text);
         EXPECT_EQ(rig.interaction.messageTexts(),
                   c.message.isEmpty() ? QStringList() : QStringList {c.message});
