@@ -8,6 +8,7 @@
 
 #ifndef Q_OS_WIN
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -45,6 +46,19 @@ State explainFailedOpen(const QString &devicePath)
     const QByteArray path = devicePath.toLocal8Bit();
     if (::access(path.constData(), R_OK | W_OK) != 0 && errno == EACCES)
         return State::NoPermission;
+    // A node whose hardware is not there (a ttyS without its UART, an adapter being unplugged)
+    // refuses even a plain open; anything else that stops the serial open is another holder
+    // (its lock or its exclusive use).
+    const int fd = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == EIO || error == ENXIO || error == ENODEV || error == ENOENT)
+            return State::Missing;
+        if (error == EACCES || error == EPERM)
+            return State::NoPermission;
+        return State::Busy;
+    }
+    ::close(fd);
     return State::Busy;
 #endif
 }

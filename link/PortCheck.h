@@ -28,8 +28,9 @@ struct Port
     State state = State::NoDevice;
 };
 
-// Why a device that did not open could not: no device, missing, no permission or busy. Never
-// opens it, so the search can ask after its own open failed.
+// Why a device that did not open could not: no device, missing, no permission or busy. It is
+// at most opened without being set up, and nothing is sent, so the search can ask after its own
+// open failed.
 State explainFailedOpen(const QString &devicePath);
 // The state now: a device that may be opened is opened and closed again (nothing is sent).
 State probe(const QString &devicePath);
