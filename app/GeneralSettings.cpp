@@ -66,6 +66,22 @@ void GeneralSettings::revert(Group group)
     m_edits[group] = m_copies[group];
 }
 
+bool GeneralSettings::createTypedFolder(Group group)
+{
+    const QString &text = m_edits[group];
+    if (text.trimmed().isEmpty())
+        return false;
+    const QString path = QDir::cleanPath(
+        QDir(m_settings.BaseDirectory).filePath(QDir::fromNativeSeparators(text)));
+    if (QFileInfo::exists(path))
+        return false; // a file, or a folder refused for another reason
+    const auto answer = m_interaction.ask(QStringLiteral("General Settings"),
+                                          QStringLiteral("The folder %1 does not exist. Create it?")
+                                              .arg(QDir::toNativeSeparators(path)),
+                                          Interaction::Buttons::YesNo);
+    return answer == Interaction::Answer::Yes && QDir().mkpath(path);
+}
+
 void GeneralSettings::change(Group group)
 {
     if (!validate(group)) {
@@ -86,7 +102,7 @@ bool GeneralSettings::accept()
     const QString file
         = QDir(m_settings.BaseDirectory).filePath(QLatin1String(SettingsFile::kFileName));
     for (int g = 0; g < kGroups; ++g) {
-        if (!validate(Group(g)))
+        if (!validate(Group(g)) && !(createTypedFolder(Group(g)) && validate(Group(g))))
             revert(Group(g));
     }
     const SettingsFile::Values values {m_port, m_copies[ChannelPlanFiles], m_copies[FirmwareFiles],

@@ -25,8 +25,10 @@ public:
     // "Change": a group whose edit names no directory falls back to the start-up directory at
     // once, then the folder chooser opens at the edit's folder.
     void change(Group group);
-    // "OK": writes "st.stg" and, once it is written, puts the three folders into effect. False
-    // when the file could not be written; the run-wide folders are then left as they were.
+    // "OK": writes "st.stg" and, once it is written, puts the three folders into effect. A typed
+    // folder that does not exist is offered to be created; Yes creates and takes it, No keeps
+    // the group's folder. False when the file could not be written; the run-wide folders are
+    // then left as they were.
     bool accept();
 
     // The full path of an existing directory (relative texts count from `baseDirectory`), with
@@ -37,6 +39,8 @@ private:
     QString &setting(Group group);
     bool validate(Group group);
     void revert(Group group);
+    // Asks whether to create the folder the group's edit names; true once it exists.
+    bool createTypedFolder(Group group);
 
     RunSettings &m_settings;
     Interaction &m_interaction;

@@ -27,6 +27,14 @@ public:
     virtual ~Interaction() = default;
 
     virtual void showMessage(const QString &caption, const QString &text, Icon icon) = 0;
+    // The same with a section of details the user may open (one line per item). Without a place
+    // for them, they follow the text.
+    virtual void showMessage(const QString &caption, const QString &text, const QString &details,
+                             Icon icon)
+    {
+        showMessage(caption, details.isEmpty() ? text : text + QStringLiteral("\n\n") + details,
+                    icon);
+    }
     virtual Answer ask(const QString &caption, const QString &text, Buttons buttons,
                        Icon icon = Icon::Question)
             = 0;

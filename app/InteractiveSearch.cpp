@@ -5,6 +5,9 @@
 #include "app/Messages.h"
 #include "app/ProgramTitle.h"
 #include "app/RunSettings.h"
+#include "app/SettingsFile.h"
+
+#include <QDir>
 
 namespace {
 
@@ -40,8 +43,18 @@ private:
 
 } // namespace
 
+bool rememberPort(const RunSettings &settings)
+{
+    return SettingsFile::writePort(
+        QDir(settings.BaseDirectory).filePath(QLatin1String(SettingsFile::kFileName)),
+        settings.ActivePort);
+}
+
 int runInteractiveSearch(AppContext &context, SearchView &view)
 {
+    const QString modelBefore = view.modelLabel();
+    const QString portBefore = view.portLabel();
+    const bool portFailedBefore = view.portLabelFailed();
     SearchLock lock(view);
     view.showModelLabel(QStringLiteral("Searching ..."));
 
@@ -50,6 +63,10 @@ int runInteractiveSearch(AppContext &context, SearchView &view)
     lock.hideWait();
 
     switch (result) {
+    case -98:
+        view.showModelLabel(modelBefore);
+        view.showPortLabel(portBefore, portFailedBefore);
+        break;
     case -254:
         view.enableManualModel(true);
         view.showModelLabel(kNotRecognized);
@@ -58,10 +75,11 @@ int runInteractiveSearch(AppContext &context, SearchView &view)
     case -1:
         view.showPortLabel(QStringLiteral("COM ?"), false);
         view.showModelLabel(kNotRecognized);
-        context.messages.ShowMessageCode(-253);
+        context.messages.ShowMessageCode(-253, identification.report().join('\n'));
         break;
     case 1:
         view.enableManualModel(false);
+        rememberPort(context.settings);
         context.interaction.showMessage(QString::fromLatin1(kProgramTitle),
                                         QStringLiteral("COM") + context.settings.ActivePort
                                             + QStringLiteral("-> ") + view.modelLabel(),

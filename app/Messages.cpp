@@ -4,6 +4,11 @@
 
 void Messages::ShowMessageCode(int code)
 {
+    ShowMessageCode(code, QString());
+}
+
+void Messages::ShowMessageCode(int code, const QString &details)
+{
     if (code == -96 && m_interaction.offerReconnect()) {
         if (m_reconnect)
             m_reconnect();
@@ -12,7 +17,7 @@ void Messages::ShowMessageCode(int code)
     const QString text = composedMessage(code);
     if (text.isEmpty())
         return;
-    m_interaction.showMessage(QStringLiteral("Message"), text,
+    m_interaction.showMessage(QStringLiteral("Message"), text, details,
                               code == -91 ? Interaction::Icon::Information
                                           : Interaction::Icon::Error);
 }

@@ -16,6 +16,8 @@ public:
     // Shows what the code calls for: nothing for a code without a message; for -96 first the
     // offer to search the instrument again.
     void ShowMessageCode(int code);
+    // The same with details the user may open under the message (the ports a search tried).
+    void ShowMessageCode(int code, const QString &details);
 
     Interaction &interaction() { return m_interaction; }
 

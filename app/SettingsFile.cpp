@@ -59,4 +59,45 @@ bool write(const QString &path, const Values &values)
     return out.commit();
 }
 
+bool writePort(const QString &path, const QString &port)
+{
+    QList<QByteArray> lines;
+    {
+        TextReader in(path);
+        QByteArray line;
+        while (in.isOpen() && in.readLine(line))
+            lines << withoutLineFeed(line);
+    }
+    if (lines.isEmpty())
+        lines = {kBannerRule, kBannerTitle, kBannerRule, "[END]"};
+
+    const QByteArray portLine = "PORT=" + port.toLocal8Bit();
+    // The line read() would take: the first that starts with the key and has a value.
+    bool replaced = false;
+    for (QByteArray &line : lines) {
+        if (line.startsWith("PORT") && line.contains('=')) {
+            line = portLine;
+            replaced = true;
+            break;
+        }
+    }
+    if (!replaced) {
+        qsizetype at = lines.size();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (lines[i].startsWith("[END]")) {
+                at = i;
+                break;
+            }
+        }
+        lines.insert(at, portLine);
+    }
+
+    TextWriter out(path, TextWriter::Atomic);
+    if (!out.isOpen())
+        return false;
+    for (const QByteArray &line : lines)
+        out.write(line + '\n');
+    return out.commit();
+}
+
 } // namespace SettingsFile

@@ -29,9 +29,12 @@ QString upgradeFileFilter(int modelCode)
     return {};
 }
 
-int addUpgradeFile(AppContext &context)
+int addUpgradeFile(AppContext &context, QString *copiedName)
 {
     const QString folder = context.settings.VersionDirectory;
+    // A dialog asked to open in a folder that is not there opens somewhere else.
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
     Interaction::FileDialog dialog;
     dialog.title = QStringLiteral("Add Upgrade File");
     dialog.directory = folder;
@@ -56,6 +59,8 @@ int addUpgradeFile(AppContext &context)
             result = -93;
         }
     }
+    if (result == 1 && copiedName)
+        *copiedName = QFileInfo(target).fileName();
     context.messages.ShowMessageCode(result);
     return result;
 }

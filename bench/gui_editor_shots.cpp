@@ -1,5 +1,6 @@
 // Pictures of the channel plan editor for review: a plan of digital, analogue and switched-off
-// channels with either model family, and the modulation menu open. Run it under a display (for
+// channels with either model family, the modulation menu open, and the current cell reached
+// with the keyboard. Run it under a display (for
 // example xvfb-run) so that the pop-up menu is drawn; the output folder is the first argument.
 
 #include "app/AppContext.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
@@ -126,6 +128,18 @@ int main(int argc, char **argv)
             ok = save(screen.toImage(), QDir(out).filePath("editor-modulation-menu.png")) && ok;
             if (QMenu *menu = editor.openMenu())
                 menu->close();
+        }
+        if (model == 44) {
+            // Without the mouse: from the name of channel 2, two cells right and one down.
+            pressCell(editor, ColName, 2);
+            editor.activateWindow();
+            editor.grid()->setFocus();
+            for (const int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}) {
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+                QApplication::sendEvent(editor.grid(), &press);
+            }
+            settle();
+            ok = save(editor.grab().toImage(), QDir(out).filePath("plan-grid-keyboard.png")) && ok;
         }
         editor.hide();
     }

@@ -4,7 +4,11 @@
 #include "app/RunSettings.h"
 #include "link/Dades.h"
 #include "link/Models.h"
+#include "link/PortCheck.h"
+#include "link/PortMap.h"
 #include "link/PortSerie.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +33,23 @@ int leadingHexValue(const QByteArray &pair)
         value = value * 16 + digit;
     }
     return value;
+}
+
+// "COM5-COM9, COM12" for the numbers in ascending order.
+QString comRanges(const QList<int> &numbers)
+{
+    QList<int> sorted = numbers;
+    std::sort(sorted.begin(), sorted.end());
+    QStringList parts;
+    for (qsizetype i = 0; i < sorted.size();) {
+        qsizetype j = i;
+        while (j + 1 < sorted.size() && sorted[j + 1] == sorted[j] + 1)
+            ++j;
+        parts << (i == j ? QStringLiteral("COM%1").arg(sorted[i])
+                         : QStringLiteral("COM%1-COM%2").arg(sorted[i]).arg(sorted[j]));
+        i = j + 1;
+    }
+    return parts.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -68,6 +89,7 @@ int Identification::DetectModel()
     for (int resets = 0;;) {
         QByteArray answer;
         const int asked = m_port.TransactRetry(kVersionQuery, &answer, 2);
+        m_answered = asked >= 0;
         const State state = asked >= 0 ? stateOf(answer) : State::Other;
         switch (state) {
         case State::Loader:
@@ -95,22 +117,60 @@ int Identification::DetectModel()
 
 int Identification::SearchPort()
 {
+    const QString startPort = m_settings.ActivePort;
+    const int startBaud = m_settings.ActiveBaud;
+    m_report.clear();
+    QList<int> noDevice;
+
+    // A meter usually stays on the adapter it answered on: trying that one first saves the
+    // time-outs of every silent port before it.
+    QList<int> order;
+    bool known = false;
+    const int last = startPort.toInt(&known);
+    if (known && last >= 1 && last <= kLastPort)
+        order << last;
     for (int p = 1; p <= kLastPort; ++p) {
+        if (!order.contains(p))
+            order << p;
+    }
+
+    for (const int p : order) {
+        pumpIfSet(m_pump);
+        if (m_view.cancelRequested()) {
+            m_port.Close();
+            m_settings.ActivePort = startPort;
+            m_settings.ActiveBaud = startBaud;
+            return -98;
+        }
         const QString com = QStringLiteral("COM%1").arg(p);
+        const QString device = m_port.portMap().devicePath(p);
+        const QString where = device.isEmpty() ? com : com + QStringLiteral(" (") + device + ')';
         m_settings.ActivePort = QString::number(p);
         pumpIfSet(m_pump);
         if (m_port.OpenActive() != 0) {
             m_view.showPortLabel(com, true);
+            const auto why = PortCheck::explainFailedOpen(device);
+            if (why == PortCheck::State::NoDevice) {
+                noDevice << p;
+            } else {
+                QString line = where + QStringLiteral(": ") + PortCheck::stateText(why);
+                if (const QString hint = PortCheck::stateHint(why); !hint.isEmpty())
+                    line += QStringLiteral(" - ") + hint;
+                m_report << line;
+            }
             continue;
         }
         m_view.showPortLabel(com, false);
         pumpIfSet(m_pump);
 
+        const int firstBaud = m_settings.ActiveBaud;
         int result = DetectModel();
+        bool answered = m_answered;
         if (result < 0 && result != -254) {
             m_settings.ActiveBaud = m_settings.ActiveBaud == 57600 ? 19200 : 57600;
             m_port.OpenActive();
             result = DetectModel();
+            answered = answered || m_answered;
         }
         if (result == -254 || result == 1) {
             // Found: every later exchange opens the port itself, and meanwhile it stays free
@@ -118,7 +178,14 @@ int Identification::SearchPort()
             m_port.Close();
             return result;
         }
+        m_report << where
+                + (answered ? QStringLiteral(": answered at %1 or %2, but not as a known meter")
+                            : QStringLiteral(": opened but silent at %1 and %2"))
+                      .arg(firstBaud)
+                      .arg(m_settings.ActiveBaud);
     }
+    if (!noDevice.isEmpty())
+        m_report << QStringLiteral("No device: ") + comRanges(noDevice);
     m_port.Close();
     m_view.showModelLabel(QStringLiteral("Model:"));
     return -1;

@@ -3,6 +3,7 @@
 #include "link/Pump.h"
 
 #include <QString>
+#include <QStringList>
 
 class PortSerie;
 struct RunSettings;
@@ -22,6 +23,8 @@ public:
     }
     virtual void enableManualModel(bool enabled) { (void)enabled; }
     virtual QString modelLabel() const { return {}; }
+    // Asked between ports: true stops the search after the port it was trying.
+    virtual bool cancelRequested() const { return false; }
 };
 
 // Finding the instrument and its model.
@@ -35,10 +38,15 @@ public:
     Identification(PortSerie &port, RunSettings &settings, IdentificationView &view,
                    Pump pump = {});
 
-    // COM1..COM41 at the current rate and, when an open port stays silent, once more at the other
-    // rate: 1 found, -254 an instrument without its program could not be reset, -1 nothing.
-    // The port is closed when it returns; ActivePort and ActiveBaud keep what worked.
+    // The port that answered last (ActivePort) first, then COM1..COM41 without it, each at the
+    // current rate and, when an open port stays silent, once more at the other rate: 1 found,
+    // -254 an instrument without its program could not be reset, -1 nothing, -98 cancelled
+    // (ActivePort and ActiveBaud then as before). The port is closed when it returns;
+    // ActivePort and ActiveBaud keep what worked.
     int SearchPort();
+    // One line per port the last search tried and what happened there, for a user who wants to
+    // know why nothing was found.
+    const QStringList &report() const { return m_report; }
     // On the open port: 1, -253 (no usable answer) or -254 (reset failed).
     int DetectModel();
 
@@ -53,4 +61,6 @@ private:
     RunSettings &m_settings;
     IdentificationView &m_view;
     Pump m_pump;
+    QStringList m_report;
+    bool m_answered = false; // the last DetectModel had an answer to its first query
 };

@@ -38,6 +38,8 @@ public:
     int OpenActive();
     int Close();
     bool isOpen() const;
+    // How COM numbers become devices, for telling the user which device a port is.
+    const PortMap &portMap() const { return m_ports; }
 
     void SetTimeout(uint32_t ms) { m_timeout = ms; }
     uint32_t Timeout() const { return m_timeout; }

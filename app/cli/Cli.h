@@ -17,6 +17,7 @@ class TerminalInteraction final : public Interaction
 {
 public:
     void showMessage(const QString &caption, const QString &text, Icon icon) override;
+    using Interaction::showMessage;
     Answer ask(const QString &caption, const QString &text, Buttons buttons, Icon icon) override;
     bool offerReconnect() override { return false; }
     QString openFile(const FileDialog &) override { return {}; }
@@ -52,6 +53,7 @@ bool readLinkOptions(Cli &cli, const QStringList &args);
 // Commands, one file each. `args` holds what follows the command's name.
 int searchCommand(Cli &cli, const QStringList &args);
 int identifyCommand(Cli &cli, const QStringList &args);
+int portsCommand(Cli &cli, const QStringList &args);
 int countPlansCommand(Cli &cli, const QStringList &args);
 int imageCommand(Cli &cli, const QStringList &args);
 int upgradeCommand(Cli &cli, const QStringList &args);

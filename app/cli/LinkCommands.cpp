@@ -1,8 +1,10 @@
 #include "app/cli/Cli.h"
 
+#include "app/InteractiveSearch.h"
 #include "link/Dades.h"
 #include "link/Identification.h"
 #include "link/Models.h"
+#include "link/PortCheck.h"
 
 namespace {
 
@@ -38,8 +40,14 @@ int searchCommand(Cli &cli, const QStringList &)
     Identification identification(cli.port, cli.settings, view);
     const int result = identification.SearchPort();
     if (result == 1) {
+        rememberPort(cli.settings);
         cli.out << "COM" << cli.settings.ActivePort << "-> " << view.modelLabel() << Qt::endl;
         return 0;
+    }
+    // What the window's message shows under its details.
+    if (result == -1) {
+        for (const QString &line : identification.report())
+            cli.out << line << Qt::endl;
     }
     // The main window reports a search that found nothing as "Not recognized equipment".
     return cli.finish(result == -1 ? -253 : result);
@@ -73,5 +81,36 @@ int countPlansCommand(Cli &cli, const QStringList &args)
     if (result < 0)
         return cli.finish(result);
     cli.out << "Channel plans: " << result << Qt::endl;
+    return 0;
+}
+
+int portsCommand(Cli &cli, const QStringList &args)
+{
+    if (!args.isEmpty()) {
+        cli.out << "usage: kaviro-cli ports" << Qt::endl;
+        return 1;
+    }
+    const auto ports = PortCheck::listPorts(cli.ports, Identification::kLastPort);
+    if (ports.isEmpty()) {
+        cli.out << "No serial port found." << Qt::endl;
+        return 0;
+    }
+    for (const auto &port : ports) {
+        QStringList adapter;
+        for (const QString &field : {port.description, port.manufacturer})
+            if (!field.isEmpty())
+                adapter << field;
+        if (!port.serialNumber.isEmpty())
+            adapter << QStringLiteral("serial ") + port.serialNumber;
+        if (!port.vidPid.isEmpty())
+            adapter << QStringLiteral("USB ") + port.vidPid;
+        cli.out << QStringLiteral("COM%1").arg(port.com).leftJustified(6) << ' '
+                << port.device.leftJustified(14) << ' ' << PortCheck::stateText(port.state);
+        if (!adapter.isEmpty())
+            cli.out << "  [" << adapter.join(QStringLiteral(", ")) << ']';
+        cli.out << Qt::endl;
+        if (const QString hint = PortCheck::stateHint(port.state); !hint.isEmpty())
+            cli.out << "       " << hint << Qt::endl;
+    }
     return 0;
 }

@@ -23,6 +23,8 @@ struct Command
 };
 
 constexpr Command kCommands[] = {
+    {"ports", "ports", "every COM number the search tries: device, adapter and state",
+     portsCommand},
     {"search", "search", "find the port the meter answers on and its model", searchCommand},
     {"identify", "identify [--port N] [--baud B]", "model and state of the meter on a port",
      identifyCommand},

@@ -12,6 +12,9 @@
 #include "app/ui/Wait.h"
 #include "link/Dades.h"
 #include "link/Models.h"
+#include "link/PortCheck.h"
+#include "link/PortMap.h"
+#include "link/PortSerie.h"
 #include "loggers/ui/SeleccioModel.h"
 #include "loggers/ui/SobreKV440.h"
 
@@ -24,6 +27,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QSvgRenderer>
 #include <QToolButton>
@@ -69,6 +73,8 @@ TMainWindow::TMainWindow(AppContext &context, const StartupFolders &folders, QWi
     Look::useResources();
     setWindowTitle(QString::fromLatin1(kProgramTitle));
     resize(633, 571);
+    // Small enough for a netbook, large enough for the whole logo below the whole tool panel.
+    setMinimumSize(kLogoSize.width() + 40, kPanelHeight + kLogoSize.height() + 240);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(633 / 2, 571 / 2));
 
@@ -76,6 +82,8 @@ TMainWindow::TMainWindow(AppContext &context, const StartupFolders &folders, QWi
     m_area->setObjectName(QStringLiteral("MainArea"));
     Look::fillBackground(m_area, Look::kWindowColour);
     m_area->installEventFilter(this);
+    // Focusable so that the context-menu key (and Shift+F10) reach the area for the quick menu.
+    m_area->setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(m_area);
 
     buildPanel();
@@ -91,6 +99,7 @@ TMainWindow::TMainWindow(AppContext &context, const StartupFolders &folders, QWi
 
     updateEnabled();
     centreLogo();
+    m_area->setFocus();
     setWindowState(Qt::WindowMaximized);
 
     // From the program's resources: the start-up directory is the user's, not the program's.
@@ -155,6 +164,7 @@ void TMainWindow::buildPanel()
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setFixedSize(kLogoSize);
     Image1->setPixmap(svgPixmap(QStringLiteral(":/logo.svg"), kLogoSize, ratio));
+    viewCOM->setToolTip(portToolTip(viewCOM->text()));
     Image1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Image1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { showQuickMenu(Image1->mapToGlobal(at)); });
@@ -162,43 +172,55 @@ void TMainWindow::buildPanel()
 
 void TMainWindow::buildMenus()
 {
-    General = menuBar()->addMenu(QStringLiteral("General"));
-    GeneralModel = General->addAction(QStringLiteral("Model"), this, [this] { ModelClick(); });
-    GeneralSettings = General->addAction(QStringLiteral("General Settings"), this,
+    // Every menu and item has its mnemonic (Alt+G, then M ...); the captions are otherwise as
+    // they have always been.
+    General = menuBar()->addMenu(QStringLiteral("&General"));
+    GeneralModel = General->addAction(QStringLiteral("&Model"), this, [this] { ModelClick(); });
+    GeneralSettings = General->addAction(QStringLiteral("General &Settings"), this,
                                          [this] { GeneralSettingsClick(); });
     General->addSeparator();
-    GeneralExit = General->addAction(QStringLiteral("Exit"), this, [this] { ExitClick(); });
+    GeneralExit = General->addAction(QStringLiteral("E&xit"), this, [this] { ExitClick(); });
+    GeneralExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    GeneralExit->setShortcutContext(Qt::WindowShortcut);
 
-    ChannelPlan = menuBar()->addAction(QStringLiteral("ChannelPlan"), this,
+    ChannelPlan = menuBar()->addAction(QStringLiteral("&ChannelPlan"), this,
                                        [this] { runCommand(Command::ChannelPlanGroup); });
 
-    Datalogger = menuBar()->addMenu(QStringLiteral("Datalogger"));
-    OpenLoggerFile = Datalogger->addAction(QStringLiteral("Open Logger File"), this,
+    Datalogger = menuBar()->addMenu(QStringLiteral("&Datalogger"));
+    OpenLoggerFile = Datalogger->addAction(QStringLiteral("&Open Logger File"), this,
                                            [this] { OpenLoggerFileClick(); });
-    ReceiveLogger = Datalogger->addAction(QStringLiteral("Receive Logger"), this,
+    ReceiveLogger = Datalogger->addAction(QStringLiteral("&Receive Logger"), this,
                                           [this] { runCommand(Command::DataloggerIndex); });
 
-    UpGrade = menuBar()->addMenu(QStringLiteral("UpGrade"));
-    AddUpgradeFile = UpGrade->addAction(QStringLiteral("Add Upgrade File"), this,
+    UpGrade = menuBar()->addMenu(QStringLiteral("&UpGrade"));
+    AddUpgradeFile = UpGrade->addAction(QStringLiteral("&Add Upgrade File"), this,
                                         [this] { AddUpgradeFileClick(); });
-    UpGradeFirmware = UpGrade->addAction(QStringLiteral("UpGrade Firmware"), this,
+    UpGradeFirmware = UpGrade->addAction(QStringLiteral("UpGrade &Firmware"), this,
                                          [this] { runCommand(Command::UpgradeFirmware); });
 
-    About = menuBar()->addAction(QStringLiteral("About"), this, [this] { AboutClick(); });
+    About = menuBar()->addAction(QStringLiteral("&About"), this, [this] { AboutClick(); });
 
     MenuRapid = new QMenu(this);
     MenuRapid->setObjectName(QStringLiteral("MenuRapid"));
-    RapidModel = MenuRapid->addAction(QStringLiteral("Model"), this, [this] { ModelClick(); });
-    RapidChannelPlan = MenuRapid->addAction(QStringLiteral("Channel Plan"), this,
+    RapidModel = MenuRapid->addAction(QStringLiteral("&Model"), this, [this] { ModelClick(); });
+    RapidChannelPlan = MenuRapid->addAction(QStringLiteral("&Channel Plan"), this,
                                             [this] { runCommand(Command::ChannelPlanGroup); });
-    RapidDataloggerFile = MenuRapid->addAction(QStringLiteral("Datalogger File"), this,
+    RapidDataloggerFile = MenuRapid->addAction(QStringLiteral("Datalogger &File"), this,
                                                [this] { OpenLoggerFileClick(); });
-    RapidDataloggerIndex = MenuRapid->addAction(QStringLiteral("Datalogger Index"), this,
+    RapidDataloggerIndex = MenuRapid->addAction(QStringLiteral("Datalogger &Index"), this,
                                                 [this] { runCommand(Command::DataloggerIndex); });
-    RapidUpGradeDevice = MenuRapid->addAction(QStringLiteral("UpGrade Device"), this,
+    RapidUpGradeDevice = MenuRapid->addAction(QStringLiteral("&UpGrade Device"), this,
                                               [this] { runCommand(Command::UpgradeFirmware); });
     MenuRapid->addSeparator();
-    RapidExit = MenuRapid->addAction(QStringLiteral("Exit"), this, [this] { ExitClick(); });
+    RapidExit = MenuRapid->addAction(QStringLiteral("E&xit"), this, [this] { ExitClick(); });
+    RapidExit->setShortcut(GeneralExit->shortcut());
+    // Shown in the menu, but the one in the menu bar is the one that fires.
+    RapidExit->setShortcutContext(Qt::WidgetShortcut);
+
+    // The other keyboard way to a context menu.
+    auto *quickMenuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    connect(quickMenuKey, &QShortcut::activated, this,
+            [this] { showQuickMenu(Image1->mapToGlobal(Image1->rect().center())); });
 }
 
 bool TMainWindow::isWired(Command command) const
@@ -262,6 +284,39 @@ void TMainWindow::showPortLabel(const QString &text, bool failed)
     viewCOM->setPalette(palette);
     viewCOM->setText(text);
     viewCOM->adjustSize();
+    m_portFailed = failed;
+    viewCOM->setToolTip(portToolTip(text));
+}
+
+QString TMainWindow::portToolTip(const QString &label) const
+{
+    // "COM3 - /dev/ttyUSB0, FT232R USB UART": which socket the number stands for.
+    bool number = false;
+    const int com = label.startsWith(QLatin1String("COM")) ? label.mid(3).toInt(&number) : 0;
+    if (!number)
+        return QStringLiteral("No port found yet: the Model button searches for the meter");
+    PortCheck::Port port;
+    port.com = com;
+    port.device = m_context.port.portMap().devicePath(com);
+    if (port.device.isEmpty())
+        return label + QStringLiteral(" \u2014 no device");
+    PortCheck::describeAdapter(port);
+    return label + QStringLiteral(" \u2014 ") + PortCheck::deviceSummary(port);
+}
+
+QString TMainWindow::portLabel() const
+{
+    return viewCOM->text();
+}
+
+bool TMainWindow::portLabelFailed() const
+{
+    return m_portFailed;
+}
+
+bool TMainWindow::cancelRequested() const
+{
+    return m_wait && m_wait->cancelRequested();
 }
 
 void TMainWindow::enableManualModel(bool enabled)
@@ -280,7 +335,8 @@ void TMainWindow::showWait(bool shown)
     if (shown) {
         if (m_wait)
             m_wait->showCentredOn(this);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        // The hourglass with its arrow: the wait window's Cancel stays there to be clicked.
+        QApplication::setOverrideCursor(Qt::BusyCursor);
     } else {
         if (m_wait)
             m_wait->hide();
@@ -348,7 +404,9 @@ void TMainWindow::OpenLoggerFileClick()
 
 void TMainWindow::AddUpgradeFileClick()
 {
-    addUpgradeFile(m_context);
+    QString copied;
+    if (addUpgradeFile(m_context, &copied) == 1)
+        statusBar()->showMessage(copied + QStringLiteral(" added to the firmware folder"), 10000);
 }
 
 void TMainWindow::AboutClick()
@@ -385,7 +443,11 @@ bool TMainWindow::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::Resize) {
             centreLogo();
         } else if (event->type() == QEvent::ContextMenu) {
-            showQuickMenu(static_cast<QContextMenuEvent *>(event)->globalPos());
+            const auto *menuEvent = static_cast<QContextMenuEvent *>(event);
+            // From the keyboard the menu opens where the user looks: at the logo.
+            showQuickMenu(menuEvent->reason() == QContextMenuEvent::Keyboard
+                              ? Image1->mapToGlobal(Image1->rect().center())
+                              : menuEvent->globalPos());
             return true;
         }
     }

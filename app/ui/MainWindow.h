@@ -44,6 +44,9 @@ public:
     QString modelLabel() const override;
     void showWait(bool shown) override;
     void enableCommands(bool enabled) override;
+    QString portLabel() const override;
+    bool portLabelFailed() const override;
+    bool cancelRequested() const override;
 
     // Handlers.
     void SpeedButton1Click(); // the interactive port search
@@ -96,6 +99,8 @@ private:
     void buildMenus();
     void updateEnabled();
     bool isWired(Command command) const;
+    // The device and adapter behind a port label's COM number.
+    QString portToolTip(const QString &label) const;
 
     AppContext &m_context;
     TWait *m_wait = nullptr;
@@ -104,4 +109,5 @@ private:
     LoggerViewerOpener m_loggerViewer;
     bool m_searching = false;
     bool m_manualModel = false;
+    bool m_portFailed = false;
 };

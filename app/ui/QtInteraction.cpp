@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTextEdit>
 
 namespace {
 
@@ -58,8 +59,26 @@ QtInteraction::~QtInteraction() = default;
 
 void QtInteraction::showMessage(const QString &caption, const QString &text, Icon icon)
 {
+    showMessage(caption, text, QString(), icon);
+}
+
+void QtInteraction::showMessage(const QString &caption, const QString &text, const QString &details,
+                                Icon icon)
+{
     QMessageBox box(boxIcon(icon), caption, text, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    addDetails(box, details);
     runBox(box);
+}
+
+void QtInteraction::addDetails(QMessageBox &box, const QString &details)
+{
+    if (details.isEmpty())
+        return;
+    box.setDetailedText(details);
+    // Wide enough for a port's line (device and what to do about it) to read on one line.
+    if (auto *text = box.findChild<QTextEdit *>())
+        text->setMinimumWidth(600);
 }
 
 Interaction::Answer QtInteraction::ask(const QString &caption, const QString &text, Buttons buttons,

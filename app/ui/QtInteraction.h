@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class QMessageBox;
 class QPrinter;
 class TBuscarDeNou;
 
@@ -19,6 +20,8 @@ public:
     void setRetryWindow(TBuscarDeNou *window) { m_retryWindow = window; }
 
     void showMessage(const QString &caption, const QString &text, Icon icon) override;
+    void showMessage(const QString &caption, const QString &text, const QString &details,
+                     Icon icon) override;
     Answer ask(const QString &caption, const QString &text, Buttons buttons, Icon icon) override;
     bool offerReconnect() override;
     QString openFile(const FileDialog &dialog) override;
@@ -28,6 +31,9 @@ public:
 
     // The printer the setup dialog configures, for the printouts that follow it.
     QPrinter &printer();
+
+    // The details section of a message box, sized for its lines.
+    static void addDetails(QMessageBox &box, const QString &details);
 
     // "Kaviro-12 LT (*.k1lt)|*.k1lt" or "*.log" as the file dialogs want it.
     static QString dialogFilter(const QString &programFilter);

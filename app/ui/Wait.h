@@ -2,12 +2,20 @@
 
 #include <QWidget>
 
+class QPushButton;
+
 // "Searching COM, please wait...": shown, without a frame of the window system, while the port
-// search runs.
+// search runs. Its Cancel button asks the search to stop after the port it is trying.
 class TWait : public QWidget
 {
 public:
     explicit TWait(QWidget *parent = nullptr);
-    // Shows the window centred on `owner`.
+    // Shows the window centred on `owner`, with no cancel asked yet.
     void showCentredOn(const QWidget *owner);
+    bool cancelRequested() const { return m_cancelled; }
+
+    QPushButton *Cancel = nullptr;
+
+private:
+    bool m_cancelled = false;
 };

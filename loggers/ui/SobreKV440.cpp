@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSysInfo>
 #include <turbojpeg.h>
 
 namespace {
@@ -45,6 +46,16 @@ QImage TAboutKV440::decodeJpeg(const QByteArray &data)
     return image;
 }
 
+QString TAboutKV440::productName()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("KAVIRO 6-12 LT (Windows 95/98/Me/2000/XP/Vista/7)");
+#else
+    // The system it runs on, as the system names itself ("Debian GNU/Linux 12 (bookworm)").
+    return QStringLiteral("KAVIRO 6-12 LT (%1)").arg(QSysInfo::prettyProductName());
+#endif
+}
+
 TAboutKV440::TAboutKV440(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
@@ -73,8 +84,7 @@ TAboutKV440::TAboutKV440(QWidget *parent)
     Look::fillBackground(panel, Qt::white);
     panel->setGeometry(136, 8, 289, 128);
 
-    auto *name
-        = new QLabel(QStringLiteral("KAVIRO 6-12 LT (Windows 95/98/Me/2000/XP/Vista/7)"), panel);
+    auto *name = new QLabel(productName(), panel);
     name->setObjectName(QStringLiteral("ProductName"));
     name->setFont(Look::boldFont());
     name->setWordWrap(true);

@@ -13,6 +13,8 @@ public:
 
     // A JPEG decoded into an image; a null image when the data is not a picture we can show.
     static QImage decodeJpeg(const QByteArray &data);
+    // The product line with the platform it runs on; on Windows the text it has always had.
+    static QString productName();
 
     QLabel *Image1 = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "app/Interaction.h"
 #include "app/Messages.h"
 #include "app/RunSettings.h"
+#include "app/ui/GridKeyboard.h"
 #include "app/ui/Look.h"
 #include "link/Dades.h"
 #include "link/Models.h"
@@ -48,6 +49,12 @@ bool isAnnexBModulation(const QString &modulation)
     return modulation == QLatin1String("QAM64") || modulation == QLatin1String("QAM256");
 }
 
+// A cell menu's item is the value it writes, with a mnemonic marked in it for the keyboard.
+QString valueOf(const QAction *item)
+{
+    return item->text().remove(QLatin1Char('&'));
+}
+
 QMenu *makeMenu(QWidget *parent, const char *name, std::initializer_list<const char *> items)
 {
     auto *menu = new QMenu(parent);
@@ -86,6 +93,14 @@ void TChannelPlan::FormCreate()
     connect(LlibreNou, &PlanGrid::editorOpened, this, &TChannelPlan::LlibreNouGetEditText);
     connect(LlibreNou, &PlanGrid::editTextChanged, this, &TChannelPlan::LlibreNouSetEditText);
     connect(LlibreNou, &PlanGrid::enterPressed, this, &TChannelPlan::LlibreNouEnter);
+    connect(LlibreNou, &PlanGrid::editCancelled, this, &TChannelPlan::LlibreNouEditCancelled);
+    GridKeyboard::attach(LlibreNou,
+                         {[this](const QModelIndex &index) {
+                              LlibreNouKeyMove(index.column() + 1, index.row() + 1);
+                          },
+                          [this](const QModelIndex &index) {
+                              return LlibreNouKeyActivate(index.column() + 1, index.row() + 1);
+                          }});
 
     const auto label = [this](const QString &text, int x) {
         auto *caption = new QLabel(text, this);
@@ -119,11 +134,18 @@ void TChannelPlan::FormCreate()
         push->setAutoDefault(false);
         return push;
     };
-    InsertChannel = button(QStringLiteral("Insert"), "InsertChannel", 430);
-    DeleteChannel = button(QStringLiteral("Delete"), "DeleteChannel", 526);
+    InsertChannel = button(QStringLiteral("Insert"), "InsertChannel", 358);
+    DeleteChannel = button(QStringLiteral("Delete"), "DeleteChannel", 446);
+    SavePlan = button(QStringLiteral("Save"), "SavePlan", 534);
     SaveChannelPlan = button(QStringLiteral("Save as"), "SaveChannelPlan", 622);
+    for (QPushButton *narrow : {InsertChannel, DeleteChannel, SavePlan})
+        narrow->resize(80, narrow->height());
+    SavePlan->setShortcut(QKeySequence::Save);
+    SavePlan->setToolTip(
+        QStringLiteral("Save (%1)").arg(SavePlan->shortcut().toString(QKeySequence::NativeText)));
     connect(InsertChannel, &QPushButton::clicked, this, &TChannelPlan::InsertChannelClick);
     connect(DeleteChannel, &QPushButton::clicked, this, &TChannelPlan::DeleteChannelClick);
+    connect(SavePlan, &QPushButton::clicked, this, &TChannelPlan::SavePlanClick);
     connect(SaveChannelPlan, &QPushButton::clicked, this, &TChannelPlan::SaveChannelPlanClick);
 
     for (QWidget *box :
@@ -134,10 +156,11 @@ void TChannelPlan::FormCreate()
     connect(AudioFrequency, &QLineEdit::textEdited, this, &TChannelPlan::setModified);
     connect(TipusAudio, &QComboBox::activated, this, &TChannelPlan::setModified);
 
-    Annex = makeMenu(this, "Annex", {"DVB", "B", "C"});
-    Modulacio = makeMenu(this, "Modulacio", {"QAM16", "QAM32", "QAM64", "QAM128", "QAM256"});
-    Atenuador = makeMenu(this, "Atenuador",
-                         {"AUTO", "0 dB", "10 dB", "20 dB", "30 dB", "40 dB", "50 dB", "60 dB"});
+    Annex = makeMenu(this, "Annex", {"&DVB", "&B", "&C"});
+    Modulacio = makeMenu(this, "Modulacio", {"QAM&16", "QAM&32", "QAM&64", "QAM12&8", "QAM&256"});
+    Atenuador
+        = makeMenu(this, "Atenuador",
+                   {"&AUTO", "&0 dB", "&10 dB", "&20 dB", "&30 dB", "&40 dB", "&50 dB", "&60 dB"});
     for (QMenu *menu : {Annex, Modulacio, Atenuador}) {
         for (QAction *item : menu->actions())
             connect(item, &QAction::triggered, this,
@@ -190,7 +213,7 @@ bool TChannelPlan::chooseMenuItem(const QString &caption)
     if (!menu)
         return false;
     for (QAction *item : menu->actions()) {
-        if (item->text() != caption)
+        if (valueOf(item) != caption)
             continue;
         if (!item->isEnabled())
             return false;
@@ -331,17 +354,26 @@ bool TChannelPlan::completePendingEdit()
     return true;
 }
 
+void TChannelPlan::selectCell(int column, int row)
+{
+    m_selectedColumn = column;
+    m_selectedRow = row;
+    m_editAllowed = isCellActive(column, row) && isTypedColumn(column);
+    LlibreNou->selectCell(column, row, m_editAllowed);
+}
+
 bool TChannelPlan::selectPressedCell(int column, int row, const QPoint &globalPos)
 {
     if (column < 0 || row < 0)
         return false;
-    m_selectedColumn = column;
-    m_selectedRow = row;
-    const bool active = isCellActive(column, row);
-    m_editAllowed = active && isTypedColumn(column);
-    LlibreNou->selectCell(column, row, m_editAllowed);
-    if (!active)
-        return true;
+    selectCell(column, row);
+    if (isCellActive(column, row))
+        openCellMenu(column, row, globalPos);
+    return true;
+}
+
+bool TChannelPlan::openCellMenu(int column, int row, const QPoint &globalPos)
+{
     QMenu *menu = nullptr;
     if (column == ColAnnex) {
         menu = Annex;
@@ -349,14 +381,14 @@ bool TChannelPlan::selectPressedCell(int column, int row, const QPoint &globalPo
         menu = Modulacio;
         const bool annexB = LlibreNou->cell(ColAnnex, row) == kAnnexB;
         for (QAction *item : Modulacio->actions())
-            item->setEnabled(!annexB || isAnnexBModulation(item->text()));
+            item->setEnabled(!annexB || isAnnexBModulation(valueOf(item)));
     } else if (column == ColAtt) {
         menu = Atenuador;
     }
-    if (menu) {
-        m_lastMenu = menu;
-        menu->popup(globalPos);
-    }
+    if (!menu)
+        return false;
+    m_lastMenu = menu;
+    menu->popup(globalPos);
     return true;
 }
 
@@ -407,6 +439,48 @@ void TChannelPlan::LlibreNouSecondPress(int column, int row, Qt::MouseButton but
     LlibreNou->viewport()->update();
     if (left && before == QPoint(column, row) && m_editAllowed)
         LlibreNou->openEditor();
+}
+
+void TChannelPlan::LlibreNouKeyMove(int column, int row)
+{
+    // As a press does: what was typed is checked and stored first, then the cell moves. Nothing
+    // is inverted and no menu opens; the keys for that are Enter, F2 and Space.
+    LlibreNou->finishEditing();
+    completePendingEdit();
+    m_editing = false;
+    selectCell(column, row);
+    InsertChannel->setEnabled(true);
+    DeleteChannel->setEnabled(true);
+    LlibreNou->viewport()->update();
+}
+
+bool TChannelPlan::LlibreNouKeyActivate(int column, int row)
+{
+    if (isTypedColumn(column))
+        return false; // the grid opens the in-place editor
+    if (!isCellActive(column, row))
+        return true;
+    if (column == ColStatus || column == ColMode) {
+        invertCell(column, row);
+        setModified();
+        LlibreNou->viewport()->update();
+        return true;
+    }
+    const QRect cell = LlibreNou->cellRect(column, row);
+    if (openCellMenu(column, row, LlibreNou->viewport()->mapToGlobal(cell.bottomLeft())))
+        setModified();
+    return true;
+}
+
+void TChannelPlan::LlibreNouEditCancelled()
+{
+    // Escape: the cell gets back the text it had when editing began.
+    if (!m_editing)
+        return;
+    m_editing = false;
+    m_pendingEdit.reset();
+    LlibreNou->setCell(m_selectedColumn, m_selectedRow, m_savedText);
+    LlibreNou->viewport()->update();
 }
 
 void TChannelPlan::LlibreNouGetEditText()
@@ -469,7 +543,7 @@ void TChannelPlan::MenuItemClick(QMenu *menu, QAction *item)
     if (row < 1 || row > channelCount())
         return;
     const int column = menu == Annex ? ColAnnex : menu == Modulacio ? ColMod : ColAtt;
-    const QString caption = item->text();
+    const QString caption = valueOf(item);
     LlibreNou->setCell(column, row, caption);
     if (menu == Annex && caption == kAnnexB) {
         LlibreNou->setCell(ColSR, row, QStringLiteral("5057"));
@@ -532,6 +606,24 @@ bool TChannelPlan::writePlan(const QString &path)
     m_context.messages.ShowMessageCode(-93);
     m_modified = true;
     return false;
+}
+
+void TChannelPlan::SavePlanClick()
+{
+    // A plan not yet in a file is named first, as "Save as" does.
+    if (!m_hasFile) {
+        SaveChannelPlanClick();
+        return;
+    }
+    LlibreNou->finishEditing();
+    completePendingEdit();
+    if (!writePlan(m_filePath))
+        return;
+    m_modified = false;
+    if (m_library) {
+        m_library->enableLibraryEdit();
+        m_library->refreshLibraryList();
+    }
 }
 
 void TChannelPlan::SaveChannelPlanClick()

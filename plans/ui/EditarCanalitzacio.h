@@ -62,16 +62,23 @@ private:
     void LlibreNouGetEditText();
     void LlibreNouSetEditText(const QString &text);
     void LlibreNouEnter();
+    void LlibreNouKeyMove(int column, int row);
+    bool LlibreNouKeyActivate(int column, int row);
+    void LlibreNouEditCancelled();
     void MenuItemClick(QMenu *menu, QAction *item);
     void InsertChannelClick();
     void DeleteChannelClick();
-    void SaveChannelPlanClick();
+    void SavePlanClick(); // "Save": the file the plan came from
+    void SaveChannelPlanClick(); // "Save as"
 
     // Step 1 of a press: checks and stores the text typed since editing began. False when the
     // check refused it and the cell got its previous text back.
     bool completePendingEdit();
     // Steps 2 to 4 of a press, shared by the second press of a double-click.
     bool selectPressedCell(int column, int row, const QPoint &globalPos);
+    void selectCell(int column, int row);
+    // The Annex, modulation or attenuator menu of the cell; false for other cells.
+    bool openCellMenu(int column, int row, const QPoint &globalPos);
     void invertCell(int column, int row);
     void updateCoupledFrequency(int column, int row);
     bool isSmallerFamily() const;
@@ -92,6 +99,7 @@ private:
     QLineEdit *ChannelPlanName; // the "ChannelPlan" box
     QLineEdit *AudioFrequency;
     QComboBox *TipusAudio;
+    QPushButton *SavePlan;
     QPushButton *SaveChannelPlan;
     QMenu *Annex;
     QMenu *Modulacio;

@@ -157,6 +157,8 @@ bool PlanCellDelegate::eventFilter(QObject *object, QEvent *event)
             Q_EMIT m_grid->enterPressed();
             return true;
         }
+        if (key->key() == Qt::Key_Escape)
+            Q_EMIT m_grid->editCancelled();
     }
     return QStyledItemDelegate::eventFilter(object, event);
 }
@@ -325,6 +327,7 @@ bool PlanGrid::isKeyLetThrough(int column, const QKeyEvent &event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Delete: // removes, never adds, what the filter keeps out
+    case Qt::Key_Escape: // cancels the edit
         return true;
     default:
         break;

@@ -130,6 +130,8 @@ Q_SIGNALS:
     void editorOpened();
     void editTextChanged(const QString &text);
     void enterPressed();
+    // Escape in the in-place editor, before it closes.
+    void editCancelled();
 
 protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;

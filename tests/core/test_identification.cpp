@@ -1,5 +1,7 @@
 // Identification, the port search and the plan queries, end to end against the emulated meter.
 
+#include "app/InteractiveSearch.h"
+#include "app/SettingsFile.h"
 #include "link/Dades.h"
 #include "link/Identification.h"
 #include "link/Models.h"
@@ -8,6 +10,8 @@
 #include "tests/support/TestRig.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QSerialPort>
 #include <QProcess>
 #include <functional>
 #include <gtest/gtest.h>
@@ -245,6 +249,138 @@ TEST_F(IdentificationTest, PlanQueries)
     EXPECT_EQ(dades.PlanFileName(0, fileName), -87);
 }
 
+TEST_F(IdentificationTest, SearchTriesThePortThatAnsweredLastFirst)
+{
+    // Two meters: whichever port the last search found is asked first, and the other meter
+    // never hears a frame.
+    auto meter2 = startMeter(rig, 2, meterScenario("KAVIRO-6 LT"));
+    auto meter5 = startMeter(rig, 5, meterScenario("KAVIRO-12 LT"));
+    ASSERT_TRUE(meter2 && meter5);
+    struct Case
+    {
+        QString last;
+        QString found;
+        QStringList labels;
+        sim::Simulator *asked;
+        sim::Simulator *untouched;
+    };
+    const Case cases[] = {
+        {"5", "5", {"COM5 black"}, meter5.get(), meter2.get()},
+        {"2", "2", {"COM2 black"}, meter2.get(), meter5.get()},
+        {"1", "2", {"COM1 red", "COM2 black"}, meter2.get(), meter5.get()},
+        {"41", "2", {"COM41 red", "COM1 red", "COM2 black"}, meter2.get(), meter5.get()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.last.toStdString());
+        meter2->clearReceived();
+        meter5->clearReceived();
+        view.ports.clear();
+        rig.settings.ActivePort = c.last;
+        EXPECT_EQ(search(), 1);
+        EXPECT_EQ(rig.settings.ActivePort, c.found);
+        EXPECT_EQ(view.ports, c.labels);
+        EXPECT_EQ(c.asked->commandTexts(), (QByteArrayList {"*?VE", "*?I2A81FA0020"}));
+        EXPECT_TRUE(c.untouched->commandTexts().isEmpty());
+    }
+}
+
+TEST_F(IdentificationTest, FailedSearchSaysWhatEachPortDid)
+{
+    rig.port.SetTimeout(300);
+    auto silent = linkSilentPort(rig, 1);
+    auto held = linkSilentPort(rig, 2);
+    ASSERT_TRUE(silent && held);
+    // Another program holding COM2.
+    QSerialPort holder;
+    holder.setPortName(held->devicePath());
+    ASSERT_TRUE(holder.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/nonexistent/ttyUSB9"), comLinkPath(rig.portsDir(), 3)));
+
+    struct Recording : SearchView
+    {
+        void showWait(bool) override { }
+        void enableCommands(bool) override { }
+    } searchView;
+    EXPECT_EQ(runInteractiveSearch(rig.context, searchView), -1);
+
+    const QStringList expected {
+        "COM1 (" + silent->devicePath() + "): opened but silent at 19200 and 57600",
+        "COM2 (" + held->devicePath() + "): busy (another program holds it) - close the program "
+                                        "that uses it",
+        "COM3 (/nonexistent/ttyUSB9): missing (the device is gone) - plug the adapter in again "
+        "or correct the ports folder",
+        "No device: COM4-COM41",
+    };
+    ASSERT_EQ(rig.interaction.messages.size(), 1u);
+    EXPECT_EQ(rig.interaction.messages[0].text, "Not recognized equipment (-253)");
+    EXPECT_EQ(rig.interaction.messages[0].details.split('\n'), expected);
+    EXPECT_FALSE(QFile::exists(QDir(rig.base()).filePath("st.stg"))) << "nothing to remember";
+
+    // The command line prints the same lines before the message (its own time-outs are the
+    // real ones, so without the silent port).
+    silent.reset();
+    QProcess cli;
+    cli.start(cliProgram(), {"--base-dir", rig.base(), "search"});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    EXPECT_EQ(cli.exitCode(), 1);
+    const QStringList printed = QString::fromLocal8Bit(cli.readAllStandardOutput()).split('\n');
+    EXPECT_EQ(printed,
+              (QStringList {"COM2 (" + held->devicePath() + "): busy (another program holds it) - "
+                                                            "close the program that uses it",
+                            expected[2], "No device: COM1, COM4-COM41",
+                            "Not recognized equipment (-253)", ""}));
+}
+
+TEST_F(IdentificationTest, CancelStopsAfterThePortBeingTriedAndChangesNothing)
+{
+    rig.port.SetTimeout(300);
+    // Three meters that take every frame and never answer: the frames show where it stopped.
+    sim::Scenario mute = sim::Scenario::builtIn();
+    mute.faults.push_back({sim::FaultKind::Silent, {}, 0, -1, 0, {}});
+    std::vector<std::unique_ptr<sim::Simulator>> meters;
+    for (int com = 1; com <= 3; ++com) {
+        meters.push_back(startMeter(rig, com, mute));
+        ASSERT_TRUE(meters.back());
+    }
+
+    struct CancellingView : SearchView
+    {
+        void showWait(bool) override { }
+        void enableCommands(bool) override { }
+        void showModelLabel(const QString &text) override { model = text; }
+        void showPortLabel(const QString &text, bool failed) override
+        {
+            port = text;
+            portFailed = failed;
+            shown << text;
+        }
+        QString modelLabel() const override { return model; }
+        QString portLabel() const override { return port; }
+        bool portLabelFailed() const override { return portFailed; }
+        // The user clicks Cancel while COM2 is being tried.
+        bool cancelRequested() const override { return shown.contains("COM2"); }
+        QString model = "Model: KAVIRO-6 LT";
+        QString port = "COM7";
+        bool portFailed = true;
+        QStringList shown;
+    } searchView;
+    rig.settings.ActiveBaud = 57600;
+
+    EXPECT_EQ(runInteractiveSearch(rig.context, searchView), -98);
+    EXPECT_EQ(searchView.shown, (QStringList {"COM1", "COM2", "COM7"})) << "then put back";
+    EXPECT_FALSE(meters[0]->commandTexts().isEmpty());
+    EXPECT_EQ(meters[1]->commandTexts(), meters[0]->commandTexts())
+        << "the port being tried is finished at both rates";
+    EXPECT_TRUE(meters[2]->commandTexts().isEmpty());
+    EXPECT_EQ(searchView.model, "Model: KAVIRO-6 LT");
+    EXPECT_EQ(searchView.port, "COM7");
+    EXPECT_TRUE(searchView.portFailed);
+    EXPECT_EQ(rig.settings.ActivePort, "1");
+    EXPECT_EQ(rig.settings.ActiveBaud, 57600);
+    EXPECT_TRUE(rig.interaction.messages.empty());
+    EXPECT_FALSE(rig.port.isOpen());
+}
+
 TEST(CommandLine, SearchPrintsWhereTheMeterIs)
 {
     TestRig rig;
@@ -256,6 +392,10 @@ TEST(CommandLine, SearchPrintsWhereTheMeterIs)
     ASSERT_TRUE(cli.waitForFinished(60000));
     EXPECT_EQ(cli.exitCode(), 0);
     EXPECT_EQ(cli.readAllStandardOutput(), "COM3-> Model: KAVIRO-12 LT\n");
+    // Found: the next search starts there.
+    SettingsFile::Values values;
+    ASSERT_TRUE(SettingsFile::read(QDir(rig.base()).filePath("st.stg"), values));
+    EXPECT_EQ(values.port, "3");
 
     cli.start(cliProgram(), {"identify", "--port", "4"});
     ASSERT_TRUE(cli.waitForFinished(60000));

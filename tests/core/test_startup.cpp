@@ -3,6 +3,7 @@
 
 #include "app/ProgramOptions.h"
 #include "app/RunSettings.h"
+#include "app/SettingsFile.h"
 #include "app/StartupSettings.h"
 #include "tests/support/Programs.h"
 #include "tests/support/SimHarness.h"
@@ -239,6 +240,45 @@ TEST(CommandLine, BaseDirChoosesWhereTheMeterAndFilesAre)
     ASSERT_TRUE(cli.waitForFinished(10000));
     EXPECT_EQ(cli.exitCode(), 1);
     EXPECT_TRUE(cli.readAllStandardError().contains("--base-dir needs a folder"));
+}
+
+TEST(SettingsFile, RememberingThePortKeepsEveryOtherLine)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString path = QDir(tmp.path()).filePath("st.stg");
+    const QByteArray banner
+        = "#=====================================\r\nKAVIRO Veltano S:    PC REMOTE "
+          "PROGRAM\r\n#=====================================\r\n";
+    struct Case
+    {
+        const char *name;
+        QByteArray before; // "absent" for no file
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"the port replaced in place",
+         banner + "PORT=3\r\nLIBRARY=/data/plans\r\n; mine\r\n[END]\r\n",
+         banner + "PORT=12\r\nLIBRARY=/data/plans\r\n; mine\r\n[END]\r\n"},
+        {"a file without a port line gets one before its end", banner + "TEMP=/t\r\n[END]\r\n",
+         banner + "TEMP=/t\r\nPORT=12\r\n[END]\r\n"},
+        {"no file: the banner, the port and the end", "absent", banner + "PORT=12\r\n[END]\r\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        if (c.before != "absent") {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.before);
+        }
+        ASSERT_TRUE(SettingsFile::writePort(path, "12"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), c.after);
+    }
+    // A folder that cannot take the file leaves nothing half-written.
+    EXPECT_FALSE(SettingsFile::writePort(QDir(tmp.path()).filePath("none/st.stg"), "12"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "app/RunSettings.h"
 #include "app/UpgradeFileCommand.h"
+#include "app/ui/MainWindow.h"
 #include "app/ui/QtInteraction.h"
 #include "link/Identification.h"
 #include "loggers/ui/Folder.h"
@@ -15,10 +16,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QSysInfo>
 #include <gtest/gtest.h>
 
 // Readable failures: texts print as text.
@@ -125,8 +129,12 @@ TEST(AboutBox, ShowsOurPictureAndTexts)
     QStringList texts;
     for (const QLabel *label : dialog.findChildren<QLabel *>())
         texts << label->text();
+#ifdef Q_OS_WIN
     EXPECT_TRUE(
         texts.contains(QStringLiteral("KAVIRO 6-12 LT (Windows 95/98/Me/2000/XP/Vista/7)")));
+#else
+    EXPECT_TRUE(texts.contains("KAVIRO 6-12 LT (" + QSysInfo::prettyProductName() + ")"));
+#endif
     EXPECT_TRUE(texts.contains(QStringLiteral("Version  2.73")));
 }
 
@@ -205,10 +213,30 @@ TEST(AddUpgradeFile, CopiesAsTextIntoANewFirmwareFolder)
     const QString source = QDir(rig.base()).filePath(QStringLiteral("new.k1lt"));
     writeAll(source, "*FL:0001\n*FL:0002\r\n");
     rig.interaction.openFiles.push_back(source);
-    EXPECT_EQ(addUpgradeFile(rig.context), 1);
+    QString copied;
+    EXPECT_EQ(addUpgradeFile(rig.context, &copied), 1);
+    EXPECT_EQ(copied, QStringLiteral("new.k1lt"));
     EXPECT_EQ(readAll(QDir(rig.settings.VersionDirectory).filePath(QStringLiteral("new.k1lt"))),
               QByteArray("*FL:0001\r\n*FL:0002\r\n"));
     EXPECT_TRUE(rig.interaction.messages.empty());
+}
+
+TEST(AddUpgradeFile, TheDialogOpensInTheFirmwareFolderAndACopyIsConfirmed)
+{
+    TestRig rig;
+    TMainWindow window(rig.context,
+                       StartupFolders {rig.base(), QDir(rig.base()).filePath("prog"), false});
+    ASSERT_FALSE(QFileInfo::exists(rig.settings.VersionDirectory));
+    window.AddUpgradeFile->trigger(); // cancelled
+    EXPECT_TRUE(QFileInfo(rig.settings.VersionDirectory).isDir()) << "made before the dialog";
+    EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty());
+
+    const QString source = QDir(rig.base()).filePath(QStringLiteral("280.k1l"));
+    writeAll(source, "*FL:0001\r\n");
+    rig.interaction.openFiles.push_back(source);
+    window.AddUpgradeFile->trigger();
+    EXPECT_EQ(window.statusBar()->currentMessage(),
+              QStringLiteral("280.k1l added to the firmware folder"));
 }
 
 TEST(AddUpgradeFile, ExistingFileIsLeftAlone)
@@ -228,11 +256,11 @@ TEST(AddUpgradeFile, ExistingFileIsLeftAlone)
 TEST(AddUpgradeFile, UnreadableOrUnwritableIsReportedNotLeftBehind)
 {
     TestRig rig;
+    // The firmware "folder" is a file: nothing can be written into it.
+    writeAll(rig.settings.VersionDirectory, "not a folder");
     rig.interaction.openFiles.push_back(QDir(rig.base()).filePath(QStringLiteral("gone.k1lt")));
     EXPECT_EQ(addUpgradeFile(rig.context), -88);
 
-    // The firmware "folder" is a file: nothing can be written into it.
-    writeAll(rig.settings.VersionDirectory, "not a folder");
     const QString source = QDir(rig.base()).filePath(QStringLiteral("v3.k1lt"));
     writeAll(source, "x\r\n");
     rig.interaction.openFiles.push_back(source);

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <ostream>
 
@@ -368,7 +369,7 @@ TEST_F(EditorTest, MenusWriteTheirChoiceAndAnnexBNarrowsTheModulation)
     QStringList enabled;
     for (QAction *item : window.openMenu()->actions()) {
         if (item->isEnabled())
-            enabled << item->text();
+            enabled << item->text().remove('&');
     }
     EXPECT_EQ(enabled, (QStringList {"QAM64", "QAM256"}));
     EXPECT_FALSE(window.chooseMenuItem("QAM32"));
@@ -525,6 +526,117 @@ TEST_F(EditorTest, HeaderBoxesCountAsEditsAndTheNameTakesLettersAndDigits)
     EXPECT_EQ(name->text(), "Ab123");
     EXPECT_EQ(window.plan().name, "Ab123");
     EXPECT_FALSE(close(Interaction::Answer::Cancel));
+}
+
+// The grid without a mouse: each row is a key sequence from the name of channel 1, the cell that
+// is current afterwards, and the text one cell holds then. Words are keys; anything else is typed.
+TEST_F(EditorTest, KeyboardMovesTheCurrentCellAndEditsWhereItShows)
+{
+    struct Case
+    {
+        const char *keys;
+        QPoint current;
+        QPoint cell;
+        QString text;
+        QString message = {};
+    };
+    const std::vector<Case> cases = {
+        {"Down X9 Enter", {ColName, 2}, {ColName, 2}, "X9"},
+        {"Down X9 Enter", {ColName, 2}, {ColName, 1}, "C1"},
+        {"Up", {ColName, 1}, {ColName, 1}, "C1"},
+        {"Right Right", {ColFDig, 1}, {ColName, 1}, "C1"},
+        {"End Tab", {ColName, 2}, {ColName, 2}, "C2"},
+        {"Down Home Backtab", {ColAtt, 1}, {ColName, 1}, "C1"},
+        {"Ctrl+End", {ColAtt, 3}, {ColName, 1}, "C1"},
+        {"Ctrl+End Ctrl+Home", {ColName, 1}, {ColName, 1}, "C1"},
+        {"PageDown", {ColName, 3}, {ColName, 3}, "C3"},
+        {"PageDown PageUp", {ColName, 1}, {ColName, 1}, "C1"},
+        {"F2 ZZ Escape", {ColName, 1}, {ColName, 1}, "C1"},
+        {"Enter N1 Enter", {ColName, 1}, {ColName, 1}, "N1"},
+        {"Enter 12345 Enter",
+         {ColName, 1},
+         {ColName, 1},
+         "C1",
+         "Error : Incorrect Channel Name (-33)"},
+        {"AB Down", {ColName, 2}, {ColName, 1}, "AB"},
+        {"Down Down 7 Up", {ColName, 2}, {ColName, 3}, "7"},
+        {"Right Right Right Right Right Enter", {ColStatus, 1}, {ColStatus, 1}, "OFF"},
+        {"Right Right Right Right Right Space Space", {ColStatus, 1}, {ColStatus, 1}, "ON"},
+    };
+    const std::map<QString, std::pair<int, Qt::KeyboardModifiers>> named = {
+        {"Up", {Qt::Key_Up, Qt::NoModifier}},
+        {"Down", {Qt::Key_Down, Qt::NoModifier}},
+        {"Left", {Qt::Key_Left, Qt::NoModifier}},
+        {"Right", {Qt::Key_Right, Qt::NoModifier}},
+        {"Tab", {Qt::Key_Tab, Qt::NoModifier}},
+        {"Backtab", {Qt::Key_Backtab, Qt::ShiftModifier}},
+        {"Home", {Qt::Key_Home, Qt::NoModifier}},
+        {"End", {Qt::Key_End, Qt::NoModifier}},
+        {"Ctrl+Home", {Qt::Key_Home, Qt::ControlModifier}},
+        {"Ctrl+End", {Qt::Key_End, Qt::ControlModifier}},
+        {"PageUp", {Qt::Key_PageUp, Qt::NoModifier}},
+        {"PageDown", {Qt::Key_PageDown, Qt::NoModifier}},
+        {"Enter", {Qt::Key_Return, Qt::NoModifier}},
+        {"F2", {Qt::Key_F2, Qt::NoModifier}},
+        {"Escape", {Qt::Key_Escape, Qt::NoModifier}},
+        {"Space", {Qt::Key_Space, Qt::NoModifier}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.keys);
+        rig.interaction.messages.clear();
+        TChannelPlan &window = open({channel("C1", "ON", "DIGITAL"), channel("C2", "ON", "DIGITAL"),
+                                     channel("C3", "ON", "DIGITAL")});
+        press(ColName, 1);
+        for (const QString &word : QString::fromLatin1(c.keys).split(' ')) {
+            const auto key = named.find(word);
+            if (key == named.end()) {
+                type(word);
+                continue;
+            }
+            const QString text = key->first == QLatin1String("Enter") ? QStringLiteral("\r")
+                : key->first == QLatin1String("Space")                ? QStringLiteral(" ")
+                : key->first == QLatin1String("Escape")               ? QStringLiteral("\x1b")
+                                                                      : QString();
+            QKeyEvent press(QEvent::KeyPress, key->second.first, key->second.second, text);
+            QApplication::sendEvent(typingTarget(), &press);
+        }
+        EXPECT_EQ(window.selectedCell(), c.current);
+        // The grid's own current cell, the one it frames, is the one the window works on.
+        EXPECT_EQ(grid()->currentIndex(),
+                  grid()->cells().index(c.current.y() - 1, c.current.x() - 1));
+        EXPECT_EQ(window.cell(c.cell.x(), c.cell.y()), c.text);
+        EXPECT_EQ(rig.interaction.messageTexts(),
+                  c.message.isEmpty() ? QStringList() : QStringList {c.message});
+        editor.reset();
+    }
+}
+
+TEST_F(EditorTest, SaveWritesTheOpenFileAndAsksForANameOnlyTheFirstTime)
+{
+    TChannelPlan &window = open({channel("C1", "ON", "DIGITAL")});
+    const QString path = window.filePath();
+    typeInto(ColName, 1, "K1");
+    button("SavePlan")->click();
+    EXPECT_TRUE(rig.interaction.fileDialogs.empty());
+    ChannelPlan loaded;
+    ASSERT_TRUE(Ch6File::load(path, loaded));
+    EXPECT_EQ(loaded.channels.value(0).field(ColName), "K1");
+    EXPECT_FALSE(window.isModified());
+    EXPECT_EQ(button("SavePlan")->shortcut(), QKeySequence(QKeySequence::Save));
+
+    // A new plan: the first Save names it, the next writes there.
+    TChannelPlan &fresh = open();
+    const QString named = QDir(rig.settings.ChannelDirectory).filePath("fresh.ch6");
+    rig.interaction.saveFiles.push_back(named);
+    button("SavePlan")->click();
+    ASSERT_EQ(rig.interaction.fileDialogs.size(), 1u);
+    EXPECT_EQ(fresh.filePath(), named);
+    typeInto(ColName, 1, "F2");
+    enter();
+    button("SavePlan")->click();
+    EXPECT_EQ(rig.interaction.fileDialogs.size(), 1u);
+    ASSERT_TRUE(Ch6File::load(named, loaded));
+    EXPECT_EQ(loaded.channels.value(0).field(ColName), "F2");
 }
 
 TEST_F(EditorTest, SaveAsWritesAFileThatLoadsBackAndClearsTheChange)

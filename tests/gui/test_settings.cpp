@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -120,6 +121,40 @@ TEST_F(GeneralSettingsTest, OkTakesOnlyExistingFoldersInTheirFullForm)
             EXPECT_EQ(dialog.Directory2->text(), c.stored) << "the edit shows what was kept";
         }
         EXPECT_EQ(rig.settings.ChannelDirectory, path("prog/Channel"));
+    }
+}
+
+TEST_F(GeneralSettingsTest, ATypedFolderThatDoesNotExistIsCreatedOnYes)
+{
+    struct Case
+    {
+        const char *name;
+        Interaction::Answer answer;
+        QString stored;
+        bool made;
+    };
+    const Case cases[] = {
+        {"yes creates and takes it", Interaction::Answer::Yes, path("new/Firmware"), true},
+        {"no keeps the old folder", Interaction::Answer::No, path("prog/Version"), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(path("new")).removeRecursively();
+        QFile::remove(settingsFile());
+        applyStartupSettings(rig.settings, rig.base(),
+                             QDir(rig.base()).filePath(QStringLiteral("prog")));
+        interaction.questions.clear();
+        interaction.answers.push_back(c.answer);
+        TPortComunicacio dialog(rig.settings, interaction);
+        dialog.Directory2->setText(path("new/Firmware"));
+        dialog.OK->click();
+        ASSERT_EQ(interaction.questions.size(), 1u);
+        EXPECT_EQ(interaction.questions[0].text,
+                  "The folder " + path("new/Firmware") + " does not exist. Create it?");
+        EXPECT_EQ(interaction.questions[0].buttons, Interaction::Buttons::YesNo);
+        EXPECT_EQ(QFileInfo(path("new/Firmware")).isDir(), c.made);
+        EXPECT_EQ(rig.settings.VersionDirectory, c.stored);
+        EXPECT_TRUE(readFile(settingsFile()).contains("VERSION=" + c.stored.toUtf8() + "\r\n"));
     }
 }
 

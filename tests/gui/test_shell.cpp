@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
@@ -325,12 +327,12 @@ TEST_F(MainWindowTest, LayoutAndStartState)
 
     QStringList menus;
     for (QAction *action : window.menuBar()->actions())
-        menus << action->text();
+        menus << action->text().remove(QLatin1Char('&'));
     EXPECT_EQ(menus, QStringList({"General", "ChannelPlan", "Datalogger", "UpGrade", "About"}));
     QStringList quick;
     for (QAction *action : window.MenuRapid->actions()) {
         if (!action->isSeparator())
-            quick << action->text();
+            quick << action->text().remove(QLatin1Char('&'));
     }
     EXPECT_EQ(quick,
               QStringList({"Model", "Channel Plan", "Datalogger File", "Datalogger Index",
@@ -437,4 +439,51 @@ TEST_F(MainWindowTest, LogoStaysCentredOnEveryResize)
         EXPECT_EQ(window.Image1->y(), area->height() / 2 - 72 / 2 - 50) << size.height();
         EXPECT_EQ(window.Panel1->width(), area->width());
     }
+}
+
+TEST_F(MainWindowTest, KeyboardReachesEveryCommand)
+{
+    TMainWindow window(rig.context, programFolder());
+    // Each menu's mnemonics are distinct letters, so Alt+letter, then a letter, reaches any item.
+    const auto mnemonic = [](const QAction *action) {
+        const QString text = action->text();
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+    };
+    std::vector<std::pair<QString, QList<QAction *>>> menus {
+        {QStringLiteral("menu bar"), window.menuBar()->actions()},
+        {QStringLiteral("quick menu"), window.MenuRapid->actions()}};
+    for (QMenu *menu : {window.General, window.Datalogger, window.UpGrade})
+        menus.emplace_back(menu->title(), menu->actions());
+    for (const auto &[name, actions] : menus) {
+        QSet<QChar> seen;
+        for (const QAction *action : actions) {
+            if (action->isSeparator())
+                continue;
+            const QChar letter = mnemonic(action);
+            EXPECT_FALSE(letter.isNull()) << action->text().toStdString();
+            EXPECT_FALSE(seen.contains(letter))
+                << name.toStdString() << ": " << action->text().toStdString();
+            seen.insert(letter);
+        }
+    }
+    EXPECT_EQ(window.GeneralExit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    // The context-menu key opens the quick menu at the logo.
+    window.setWindowState(Qt::WindowNoState);
+    window.show();
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
+    QApplication::sendEvent(window.centralWidget(), &key);
+    EXPECT_TRUE(window.MenuRapid->isVisible());
+    window.MenuRapid->close();
+
+    // At its smallest the window still shows the whole logo below the whole tool panel.
+    window.resize(1, 1);
+    QCoreApplication::processEvents();
+    const QWidget *area = window.centralWidget();
+    EXPECT_GE(window.Image1->y(), window.Panel1->height());
+    EXPECT_GE(window.Image1->x(), 0);
+    EXPECT_LE(window.Image1->geometry().right(), area->width() - 1);
+    EXPECT_LE(window.Image1->geometry().bottom(), area->height() - 1);
+    EXPECT_LE(window.viewCOM->geometry().right(), window.Panel1->width() - 1);
 }

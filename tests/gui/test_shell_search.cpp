@@ -113,6 +113,8 @@ TEST_F(ModelButtonTest, FindsTheMeterOnCom3)
     EXPECT_EQ(rig.settings.ActivePort, QStringLiteral("3"));
     EXPECT_EQ(rig.settings.ModelCode, 44);
     EXPECT_TRUE(meter->commandTexts().contains("*?VE"));
+    // Which socket COM3 is: the device behind it (a pseudo-terminal has no adapter to name).
+    EXPECT_EQ(window->viewCOM->toolTip(), "COM3 \u2014 " + meter->devicePath());
 
     EXPECT_FALSE(wait.isVisible());
     EXPECT_FALSE(window->GeneralModel->isEnabled());
@@ -173,6 +175,39 @@ TEST_F(ModelButtonTest, EverythingIsLockedWhileSearching)
     EXPECT_TRUE(sawLocked);
     EXPECT_TRUE(window->About->isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ModelButtonTest, CancelInTheWaitWindowPutsEverythingBack)
+{
+    auto silent1 = linkSilentPort(rig, 1);
+    auto silent2 = linkSilentPort(rig, 2);
+    auto meter = startMeter(rig, 3);
+    ASSERT_TRUE(silent1 && silent2 && meter);
+    window->showModelLabel(QStringLiteral("Model: KAVIRO-6 LT"));
+    window->showPortLabel(QStringLiteral("COM9"), true);
+    const QString tip = window->viewCOM->toolTip();
+    // The user clicks Cancel while COM2 is being tried.
+    rig.context.pump = [&] {
+        if (window->viewCOM->text() == QStringLiteral("COM2") && wait.Cancel->isEnabled())
+            wait.Cancel->click();
+    };
+    window->SpeedButton1->click();
+
+    EXPECT_EQ(window->NomModel->text(), QStringLiteral("Model: KAVIRO-6 LT"));
+    EXPECT_EQ(window->viewCOM->text(), QStringLiteral("COM9"));
+    EXPECT_EQ(window->viewCOM->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(window->viewCOM->toolTip(), tip);
+    EXPECT_TRUE(meter->commandTexts().isEmpty()) << "COM3 is never tried";
+    EXPECT_TRUE(rig.interaction.messages.empty());
+    EXPECT_EQ(rig.settings.ActivePort, QStringLiteral("1"));
+    EXPECT_FALSE(wait.isVisible());
+    EXPECT_TRUE(window->SpeedButton1->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // The next search is not cancelled by the last one's click.
+    rig.context.pump = {};
+    window->SpeedButton1->click();
+    EXPECT_EQ(window->viewCOM->text(), QStringLiteral("COM3"));
 }
 
 TEST_F(ModelButtonTest, RetryWindowProceedRunsTheSearchInsteadOfTheMessage)

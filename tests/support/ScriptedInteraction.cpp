@@ -19,6 +19,12 @@ void ScriptedInteraction::showMessage(const QString &caption, const QString &tex
     messages.push_back({caption, text, icon});
 }
 
+void ScriptedInteraction::showMessage(const QString &caption, const QString &text,
+                                      const QString &details, Icon icon)
+{
+    messages.push_back({caption, text, icon, details});
+}
+
 Interaction::Answer ScriptedInteraction::ask(const QString &caption, const QString &text,
                                              Buttons buttons, Icon)
 {

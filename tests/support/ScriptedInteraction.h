@@ -18,6 +18,7 @@ public:
         QString caption;
         QString text;
         Icon icon;
+        QString details = {};
     };
     struct Asked
     {
@@ -27,6 +28,8 @@ public:
     };
 
     void showMessage(const QString &caption, const QString &text, Icon icon) override;
+    void showMessage(const QString &caption, const QString &text, const QString &details,
+                     Icon icon) override;
     Answer ask(const QString &caption, const QString &text, Buttons buttons, Icon icon) override;
     bool offerReconnect() override;
     QString openFile(const FileDialog &dialog) override;
