@@ -5,6 +5,7 @@
 #include "app/Interaction.h"
 #include "app/Messages.h"
 #include "app/RunSettings.h"
+#include "app/ui/GridKeyboard.h"
 #include "app/ui/Look.h"
 #include "link/Dades.h"
 #include "link/Models.h"
@@ -295,6 +296,11 @@ void TResumLogger::FormCreate()
         GraellaDrawCell(painter, column, row, rect);
     });
     connect(Graella, &IndexGrid::cellClicked, this, &TResumLogger::GraellaClick);
+    // Enter or Space on the current cell does what a click on it does.
+    GridKeyboard::attach(Graella, {{}, [this](const QModelIndex &) {
+                                       GraellaClick();
+                                       return true;
+                                   }});
 
     // Each column wide enough for its bold title and the longest text it shows.
     const QFontMetrics bold(Look::boldFont());

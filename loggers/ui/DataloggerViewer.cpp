@@ -4,6 +4,7 @@
 #include "app/Interaction.h"
 #include "app/Messages.h"
 #include "app/RunSettings.h"
+#include "app/ui/GridKeyboard.h"
 #include "app/ui/Look.h"
 #include "link/Dades.h"
 #include "link/TextFile.h"
@@ -165,6 +166,8 @@ LoggerGrid::LoggerGrid(int columns, QWidget *parent)
     setMinimumWidth(columns * kColumnWidth + frame
                     + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 1);
     setMinimumHeight(kRowHeight * (kVisibleRows + 1) + frame);
+    // Read only: the keys move a framed current cell through the rows.
+    GridKeyboard::attach(this);
 }
 
 void LoggerGrid::drawCell(QPainter *painter, int column, int row, const QRect &rect) const

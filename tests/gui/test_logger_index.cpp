@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPrinter>
@@ -236,6 +237,30 @@ TEST_F(LoggerIndexTest, PrintMarksAndTheirCounter)
     }
     EXPECT_TRUE(jobs.empty());
     EXPECT_EQ(w.LoggerCount(), 3);
+}
+
+TEST_F(LoggerIndexTest, KeysMoveThroughTheSlotsAndActAsAClick)
+{
+    startMeter(sim::Scenario::builtIn()); // loggers in slots 0, 2 and 3
+    TResumLogger &w = open();
+    receiveIndex();
+    const auto press = [&w](int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(w.Graella, &event);
+    };
+
+    w.Graella->selectCell(1, 1);
+    press(Qt::Key_End);
+    EXPECT_EQ(w.Graella->selectedColumn(), 5) << "the PRINT column of slot 0";
+    press(Qt::Key_Return);
+    EXPECT_EQ(w.Graella->cell(5, 1), QStringLiteral("N"));
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_EQ(w.Graella->selectedRow(), 3);
+    press(Qt::Key_Space);
+    EXPECT_EQ(w.Graella->cell(5, 3), QStringLiteral("N"));
+    EXPECT_EQ(w.MarkedCount(), 1);
+    EXPECT_TRUE(jobs.empty());
 }
 
 TEST_F(LoggerIndexTest, ClickingALoggerReceivesItAndOpensTheViewerOfTheFamily)

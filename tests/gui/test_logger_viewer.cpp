@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -117,6 +118,16 @@ TEST_F(ViewerTest, LoadsAfterItsTimerIntoEditsGridAndLevels)
     EXPECT_TRUE(levels.bars[2].under);
     EXPECT_FALSE(levels.hasThreshold) << "OFF";
     EXPECT_TRUE(rig.interaction.messages.empty());
+
+    // The keys move a current cell through the rows.
+    QAbstractItemView *grid = viewer.LoggerKv12;
+    const QModelIndex start = grid->currentIndex();
+    for (int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_End}) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(grid, &event);
+    }
+    EXPECT_EQ(grid->currentIndex().row(), start.row() + 2);
+    EXPECT_EQ(grid->currentIndex().column(), grid->model()->columnCount() - 1);
 
     // Printing needs the logger number as an integer; without one it says so and prints nothing.
     viewer.LoggerNumber->setText(QStringLiteral("7a"));
