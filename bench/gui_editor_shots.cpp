@@ -7,6 +7,7 @@
 #include "app/Messages.h"
 #include "app/RunSettings.h"
 #include "app/ui/QtInteraction.h"
+#include "bench/Shots.h"
 #include "link/Clock.h"
 #include "link/PortMap.h"
 #include "link/PortSerie.h"
@@ -27,14 +28,6 @@
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 20; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-}
-
 void pressCell(TChannelPlan &editor, int column, int row)
 {
     PlanGrid *grid = editor.grid();
@@ -46,7 +39,7 @@ void pressCell(TChannelPlan &editor, int column, int row)
             type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(widget, &event);
     }
-    settle();
+    shots::settle();
 }
 
 Channel makeChannel(const char *name, const char *fAnlg, const char *fDig, const char *status,
@@ -62,20 +55,12 @@ Channel makeChannel(const char *name, const char *fAnlg, const char *fDig, const
     return channel;
 }
 
-bool save(const QImage &image, const QString &path)
-{
-    const bool saved = image.save(path);
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
-    return saved;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    QDir().mkpath(out);
+    const QString out = shots::outputFolder(argc, argv);
 
     QTemporaryDir folder;
     RunSettings settings;
@@ -112,20 +97,21 @@ int main(int argc, char **argv)
         TChannelPlan editor(context);
         editor.openFile(path);
         editor.show();
-        settle();
+        shots::settle();
         pressCell(editor, ColName, 2); // shows the selected row
         const QString name = model == 44 ? QStringLiteral("editor-larger-family.png")
                                          : QStringLiteral("editor-smaller-family.png");
-        ok = save(editor.grab().toImage(), QDir(out).filePath(name)) && ok;
+        ok = shots::save(editor.grab().toImage(), QDir(out).filePath(name)) && ok;
         if (model == 44) {
             pressCell(editor, ColMod, 4);
-            settle();
+            shots::settle();
             // The pop-up is a window of its own: take the screen around the editor.
             const QRect area = editor.frameGeometry().united(
                 editor.openMenu() ? editor.openMenu()->geometry() : QRect());
             const QPixmap screen
                 = editor.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-            ok = save(screen.toImage(), QDir(out).filePath("editor-modulation-menu.png")) && ok;
+            ok = shots::save(screen.toImage(), QDir(out).filePath("editor-modulation-menu.png"))
+                && ok;
             if (QMenu *menu = editor.openMenu())
                 menu->close();
         }
@@ -138,8 +124,9 @@ int main(int argc, char **argv)
                 QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
                 QApplication::sendEvent(editor.grid(), &press);
             }
-            settle();
-            ok = save(editor.grab().toImage(), QDir(out).filePath("plan-grid-keyboard.png")) && ok;
+            shots::settle();
+            ok = shots::save(editor.grab().toImage(), QDir(out).filePath("plan-grid-keyboard.png"))
+                && ok;
         }
         editor.hide();
     }

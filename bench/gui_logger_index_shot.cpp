@@ -7,6 +7,7 @@
 #include "app/Messages.h"
 #include "app/RunSettings.h"
 #include "app/ui/QtInteraction.h"
+#include "bench/Shots.h"
 #include "link/Clock.h"
 #include "link/PortMap.h"
 #include "link/PortSerie.h"
@@ -22,23 +23,10 @@
 #include <QThread>
 #include <cstdio>
 
-namespace {
-
-void settle()
-{
-    for (int i = 0; i < 20; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    QDir().mkpath(out);
+    const QString out = shots::outputFolder(argc, argv);
 
     QTemporaryDir folder;
     sim::Simulator meter;
@@ -61,13 +49,13 @@ int main(int argc, char **argv)
 
     TResumLogger window(context, printer, {});
     window.show();
-    settle();
+    shots::settle();
     window.ReceiveIndex->click();
     // The slot the user is about to open: its cell shows as the current one.
     window.Graella->selectCell(1, 3);
     window.activateWindow();
     window.Graella->setFocus();
-    settle();
+    shots::settle();
 
     const QString path = QDir(out).filePath(QStringLiteral("logger-index.png"));
     const bool saved = window.LoggerCount() > 0 && window.grab().toImage().save(path);

@@ -7,6 +7,7 @@
 #include "app/ui/Look.h"
 #include "app/ui/QtInteraction.h"
 #include "app/ui/Wait.h"
+#include "bench/Shots.h"
 #include "link/Clock.h"
 #include "link/Dades.h"
 #include "link/Identification.h"
@@ -26,37 +27,17 @@
 #include <QThread>
 #include <cstdio>
 
-namespace {
-
-void settle()
-{
-    for (int i = 0; i < 20; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-}
-
-bool save(const QImage &image, const QString &path)
-{
-    const bool saved = image.save(path);
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
-    return saved;
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    QDir().mkpath(out);
+    const QString out = shots::outputFolder(argc, argv);
     QApplication::setFont(Look::programFont());
     bool ok = true;
 
     TWait wait;
     wait.showCentredOn(nullptr);
-    settle();
-    ok = save(wait.grab().toImage(), QDir(out).filePath(QStringLiteral("wait.png"))) && ok;
+    shots::settle();
+    ok = shots::save(wait.grab().toImage(), QDir(out).filePath(QStringLiteral("wait.png"))) && ok;
     wait.hide();
 
     // A silent port, one another program holds, and an adapter that was unplugged.
@@ -89,12 +70,13 @@ int main(int argc, char **argv)
                     QStringLiteral("Not recognized equipment (-253)"), QMessageBox::Ok);
     QtInteraction::addDetails(box, search.report().join(QLatin1Char('\n')));
     box.show();
-    settle();
+    shots::settle();
     for (QAbstractButton *button : box.buttons()) {
         if (box.buttonRole(button) == QMessageBox::ActionRole)
             button->click(); // "Show Details..."
     }
-    settle();
-    ok = save(box.grab().toImage(), QDir(out).filePath(QStringLiteral("search-details.png"))) && ok;
+    shots::settle();
+    ok = shots::save(box.grab().toImage(), QDir(out).filePath(QStringLiteral("search-details.png")))
+        && ok;
     return ok ? 0 : 1;
 }

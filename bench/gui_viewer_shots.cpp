@@ -8,6 +8,7 @@
 #include "app/Messages.h"
 #include "app/RunSettings.h"
 #include "app/ui/QtInteraction.h"
+#include "bench/Shots.h"
 #include "link/Clock.h"
 #include "link/Models.h"
 #include "link/PortMap.h"
@@ -25,25 +26,6 @@
 #include <QThread>
 #include <cstdio>
 #include <memory>
-
-namespace {
-
-void settle(int rounds = 20)
-{
-    for (int i = 0; i < rounds; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(20);
-    }
-}
-
-bool save(const QImage &image, const QString &path)
-{
-    const bool saved = image.save(path);
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
-    return saved;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -76,11 +58,12 @@ int main(int argc, char **argv)
             viewer = std::make_unique<TKv6Datalogger>(context, interaction.printer());
         viewer->SetLoggerFile(file);
         viewer->show();
-        settle(30); // past the 250 ms load
-        ok = save(viewer->grab().toImage(), QDir(out).filePath(name + QStringLiteral(".png")))
+        shots::settle(30, 20); // past the 250 ms load
+        ok = shots::save(viewer->grab().toImage(),
+                         QDir(out).filePath(name + QStringLiteral(".png")))
             && ok;
-        ok = save(viewer->Levels->grab().toImage(),
-                  QDir(out).filePath(name + QStringLiteral("-levels.png")))
+        ok = shots::save(viewer->Levels->grab().toImage(),
+                         QDir(out).filePath(name + QStringLiteral("-levels.png")))
             && ok;
         if (i == 2) {
             // The File menu of the first viewer, open: a window of its own, so take the screen.
@@ -88,12 +71,13 @@ int main(int argc, char **argv)
             QMenu *file = bar ? bar->actions().value(0)->menu() : nullptr;
             if (file) {
                 file->popup(viewer->mapToGlobal(bar->geometry().bottomLeft()));
-                settle();
+                shots::settle(20, 20);
                 const QRect area = viewer->frameGeometry().intersected(
                     file->geometry().adjusted(-10, -40, 160, 10));
                 const QPixmap screen = viewer->screen()->grabWindow(0, area.x(), area.y(),
                                                                     area.width(), area.height());
-                ok = save(screen.toImage(), QDir(out).filePath(name + QStringLiteral("-menu.png")))
+                ok = shots::save(screen.toImage(),
+                                 QDir(out).filePath(name + QStringLiteral("-menu.png")))
                     && ok;
                 file->close();
             }
