@@ -5,6 +5,7 @@
 #include "app/Interaction.h"
 #include "app/Messages.h"
 #include "app/RunSettings.h"
+#include "app/ui/FixedCellHeader.h"
 #include "app/ui/GridKeyboard.h"
 #include "app/ui/Look.h"
 #include "link/Dades.h"
@@ -135,39 +136,18 @@ void IndexGridModel::setCell(int column, int row, const QString &text)
     }
 }
 
-// ---- IndexGridHeader ----------------------------------------------------------------------
-
-IndexGridHeader::IndexGridHeader(Qt::Orientation orientation, IndexGrid *grid)
-    : QHeaderView(orientation, grid)
-    , m_grid(grid)
-{
-    setSectionResizeMode(QHeaderView::Fixed);
-    setMinimumSectionSize(1);
-    setHighlightSections(false);
-    setSectionsClickable(false);
-}
-
-void IndexGridHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
-{
-    if (orientation() == Qt::Horizontal)
-        m_grid->drawCell(painter, logicalIndex + 1, 0, rect);
-    else
-        m_grid->drawCell(painter, 0, logicalIndex + 1, rect);
-    painter->save();
-    painter->setPen(kFixedLine);
-    painter->drawLine(rect.topRight(), rect.bottomRight());
-    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
-    painter->restore();
-}
-
 // ---- IndexGrid ----------------------------------------------------------------------------
 
 IndexGrid::IndexGrid(QWidget *parent)
     : QTableView(parent)
     , m_model(new IndexGridModel(this))
 {
-    setHorizontalHeader(new IndexGridHeader(Qt::Horizontal, this));
-    setVerticalHeader(new IndexGridHeader(Qt::Vertical, this));
+    // The title row and the slot column, drawn by the grid like every other cell.
+    const auto draw = [this](QPainter *painter, int column, int row, const QRect &rect) {
+        drawCell(painter, column, row, rect);
+    };
+    setHorizontalHeader(new FixedCellHeader(Qt::Horizontal, this, draw, kFixedLine));
+    setVerticalHeader(new FixedCellHeader(Qt::Vertical, this, draw, kFixedLine));
     setModel(m_model);
     setItemDelegate(new IndexCellDelegate(this));
     // The cells draw no selection; the current cell is what a click acts on.

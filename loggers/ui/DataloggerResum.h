@@ -39,22 +39,6 @@ private:
     std::array<std::array<QString, kColumns>, kRows> m_cells;
 };
 
-class IndexGrid;
-
-// The title row and the slot column, drawn by the grid like every other cell.
-class IndexGridHeader : public QHeaderView
-{
-    Q_OBJECT
-public:
-    IndexGridHeader(Qt::Orientation orientation, IndexGrid *grid);
-
-protected:
-    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
-
-private:
-    IndexGrid *m_grid;
-};
-
 // A grid of one fixed row and one fixed column that draws its own cells. A press or a double
 // click on a slot cell makes it the current cell and is reported; the fixed cells take none.
 class IndexGrid : public QTableView

@@ -166,13 +166,14 @@ bool PlanCellDelegate::eventFilter(QObject *object, QEvent *event)
 // ---- PlanGridHeader -------------------------------------------------------------------------
 
 PlanGridHeader::PlanGridHeader(Qt::Orientation orientation, PlanGrid *grid)
-    : QHeaderView(orientation, grid)
+    : FixedCellHeader(
+        orientation, grid,
+        [grid](QPainter *painter, int column, int row, const QRect &rect) {
+            grid->drawCell(painter, column, row, rect);
+        },
+        kFixedLine)
     , m_grid(grid)
 {
-    setSectionResizeMode(QHeaderView::Fixed);
-    setMinimumSectionSize(1);
-    setHighlightSections(false);
-    setSectionsClickable(false);
     if (orientation == Qt::Horizontal) {
         setDefaultSectionSize(kColumnWidth);
         setFixedHeight(kRowHeight);
@@ -180,19 +181,6 @@ PlanGridHeader::PlanGridHeader(Qt::Orientation orientation, PlanGrid *grid)
         setDefaultSectionSize(kRowHeight);
         setFixedWidth(kNumberColumnWidth);
     }
-}
-
-void PlanGridHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
-{
-    if (orientation() == Qt::Horizontal)
-        m_grid->drawCell(painter, logicalIndex + 1, 0, rect);
-    else
-        m_grid->drawCell(painter, 0, logicalIndex + 1, rect);
-    painter->save();
-    painter->setPen(kFixedLine);
-    painter->drawLine(rect.topRight(), rect.bottomRight());
-    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
-    painter->restore();
 }
 
 QPoint PlanGridHeader::cellAt(const QPoint &pos) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/FixedCellHeader.h"
 #include "plans/ChannelPlan.h"
 
 #include <QAbstractTableModel>
@@ -66,14 +67,13 @@ private:
 };
 
 // The header row and the row-number column, drawn and pressed like any other cell.
-class PlanGridHeader : public QHeaderView
+class PlanGridHeader : public FixedCellHeader
 {
     Q_OBJECT
 public:
     PlanGridHeader(Qt::Orientation orientation, PlanGrid *grid);
 
 protected:
-    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *) override { }
