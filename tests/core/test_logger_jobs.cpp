@@ -16,15 +16,6 @@
 
 namespace {
 
-// Lines as the jobs store them, CR LF.
-QByteArray lines(const QByteArrayList &list)
-{
-    QByteArray text;
-    for (const QByteArray &line : list)
-        text += line + "\r\n";
-    return text;
-}
-
 QByteArrayList head(const QByteArray &device, int slot)
 {
     return {"#=====================================",    "KAVIRO Veltano S:    PC REMOTE PROGRAM",

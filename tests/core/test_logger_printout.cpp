@@ -15,15 +15,6 @@ using namespace LoggerPrintout;
 
 namespace {
 
-// Lines as the program stores them, CR LF.
-QByteArray lines(const QByteArrayList &list)
-{
-    QByteArray text;
-    for (const QByteArray &line : list)
-        text += line + "\r\n";
-    return text;
-}
-
 // The expected printout is written here as it looks; the file holds the code page 437 bytes of
 // the box characters and CR LF line ends.
 QByteArray cp437Lines(const char *drawn)

@@ -2,6 +2,7 @@
 // emulated meter; and `kaviro-cli upgrade`.
 
 #include "link/Clock.h"
+#include "tests/support/Files.h"
 #include "tests/support/IntelHex.h"
 #include "tests/support/Programs.h"
 #include "tests/support/SimHarness.h"
@@ -69,14 +70,6 @@ std::map<uint32_t, uint8_t> programImageOf(const QList<QByteArray> &lines)
         }
     }
     return image;
-}
-
-QByteArray lines(const QList<QByteArray> &records)
-{
-    QByteArray raw;
-    for (const QByteArray &line : records)
-        raw += line + "\r\n";
-    return raw;
 }
 
 sim::FaultRule fault(sim::FaultKind kind, const QByteArray &command, int skip)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QFile>
 #include <QString>
 
@@ -18,4 +19,13 @@ inline void writeAll(const QString &path, const QByteArray &bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     file.write(bytes);
+}
+
+// Lines as the program writes text files: each ended by CR LF.
+inline QByteArray lines(const QByteArrayList &list)
+{
+    QByteArray text;
+    for (const QByteArray &line : list)
+        text += line + "\r\n";
+    return text;
 }
