@@ -223,19 +223,24 @@ DataloggerViewer::DataloggerViewer(AppContext &context, QPrinter &printer,
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
     auto *menuBar = new QMenuBar(this);
-    QMenu *file = menuBar->addMenu(QStringLiteral("File"));
-    Save1 = file->addAction(QStringLiteral("Save"), this, [this] { Save1Click(); });
-    SaveAs1 = file->addAction(family.saveAsText, this, [this] { SaveAs1Click(); });
-    ExportCsv1 = file->addAction(QStringLiteral("Export CSV"), this, [this] { ExportCsv1Click(); });
+    QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
+    Save1 = file->addAction(QStringLiteral("&Save"), this, [this] { Save1Click(); });
+    Save1->setShortcut(QKeySequence::Save);
+    SaveAs1 = file->addAction(
+        QString(family.saveAsText).replace(QLatin1String("As"), QLatin1String("&As")), this,
+        [this] { SaveAs1Click(); });
+    ExportCsv1
+        = file->addAction(QStringLiteral("&Export CSV"), this, [this] { ExportCsv1Click(); });
     file->addSeparator();
-    FontSize1 = file->addAction(QStringLiteral("Font Size"), this, [this] { FontSize1Click(); });
-    Print1 = file->addAction(QStringLiteral("Print"), this, [this] { Print1Click(); });
+    FontSize1 = file->addAction(QStringLiteral("&Font Size"), this, [this] { FontSize1Click(); });
+    Print1 = file->addAction(QStringLiteral("&Print"), this, [this] { Print1Click(); });
+    Print1->setShortcut(QKeySequence::Print);
     PrintPreview1
-        = file->addAction(QStringLiteral("Print Preview"), this, [this] { PrintPreview1Click(); });
+        = file->addAction(QStringLiteral("Print Pre&view"), this, [this] { PrintPreview1Click(); });
     PrintSetup1
-        = file->addAction(QStringLiteral("Print Setup"), this, [this] { PrintSetup1Click(); });
+        = file->addAction(QStringLiteral("Print Se&tup"), this, [this] { PrintSetup1Click(); });
     file->addSeparator();
-    Exit1 = file->addAction(QStringLiteral("Exit"), this, [this] { Exit1Click(); });
+    Exit1 = file->addAction(QStringLiteral("E&xit"), this, [this] { Exit1Click(); });
 
     buildLayout();
     static_cast<QBoxLayout *>(layout())->setMenuBar(menuBar);

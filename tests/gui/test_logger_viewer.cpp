@@ -6,6 +6,7 @@
 #include "loggers/ui/DataloggerKv6.h"
 #include "loggers/ui/LevelsChart.h"
 #include "tests/support/Files.h"
+#include "tests/support/Mnemonics.h"
 #include "tests/support/TestRig.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QThread>
@@ -128,6 +131,12 @@ TEST_F(ViewerTest, LoadsAfterItsTimerIntoEditsGridAndLevels)
     }
     EXPECT_EQ(grid->currentIndex().row(), start.row() + 2);
     EXPECT_EQ(grid->currentIndex().column(), grid->model()->columnCount() - 1);
+    // And the File menu from the keyboard: Alt+F, then a letter.
+    const QMenuBar *menus = viewer.findChild<QMenuBar *>();
+    ASSERT_NE(menus, nullptr);
+    expectDistinctMnemonics(QStringLiteral("menu bar"), menus->actions());
+    expectDistinctMnemonics(QStringLiteral("File"),
+                            menus->actions().constFirst()->menu()->actions());
 
     // Printing needs the logger number as an integer; without one it says so and prints nothing.
     viewer.LoggerNumber->setText(QStringLiteral("7a"));

@@ -3,6 +3,7 @@
 
 #include "app/RunSettings.h"
 #include "app/ui/MainWindow.h"
+#include "tests/support/Mnemonics.h"
 #include "tests/support/Programs.h"
 #include "tests/support/TestRig.h"
 
@@ -444,29 +445,13 @@ TEST_F(MainWindowTest, LogoStaysCentredOnEveryResize)
 TEST_F(MainWindowTest, KeyboardReachesEveryCommand)
 {
     TMainWindow window(rig.context, programFolder());
-    // Each menu's mnemonics are distinct letters, so Alt+letter, then a letter, reaches any item.
-    const auto mnemonic = [](const QAction *action) {
-        const QString text = action->text();
-        const qsizetype at = text.indexOf(QLatin1Char('&'));
-        return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
-    };
     std::vector<std::pair<QString, QList<QAction *>>> menus {
         {QStringLiteral("menu bar"), window.menuBar()->actions()},
         {QStringLiteral("quick menu"), window.MenuRapid->actions()}};
     for (QMenu *menu : {window.General, window.Datalogger, window.UpGrade})
         menus.emplace_back(menu->title(), menu->actions());
-    for (const auto &[name, actions] : menus) {
-        QSet<QChar> seen;
-        for (const QAction *action : actions) {
-            if (action->isSeparator())
-                continue;
-            const QChar letter = mnemonic(action);
-            EXPECT_FALSE(letter.isNull()) << action->text().toStdString();
-            EXPECT_FALSE(seen.contains(letter))
-                << name.toStdString() << ": " << action->text().toStdString();
-            seen.insert(letter);
-        }
-    }
+    for (const auto &[name, actions] : menus)
+        expectDistinctMnemonics(name, actions);
     EXPECT_EQ(window.GeneralExit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     // The context-menu key opens the quick menu at the logo.
