@@ -473,7 +473,8 @@ TEST_F(JobTest, LoaderJobWaitsFourSecondsAfterStartingTheLoader)
     const std::vector<sim::ReceivedCommand> commands = meter->receivedCommands();
     ASSERT_EQ(commands.back().text, "*RU");
     const qint64 streaming = commands.back().atMs - commands.front().atMs;
-    EXPECT_GE(total - streaming, 4000);
+    // Both clocks count whole milliseconds.
+    EXPECT_GE(total - streaming, 4000 - 2);
     EXPECT_LT(total - streaming, 4600);
 }
 

@@ -626,11 +626,12 @@ TEST_F(UpgradeTest, CommandLine)
         }
         return last;
     };
-    EXPECT_GE(at("*HX") - at("*BO"), 6000);
+    // Both the job's tick and the meter's clock count whole milliseconds.
+    EXPECT_GE(at("*HX") - at("*BO"), 6000 - 2);
     EXPECT_LT(at("*HX") - at("*BO"), 7500);
-    EXPECT_GE(at("*FE") - at("*RU"), 5000);
+    EXPECT_GE(at("*FE") - at("*RU"), 5000 - 2);
     EXPECT_LT(at("*FE") - at("*RU"), 6500);
-    EXPECT_GE(lastAt("*5806&") - at("*IN1"), 5000);
+    EXPECT_GE(lastAt("*5806&") - at("*IN1"), 5000 - 2);
     EXPECT_LT(lastAt("*5806&") - at("*IN1"), 6500);
 }
 
