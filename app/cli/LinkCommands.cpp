@@ -6,6 +6,8 @@
 #include "link/Models.h"
 #include "link/PortCheck.h"
 
+#include <algorithm>
+
 namespace {
 
 // The labels the main window would show, kept for the final line.
@@ -95,6 +97,10 @@ int portsCommand(Cli &cli, const QStringList &args)
         cli.out << "No serial port found." << Qt::endl;
         return 0;
     }
+    // One column for the devices, as wide as the longest path.
+    qsizetype deviceWidth = 14;
+    for (const auto &port : ports)
+        deviceWidth = std::max(deviceWidth, port.device.size());
     for (const auto &port : ports) {
         QStringList adapter;
         for (const QString &field : {port.description, port.manufacturer})
@@ -105,7 +111,7 @@ int portsCommand(Cli &cli, const QStringList &args)
         if (!port.vidPid.isEmpty())
             adapter << QStringLiteral("USB ") + port.vidPid;
         cli.out << QStringLiteral("COM%1").arg(port.com).leftJustified(6) << ' '
-                << port.device.leftJustified(14) << ' ' << PortCheck::stateText(port.state);
+                << port.device.leftJustified(deviceWidth) << ' ' << PortCheck::stateText(port.state);
         if (!adapter.isEmpty())
             cli.out << "  [" << adapter.join(QStringLiteral(", ")) << ']';
         cli.out << Qt::endl;
