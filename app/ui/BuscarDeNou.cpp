@@ -1,3 +1,4 @@
+// The "Communication Error" window that offers to search the meter again.
 #include "app/ui/BuscarDeNou.h"
 
 #include "app/ui/Look.h"

@@ -1,3 +1,4 @@
+// The "Communication Error" window that offers to search the meter again.
 #pragma once
 
 #include <QDialog>

@@ -1,3 +1,4 @@
+// The main window: the model and port found, and the way to every other window.
 #pragma once
 
 #include "app/InteractiveSearch.h"

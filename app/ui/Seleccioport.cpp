@@ -1,3 +1,4 @@
+// The General Settings dialog: port, rate and the program's folders.
 #include "app/ui/Seleccioport.h"
 
 #include "app/ui/Look.h"

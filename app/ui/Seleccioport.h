@@ -1,3 +1,4 @@
+// The General Settings dialog: port, rate and the program's folders.
 #pragma once
 
 #include "app/GeneralSettings.h"

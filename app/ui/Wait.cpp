@@ -1,3 +1,4 @@
+// The please-wait window shown while the port search runs.
 #include "app/ui/Wait.h"
 
 #include "app/ui/Look.h"

@@ -1,3 +1,4 @@
+// The please-wait window shown while the port search runs.
 #pragma once
 
 #include <QWidget>

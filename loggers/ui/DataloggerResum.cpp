@@ -1,4 +1,4 @@
-// The datalogger index window.
+// The datalogger index window: the meter's 55 logger slots, received, viewed, printed.
 #include "loggers/ui/DataloggerResum.h"
 
 #include "app/AppContext.h"

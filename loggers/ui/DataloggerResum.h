@@ -1,5 +1,4 @@
-// The datalogger index window: which of the meter's 55 logger slots hold a recording, and the
-// commands that receive, view and print them.
+// The datalogger index window: the meter's 55 logger slots, received, viewed, printed.
 #pragma once
 
 #include <QAbstractTableModel>

@@ -1,3 +1,4 @@
+// The Selection Folder dialog: a folder chosen from a list of folders.
 #include "loggers/ui/Folder.h"
 
 #include "app/ui/Look.h"

@@ -1,3 +1,4 @@
+// The Selection Folder dialog: a folder chosen from a list of folders.
 #pragma once
 
 #include <QDialog>

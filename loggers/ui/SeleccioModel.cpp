@@ -1,3 +1,4 @@
+// The Model dialog: the meter model chosen by hand.
 #include "loggers/ui/SeleccioModel.h"
 
 #include "app/RunSettings.h"

@@ -1,3 +1,4 @@
+// The Model dialog: the meter model chosen by hand.
 #pragma once
 
 #include <QDialog>

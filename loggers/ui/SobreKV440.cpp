@@ -1,3 +1,4 @@
+// The about box.
 #include "loggers/ui/SobreKV440.h"
 
 #include "app/ui/Look.h"

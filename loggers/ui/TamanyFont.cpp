@@ -1,3 +1,4 @@
+// The Font Size dialog: the point size of the printouts.
 #include "loggers/ui/TamanyFont.h"
 
 #include "app/Interaction.h"

@@ -1,3 +1,4 @@
+// The Font Size dialog: the point size of the printouts.
 #pragma once
 
 #include <QDialog>

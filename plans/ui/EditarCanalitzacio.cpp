@@ -1,3 +1,4 @@
+// The channel plan editor window: one plan's channels in a grid, its name and audio.
 #include "plans/ui/EditarCanalitzacio.h"
 
 #include "app/AppContext.h"

@@ -1,3 +1,4 @@
+// The channel plan editor window: one plan's channels in a grid, its name and audio.
 #pragma once
 
 #include "plans/ChannelPlan.h"

@@ -1,4 +1,4 @@
-// The channel plan group editor window.
+// The channel plan group editor window: the library, the group, sending and receiving.
 #include "plans/ui/EditorGrupCanals.h"
 
 #include "app/AppContext.h"

@@ -1,5 +1,4 @@
-// The channel plan group editor window: the library on the right, the group on the left, and
-// the commands that send the group to the meter and read the meter's plans back.
+// The channel plan group editor window: the library, the group, sending and receiving.
 #pragma once
 
 #include "plans/ChannelPlanGroup.h"

@@ -1,3 +1,4 @@
+// The transfer window: one job against the meter, with its progress and Cancel.
 #pragma once
 
 #include "transfer/JobContext.h"

@@ -1,5 +1,4 @@
-// The firmware dialog: the firmware versions of the model and the Upgrade button.
-
+// The firmware dialog: the firmware versions found for the model, and the upgrade.
 #include "transfer/ui/LlistatFirmware.h"
 
 #include "app/AppContext.h"

@@ -1,4 +1,4 @@
-// The firmware dialog: the firmware versions found for the current model, and the upgrade.
+// The firmware dialog: the firmware versions found for the model, and the upgrade.
 #pragma once
 
 #include "transfer/FirmwareUpgrade.h"
