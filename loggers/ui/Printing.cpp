@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
@@ -117,6 +118,9 @@ void PreviewLoggerFile(QPrinter &printer, QWidget *parent, const RunSettings &se
     makePrintFile(settings, loggerNumber, logPath, printPath);
     SetPrintTitle(printer, jobTitle(loggerNumber));
     QPrintPreviewDialog dialog(&printer, parent);
+    // Large enough to read a table line of 144 characters at the size a page opens with.
+    if (const QScreen *screen = dialog.screen())
+        dialog.resize(screen->availableSize() * 0.8);
     const int fontSize = settings.PrintFontSize;
     // The preview and a print started from it draw with the one routine "Print" uses.
     QObject::connect(
