@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace LoggerDecoding {
 
@@ -310,6 +311,29 @@ QByteArray rowLine(int type, int number, const ChannelFields &c, const Measures 
     if (type == 4)
         line += ',' + field(m.ber, 7);
     return line + '\n';
+}
+
+QByteArray keyValue(const QByteArray &line)
+{
+    const qsizetype equals = line.indexOf('=');
+    return equals < 0 ? QByteArray() : withoutLineFeed(line.mid(equals + 1));
+}
+
+int leadingInteger(const QByteArray &value)
+{
+    qsizetype i = 0;
+    while (i < value.size() && (value.at(i) == ' ' || value.at(i) == '\t' || value.at(i) == '\r'))
+        ++i;
+    bool negative = false;
+    if (i < value.size() && (value.at(i) == '-' || value.at(i) == '+'))
+        negative = value.at(i++) == '-';
+    qint64 number = 0;
+    for (; i < value.size() && value.at(i) >= '0' && value.at(i) <= '9'; ++i) {
+        number = number * 10 + (value.at(i) - '0');
+        if (number > std::numeric_limits<int>::max())
+            return negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    }
+    return int(negative ? -number : number);
 }
 
 } // namespace LoggerDecoding

@@ -113,4 +113,10 @@ QByteArray columnLine(int type);
 // One measurement row of a type, every field right-aligned in its width and cut to it.
 QByteArray rowLine(int type, int number, const ChannelFields &channel, const Measures &values);
 
+// Reading a .log line back: the text after its first "=", without a line feed (empty when the
+// line has no "="), and a value's leading decimal integer as the C library reads it (blanks, a
+// sign, digits; 0 when there is none, held within int instead of overflowing).
+QByteArray keyValue(const QByteArray &line);
+int leadingInteger(const QByteArray &value);
+
 } // namespace LoggerDecoding

@@ -2,11 +2,11 @@
 
 #include "link/Models.h"
 #include "link/TextFile.h"
+#include "loggers/LoggerDecoding.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
-#include <climits>
 #include <filesystem>
 
 namespace LoggerFile {
@@ -24,29 +24,6 @@ const QByteArray kDeviceKey = "DEVICE";
 const QByteArray kMultipleDevice = "MULTIPLE LOGGER FILE";
 // Lines are read in pieces as a 150-byte line buffer takes them.
 constexpr int kLineBuffer = 150;
-
-// The leading decimal integer of a text as the C library reads it: blanks, a sign, digits;
-// 0 when there is none, clamped instead of overflowing.
-int leadingInt(const QByteArray &text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        negative = text[i++] == '-';
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        value = std::min<long long>(value * 10 + (text[i] - '0'), INT_MAX);
-    return static_cast<int>(negative ? -value : value);
-}
-
-// The text after the line's first "="; a key without "=" has an empty value.
-QByteArray valueOf(const QByteArray &line)
-{
-    const qsizetype equals = line.indexOf('=');
-    return equals < 0 ? QByteArray() : line.mid(equals + 1);
-}
 
 QString trimmedField(QString field)
 {
@@ -194,17 +171,17 @@ int ReadLoggerText(const QByteArray &text, const ViewerFamily &family, int model
         for (int key = 0; key < KeyCount; ++key) {
             if (!line.contains(kKeys[key]))
                 continue;
-            const QByteArray value = valueOf(line);
+            const QByteArray value = LoggerDecoding::keyValue(line);
             contents.values[key] = QString::fromLatin1(value);
             if (key == ChannelNumberKey)
-                contents.expectedRows = leadingInt(value);
+                contents.expectedRows = LoggerDecoding::leadingInteger(value);
         }
         if (line.contains(kTypeKey))
-            contents.loggerType = leadingInt(valueOf(line));
+            contents.loggerType = LoggerDecoding::leadingInteger(LoggerDecoding::keyValue(line));
         if (line.contains(kTitleKey))
             inRows = true;
         if (line.contains(kDeviceKey)) {
-            const QByteArray value = valueOf(line);
+            const QByteArray value = LoggerDecoding::keyValue(line);
             if (value == kMultipleDevice)
                 return -100;
             if (!device.isEmpty() && QString::fromLatin1(value) != device)

@@ -3,13 +3,16 @@
 #include "link/Models.h"
 #include "link/TextFile.h"
 #include "link/WorkFiles.h"
+#include "loggers/LoggerDecoding.h"
 
 #include <QFile>
 #include <QIODevice>
 #include <array>
-#include <limits>
 
 namespace LoggerPrintout {
+
+using LoggerDecoding::keyValue;
+using LoggerDecoding::leadingInteger;
 
 namespace {
 
@@ -124,31 +127,6 @@ QByteArray trimmedValue(QByteArray value)
     while (end > begin && isBlank(value.at(end - 1)))
         --end;
     return value.mid(begin, end - begin);
-}
-
-// The value's leading decimal integer: blanks, a sign, digits; 0 when there is none.
-int leadingInteger(const QByteArray &value)
-{
-    qsizetype i = 0;
-    while (i < value.size() && (isBlank(value.at(i)) || value.at(i) == '\r'))
-        ++i;
-    bool negative = false;
-    if (i < value.size() && (value.at(i) == '-' || value.at(i) == '+'))
-        negative = value.at(i++) == '-';
-    qint64 number = 0;
-    for (; i < value.size() && value.at(i) >= '0' && value.at(i) <= '9'; ++i) {
-        number = number * 10 + (value.at(i) - '0');
-        if (number > std::numeric_limits<int>::max())
-            return negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
-    }
-    return int(negative ? -number : number);
-}
-
-// The text after the line's first "="; empty when it has none.
-QByteArray keyValue(const QByteArray &line)
-{
-    const qsizetype equals = line.indexOf('=');
-    return equals < 0 ? QByteArray() : withoutLineFeed(line.mid(equals + 1));
 }
 
 // The values of a measurement line after its running number: split at commas and line ends,
