@@ -76,6 +76,7 @@ struct GroupOptions
 bool readGroupOptions(Cli &cli, QStringList args, GroupOptions &options)
 {
     options.yes = args.removeAll(QStringLiteral("--yes")) > 0;
+    QStringList linkOptions;
     for (int i = 0; i < args.size(); ++i) {
         const QString &option = args.at(i);
         if (option == QLatin1String("--model")) {
@@ -85,25 +86,14 @@ bool readGroupOptions(Cli &cli, QStringList args, GroupOptions &options)
             if (!Models::isKnown(options.model))
                 return false;
         } else if (option == QLatin1String("--port") || option == QLatin1String("--baud")) {
-            if (i + 1 >= args.size())
-                return false;
-            bool ok = false;
-            const int number = args.at(++i).toInt(&ok);
-            if (!ok)
-                return false;
-            if (option == QLatin1String("--port"))
-                cli.settings.ActivePort = QString::number(number);
-            else if (number == 19200 || number == 57600)
-                cli.settings.ActiveBaud = number;
-            else
-                return false;
+            linkOptions << option << args.value(++i);
         } else if (options.file.isEmpty() && !option.startsWith(QLatin1String("--"))) {
             options.file = option;
         } else {
             return false;
         }
     }
-    return true;
+    return readLinkOptions(cli, linkOptions);
 }
 
 // The window knows the model from the port search; here the meter is asked, unless a model was

@@ -44,28 +44,17 @@ bool readOptions(Cli &cli, const QStringList &args, LoggerOptions &options)
                && options.subcommand != QLatin1String("all")) {
         return false;
     }
+    QStringList linkOptions;
     for (; i < args.size(); i += 2) {
         const QString &option = args.at(i);
         if (i + 1 >= args.size())
             return false;
-        const QString &value = args.at(i + 1);
-        if (option == QLatin1String("--single-file")
-            && options.subcommand == QLatin1String("all")) {
-            options.singleFile = value;
-            continue;
-        }
-        bool ok = false;
-        const int number = value.toInt(&ok);
-        if (!ok)
-            return false;
-        if (option == QLatin1String("--port"))
-            cli.settings.ActivePort = QString::number(number);
-        else if (option == QLatin1String("--baud") && (number == 19200 || number == 57600))
-            cli.settings.ActiveBaud = number;
+        if (option == QLatin1String("--single-file") && options.subcommand == QLatin1String("all"))
+            options.singleFile = args.at(i + 1);
         else
-            return false;
+            linkOptions << option << args.at(i + 1);
     }
-    return true;
+    return readLinkOptions(cli, linkOptions);
 }
 
 // What the index window checks before every job: the meter answers in its main program, and its
