@@ -16,7 +16,6 @@
 #include "loggers/LoggerPrintout.h"
 #include "loggers/ui/Printing.h"
 #include "loggers/ui/TamanyFont.h"
-#include "transfer/JobEngine.h"
 #include "transfer/ui/FinestraTransmisio.h"
 
 #include <QAbstractButton>
@@ -240,7 +239,7 @@ TResumLogger::TResumLogger(AppContext &context, QPrinter &printer, LoggerViewerO
     , m_context(context)
     , m_openViewer(std::move(openViewer))
     , m_runJob([this](int code, const QString &path, int loggerNumber) {
-        return runJob(code, path, loggerNumber);
+        return TTransmit::RunJob(m_context, this, code, path, loggerNumber);
     })
 {
     QPrinter *target = &printer;
@@ -526,16 +525,6 @@ void TResumLogger::FontSizeCallClick()
 {
     TFontSize dialog(m_context.settings, m_context.interaction, this);
     dialog.exec();
-}
-
-int TResumLogger::runJob(int code, const QString &path, int loggerNumber)
-{
-    TTransmit transmit(m_context, this);
-    transmit.SetJob(code, path, loggerNumber);
-    if (transmit.exec() == QDialog::Accepted)
-        return 0;
-    // A window that did not end with OK never reads as done.
-    return transmit.JobResult() != 0 ? transmit.JobResult() : JobEngine::kNotRun;
 }
 
 int TResumLogger::transferFailure(int result) const

@@ -145,7 +145,6 @@ protected:
 private:
     void FormCreate();
     void showStatus(const QString &text);
-    int runJob(int code, const QString &path, int loggerNumber);
     // What a transfer that did not end with OK counts as: never a success.
     int transferFailure(int result) const;
     // Receives and prints one marked logger; false when the run has to stop.

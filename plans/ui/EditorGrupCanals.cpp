@@ -44,7 +44,7 @@ TNewPlan::TNewPlan(AppContext &context, QWidget *parent)
     , m_context(context)
     , m_group(context.settings)
     , m_runJob([this](int code, const QString &path, int planIndex) {
-        return runJob(code, path, planIndex);
+        return TTransmit::RunJob(m_context, this, code, path, code == 43 ? planIndex : 0);
     })
     , m_transfer(
           context.port, context.settings, context.messages, m_group, *this,
@@ -446,19 +446,6 @@ void TNewPlan::SaveGroupClick()
 }
 
 // --- to and from the meter ----------------------------------------------------------------------
-
-int TNewPlan::runJob(int code, const QString &path, int planIndex)
-{
-    TTransmit transmit(m_context, this);
-    if (code == 43)
-        transmit.SetJob(code, path, planIndex);
-    else
-        transmit.SetJob(code, path);
-    if (transmit.exec() == QDialog::Accepted)
-        return 0;
-    // A window that did not end with OK never reads as done.
-    return transmit.JobResult() != 0 ? transmit.JobResult() : JobEngine::kNotRun;
-}
 
 bool TNewPlan::confirmPlanChange()
 {

@@ -89,7 +89,6 @@ private:
     void showGroup(int selectedRow);
     QString selectedLibraryName() const;
     void openEditor(const QString &path);
-    int runJob(int code, const QString &path, int planIndex);
     // Deletes the working copies unless a transfer still needs them.
     void closeGroup();
 

@@ -108,6 +108,16 @@ bool TTransmit::SetJob(int code, const QString &path, int parameter)
     return accepted;
 }
 
+int TTransmit::RunJob(AppContext &app, QWidget *parent, int code, const QString &path,
+                      int parameter)
+{
+    TTransmit transmit(app, parent);
+    transmit.SetJob(code, path, parameter);
+    if (transmit.exec() == QDialog::Accepted)
+        return 0;
+    return transmit.JobResult() != 0 ? transmit.JobResult() : JobEngine::kNotRun;
+}
+
 void TTransmit::Timer1Timer()
 {
     Timer1->stop();

@@ -32,6 +32,10 @@ public:
     bool SetJob(int code, const QString &path);
     bool SetJob(int code, const QString &path, int parameter);
     int JobResult() const { return m_engine.JobResult(); }
+    // One job in a window of its own, modally: 0 when it ended with OK, else its result, never 0
+    // (a window closed before its job ran reads as not run).
+    static int RunJob(AppContext &app, QWidget *parent, int code, const QString &path,
+                      int parameter = 0);
 
     // The firmware dialog's "Delete Channels Plan" box, read and ticked by the firmware streamer.
     void SetDeleteChannelsBox(QCheckBox *box) { m_deleteChannelsBox = box; }
