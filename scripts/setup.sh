@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build ccache pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev libqt6svg6-dev
+    qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev
     libgl-dev googletest libgtest-dev libturbojpeg0-dev
     qt6-qpa-plugins fonts-dejavu-core xvfb xauth imagemagick poppler-utils
     clang libclang-rt-14-dev
