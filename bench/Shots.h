@@ -1,7 +1,13 @@
 #pragma once
 
 // What the screenshot programs share: letting the windows draw, saving a picture and saying so,
-// and the folder the pictures go to (the first argument, else the current one).
+// the folder the pictures go to (the first argument, else the current one), and dialogs that
+// answer themselves.
+
+#include "app/AppContext.h"
+#include "app/Interaction.h"
+#include "app/Messages.h"
+#include "bench/MeterRig.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,5 +40,45 @@ inline QString outputFolder(int argc, char **argv)
     QDir().mkpath(out);
     return out;
 }
+
+// Prints each message instead of holding the run on a box nobody clicks; questions are answered
+// OK (or Yes), file dialogs cancelled.
+class ConsoleInteraction : public Interaction
+{
+public:
+    using Interaction::showMessage; // with details: the text, then the details
+    void showMessage(const QString &caption, const QString &text, Icon) override
+    {
+        std::printf("message: %s: %s\n", qPrintable(caption), qPrintable(text));
+    }
+    Answer ask(const QString &caption, const QString &text, Buttons buttons, Icon) override
+    {
+        std::printf("asked: %s: %s\n", qPrintable(caption), qPrintable(text));
+        return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
+    }
+    bool offerReconnect() override { return false; }
+    QString openFile(const FileDialog &) override { return {}; }
+    QString saveFile(const FileDialog &) override { return {}; }
+    QString chooseFolder(const QString &, const QString &) override { return {}; }
+    bool printSetup() override { return false; }
+};
+
+// An emulated meter on COM1 of a scratch base directory, and what the windows need to drive it:
+// the settings name the folders a window looks in and the dialogs answer themselves.
+struct MeterWindows
+{
+    explicit MeterWindows(const sim::Scenario &scenario)
+        : rig(scenario)
+    {
+        rig.settings.ChannelDirectory = rig.path(QStringLiteral("Channel"));
+        rig.settings.VersionDirectory = rig.path(QStringLiteral("Version"));
+        rig.settings.TempDirectory = rig.path(QStringLiteral("Temp"));
+    }
+
+    bench::MeterRig<> rig;
+    ConsoleInteraction interaction;
+    Messages messages {interaction};
+    AppContext context {rig.settings, rig.port, interaction, messages, SteadyClock::instance(), {}};
+};
 
 } // namespace shots

@@ -4,20 +4,22 @@
 #include "tests/support/SimHarness.h"
 #include "tests/support/TestRig.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSerialPort>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// The lines `ports` prints for the rig's ports folder, blanks squeezed.
-QStringList portsLines(const TestRig &rig)
+// The lines `ports` prints for the rig's ports folder, blanks squeezed, run as `program` by `cli`.
+QStringList portsLines(const TestRig &rig, QProcess &cli, const QString &program)
 {
-    QProcess cli;
-    cli.start(cliProgram(), {"--base-dir", rig.base(), "ports"});
+    cli.start(program, {"--base-dir", rig.base(), "ports"});
     if (!cli.waitForFinished(30000))
         return {"(did not finish)"};
     EXPECT_EQ(cli.exitCode(), 0);
@@ -26,6 +28,11 @@ QStringList portsLines(const TestRig &rig)
         if (!line.trimmed().isEmpty())
             lines << line.simplified();
     return lines;
+}
+QStringList portsLines(const TestRig &rig)
+{
+    QProcess cli;
+    return portsLines(rig, cli, cliProgram());
 }
 
 TEST(PortsCommand, FreeBusyAndMissing)
@@ -55,14 +62,29 @@ TEST(PortsCommand, FreeBusyAndMissing)
 
 TEST(PortsCommand, NoPermission)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "running as root, who may open any device: the no-permission state "
-                        "cannot be shown; run the tests as an ordinary user to check it";
     TestRig rig;
     auto locked = linkSilentPort(rig, 3);
     ASSERT_TRUE(locked);
     ASSERT_EQ(::chmod(locked->devicePath().toLocal8Bit().constData(), 0), 0);
-    const QStringList lines = portsLines(rig);
+
+    // Root may open any device: the listing then runs as nobody, from a copy of the program that
+    // user can reach (the build tree may lie in a private home), over a base it can read.
+    QProcess cli;
+    QString program = cliProgram();
+    if (::geteuid() == 0) {
+        const passwd *nobody = ::getpwnam("nobody");
+        ASSERT_NE(nobody, nullptr);
+        const uid_t uid = nobody->pw_uid;
+        const gid_t gid = nobody->pw_gid;
+        program = QDir(rig.base()).filePath("kaviro-cli");
+        ASSERT_TRUE(QFile::copy(cliProgram(), program));
+        ASSERT_EQ(::chmod(rig.base().toLocal8Bit().constData(), 0755), 0);
+        cli.setChildProcessModifier([uid, gid] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+                ::_exit(126);
+        });
+    }
+    const QStringList lines = portsLines(rig, cli, program);
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.at(0), "COM3 " + locked->devicePath() + " no permission");
 #ifdef Q_OS_LINUX

@@ -15,7 +15,6 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -151,39 +150,6 @@ TEST(FirmwareCommand, WiredWhereTheProgramIsAssembled)
     EXPECT_TRUE(program.MainWindow->BotoUpdate->isEnabled());
     EXPECT_TRUE(program.MainWindow->UpGradeFirmware->isEnabled());
     EXPECT_TRUE(program.MainWindow->RapidUpGradeDevice->isEnabled());
-}
-
-// Not a check: with KAVIRO_SCREENSHOTS set to a folder, saves the dialog with two versions as
-// firmware-dialog.png and the transfer window while the sectors erase as firmware-erasing.png.
-TEST_F(FirmwareDialogTest, Screenshots)
-{
-    const QString folder = qEnvironmentVariable("KAVIRO_SCREENSHOTS");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "KAVIRO_SCREENSHOTS not set";
-    sim::Scenario scenario
-        = meterScenario(QStringLiteral("KAVIRO-12 VELTANO/S"), sim::MeterState::Loader);
-    scenario.upgradeMark = "P0000000";
-    scenario.eraseMs = 400;
-    auto meter = startMeter(rig, 1, scenario);
-    ASSERT_TRUE(meter);
-    TUpGradeFiles dialog(rig.context);
-    dialog.setWaitScale(0.01);
-    dialog.show();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(dialog.grab().save(QDir(folder).filePath(QStringLiteral("firmware-dialog.png"))));
-
-    bool saved = false;
-    dialog.onTransmit = [&](TTransmit &transmit) {
-        auto *poll = new QTimer(&transmit);
-        QObject::connect(poll, &QTimer::timeout, [&transmit, &saved, folder] {
-            if (!saved && transmit.File->text() == QLatin1String("Erased Sector : 4"))
-                saved = transmit.grab().save(
-                    QDir(folder).filePath(QStringLiteral("firmware-erasing.png")));
-        });
-        poll->start(5);
-    };
-    dialog.StartUpgrade();
-    EXPECT_TRUE(saved);
 }
 
 } // namespace

@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -618,47 +617,6 @@ TEST(GroupEditorCommand, EveryEntryOfTheMainWindowOpensAFreshGroupEditor)
         EXPECT_EQ(opened, QStringLiteral("Channel Plan Group Status : Ready"));
         EXPECT_TRUE(main.findChildren<TNewPlan *>().isEmpty());
     }
-}
-
-// Not a check: with KAVIRO_SCREENSHOTS set to a folder, saves the group editor with a library
-// and a group of three, the warning, and the transfer window while the "*FL:" lines stream.
-TEST_F(GroupEditorTest, Screenshots)
-{
-    const QString folder = qEnvironmentVariable("KAVIRO_SCREENSHOTS");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "KAVIRO_SCREENSHOTS not set";
-    startMeterAt(44, sim::MeterState::Version);
-    meter->setPacing(true);
-    const QStringList library = {"c21.ch6", "hotel.ch6", "tdt.ch6", "uhf.ch6", "vhf.ch6"};
-    for (int i = 0; i < library.size(); ++i)
-        addToLibrary(library[i], i);
-    open();
-    gather({"c21.ch6", "tdt.ch6", "vhf.ch6"});
-    selectLibrary("hotel.ch6");
-    EXPECT_TRUE(window->grab().save(QDir(folder).filePath("group-editor.png")));
-
-    auto *timer = new QTimer;
-    timer->setInterval(50);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, folder] {
-        auto *alert = qobject_cast<TChannelPlanAlert *>(QApplication::activeModalWidget());
-        if (!alert)
-            return;
-        alert->grab().save(QDir(folder).filePath("channel-plan-warning.png"));
-        alert->OK->click();
-        timer->deleteLater();
-    });
-    timer->start();
-    bool saved = false;
-    useQuickTransferWindow();
-    onTransmit = [&](TTransmit &transmit) {
-        QObject::connect(transmit.BarraProgres, &QProgressBar::valueChanged, [&](int value) {
-            // The command file's lines, not the loader's.
-            if (value >= 2 && !saved && transmit.File->text().startsWith("File : "))
-                saved = transmit.grab().save(QDir(folder).filePath("transmit-plans.png"));
-        });
-    };
-    window->TransmitGroup->click();
-    EXPECT_TRUE(saved);
 }
 
 } // namespace

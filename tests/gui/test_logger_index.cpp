@@ -372,11 +372,11 @@ TEST_F(LoggerIndexTest, PrintingSlot7OnTheRealPrinter)
     window->PrintLoggers->click();
     ASSERT_TRUE(readAll(tempPath("prtemp07.log")).contains("[MEASURES]"));
 
-    // Needs the printout formatter: skipped where it is not built yet.
+    // What went to the printer is the printout of the received logger.
     const QString probe = QDir(rig.base()).filePath("probe.txt");
-    if (LoggerPrintout::FormatLoggerPrintout(tempPath("prtemp07.log"), probe, 44) != 0)
-        GTEST_SKIP() << "the printout formatter is not built";
-    EXPECT_TRUE(QFileInfo::exists(tempPath("print07.txt")));
+    ASSERT_EQ(LoggerPrintout::FormatLoggerPrintout(tempPath("prtemp07.log"), probe, 44), 0);
+    EXPECT_TRUE(readAll(probe).contains("LOGGER NUMBER=7"));
+    EXPECT_EQ(readAll(tempPath("print07.txt")), readAll(probe));
     EXPECT_EQ(printer.docName(), QStringLiteral("DATALOGGER 7"));
     EXPECT_TRUE(rig.interaction.messages.empty());
     EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 0);

@@ -171,8 +171,7 @@ QProcessEnvironment programEnvironment(const QString &tmp, const QString &platfo
 TEST(ProgramEntry, SecondCopyShowsItsMessageAndEndsWithOne)
 {
     const QString program = remoteProgram();
-    if (!QFileInfo(program).isExecutable())
-        GTEST_SKIP() << "the program is not built: " << program.toStdString();
+    ASSERT_TRUE(QFileInfo(program).isExecutable()) << "not built: " << program.toStdString();
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
 

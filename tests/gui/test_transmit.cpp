@@ -153,24 +153,4 @@ TEST_F(TransmitTest, EscapeLeavesARunningJobAloneClosingTheWindowBreaksIt)
     }
 }
 
-// Not a check: with KAVIRO_SCREENSHOTS set to a folder, saves the window in the middle of job 120
-// with the meter taking its wire time, as transmit.png.
-TEST_F(TransmitTest, Screenshot)
-{
-    const QString folder = qEnvironmentVariable("KAVIRO_SCREENSHOTS");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "KAVIRO_SCREENSHOTS not set";
-    meter->setPacing(true);
-    TTransmit window(rig.context);
-    window.setWaitScale(0.01);
-    bool saved = false;
-    QObject::connect(window.BarraProgres, &QProgressBar::valueChanged, [&](int value) {
-        if (value == 17 && !saved)
-            saved = window.grab().save(QDir(folder).filePath(QStringLiteral("transmit.png")));
-    });
-    window.SetJob(120, QString());
-    EXPECT_EQ(window.exec(), QDialog::Accepted);
-    EXPECT_TRUE(saved);
-}
-
 } // namespace
