@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace sim {
 
@@ -365,7 +366,17 @@ std::optional<Reply> Meter::take(char byte, qint64 nowMs)
 Reply Meter::handle(const QByteArray &command, qint64 nowMs)
 {
     m_received.push_back({command, nowMs});
+    const bool retryOfLateReply = std::exchange(m_holdNextReply, false);
+    Reply reply = respond(command);
+    if (retryOfLateReply)
+        m_heldReply = std::exchange(reply.bytes, {});
+    else if (!m_heldReply.isEmpty())
+        reply.bytes.prepend(std::exchange(m_heldReply, {}));
+    return reply;
+}
 
+Reply Meter::respond(const QByteArray &command)
+{
     Reply reply;
     bool nak = false;
     bool noAnswer = false;
@@ -401,6 +412,10 @@ Reply Meter::handle(const QByteArray &command, qint64 nowMs)
             break;
         case FaultKind::Delay:
             reply.delayMs += fault.rule.ms;
+            break;
+        case FaultKind::Late:
+            reply.delayMs += fault.rule.ms;
+            m_holdNextReply = true;
             break;
         }
     }

@@ -88,6 +88,8 @@ private:
         int seen = 0;
     };
 
+    // The reply to a command as its faults make it.
+    Reply respond(const QByteArray &command);
     QByteArray execute(const QByteArray &command);
     QByteArray query(const QByteArray &command);
     QByteArray writeFlashRecord(const QByteArray &record);
@@ -120,6 +122,9 @@ private:
     bool m_lineTooLong = false;
     std::vector<ReceivedCommand> m_received;
     std::vector<ActiveFault> m_faults;
+    // A late reply's retry: its reply is held back and goes out with the next command's.
+    bool m_holdNextReply = false;
+    QByteArray m_heldReply;
 };
 
 } // namespace sim

@@ -70,6 +70,10 @@ enum class FaultKind {
     Garbage, // `bytes` go out before the normal reply
     Delay, // the reply comes `ms` late
     HangUp, // the line drops as the command arrives: the pseudo-terminal is closed
+    // The reply comes `ms` late, after the program gave up and sent the command again; the reply
+    // to that retry is still on its way when the next command goes out, so it arrives in front
+    // of that command's own reply.
+    Late,
 };
 
 // Applies to the commands that begin with one of `commands` (every command when empty): the first

@@ -238,6 +238,21 @@ TEST(MeterMarks, WrittenAndReadBack)
     EXPECT_EQ(meter.channelMark(), "00000000");
 }
 
+TEST(MeterFaults, ALateReplyPutsTheRetrysReplyInFrontOfTheNextOne)
+{
+    Meter meter(Scenario::builtIn());
+    meter.addFault({FaultKind::Late, {"*?VE"}, 0, 1, 1700, {}});
+    const QByteArray version = answer("*VEVERSION 2.80");
+    const Reply late = meter.handle("*?VE", 0);
+    EXPECT_EQ(late.delayMs, 1700);
+    EXPECT_EQ(late.bytes, version);
+    const Reply retry = meter.handle("*?VE", 1700);
+    EXPECT_EQ(retry.delayMs, 0);
+    EXPECT_EQ(retry.bytes, QByteArray());
+    EXPECT_EQ(meter.handle("*?I2A80068001", 1710).bytes, version + answer("*I230"));
+    EXPECT_EQ(meter.handle("*?VE", 1720).bytes, version); // once
+}
+
 class SimLine : public testing::Test
 {
 protected:
