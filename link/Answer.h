@@ -37,7 +37,8 @@ public:
             return c - 'A' + 10;
         return 0;
     }
-    static int decimalDigit(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
+    static bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+    static int decimalDigit(char c) { return isDecimalDigit(c) ? c - '0' : 0; }
 
 private:
     QByteArray m_text;

@@ -78,6 +78,12 @@ int PortSerie::readByte(char &byte, int waitMs)
 
 int PortSerie::ReadUntil(char terminator, int maxLength, char *buffer, uint32_t timeout)
 {
+    return readBytes(terminator, maxLength, buffer, timeout, false);
+}
+
+int PortSerie::readBytes(char terminator, int maxLength, char *buffer, uint32_t timeout,
+                         bool skipLeadingAck)
+{
     m_lastActivity = 0;
     startWait(timeout);
     int stored = 0;
@@ -110,6 +116,8 @@ int PortSerie::ReadUntil(char terminator, int maxLength, char *buffer, uint32_t 
             m_lastRead = QByteArray(buffer, stored);
             return -5;
         default:
+            if (skipLeadingAck && stored == 0 && byte == ACK)
+                continue;
             if (stored >= maxLength) {
                 m_lastRead = QByteArray(buffer, stored);
                 return -6;
@@ -222,7 +230,7 @@ int PortSerie::Transact(const QByteArray &command, QByteArray *answer)
     QByteArray received;
     int result = SendFrame(frame.data(), frameLength, m_timeout);
     if (query && result >= 0) {
-        result = ReadLine(buffer, kMaxAnswer, m_timeout);
+        result = readAnswer(command, buffer);
         received = m_lastRead;
     }
     if (answer)
@@ -230,6 +238,25 @@ int PortSerie::Transact(const QByteArray &command, QByteArray *answer)
     if (m_channelLog || m_upgradeLog)
         logTransaction(QByteArray(frame.data(), frameLength), query, result, received);
     return result;
+}
+
+int PortSerie::readAnswer(const QByteArray &command, char *buffer)
+{
+    // An answer repeats the query's two letters: "*?GL..." is answered "*GL...". A line that does
+    // not is a late answer to an earlier query (or its retry) that was still on its way; taken
+    // for this one it would put another command's fields into a file or a decision.
+    const QByteArray expected = '*' + command.mid(2, 2);
+    const uint32_t start = m_clock.tick();
+    for (;;) {
+        const uint32_t elapsed = m_clock.tick() - start;
+        const uint32_t left = elapsed < m_timeout ? m_timeout - elapsed : 0;
+        // After an earlier answer, this query's own ACK comes before its line.
+        const int result = readBytes(CR, kMaxAnswer, buffer, left, true);
+        if (result > 0)
+            buffer[result - 1] = '\0';
+        if (result < 0 || m_lastRead.startsWith(expected))
+            return result;
+    }
 }
 
 int PortSerie::TransactRetry(const QByteArray &command, QByteArray *answer, int attempts)

@@ -69,6 +69,10 @@ public:
     uint32_t LastActivity() const { return m_lastActivity; }
 
 private:
+    int readBytes(char terminator, int maxLength, char *buffer, uint32_t timeout,
+                  bool skipLeadingAck);
+    // The answer line of `command` within the time-out, past any earlier answers.
+    int readAnswer(const QByteArray &command, char *buffer);
     void startWait(uint32_t timeout);
     bool waitExpired();
     // One byte if one is waiting (or arrives before `waitMs`); 0 none, 1 got one, -3 failure.

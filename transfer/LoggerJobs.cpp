@@ -79,11 +79,16 @@ std::optional<int> writeHeaderBlock(JobContext &context, const QByteArray &heade
     state.fullMeasurement = isFullMeasurement(type);
     out.write("LOGGER TYPE=" + QByteArray::number(type) + '\n');
 
-    state.planIndex = Answer(header).decimalPair(7);
+    const Answer fields(header);
+    state.planIndex = fields.decimalPair(7);
+    // The plan goes into the query as one digit: a field that is not one did not decode (the
+    // meter's plans are 0 to 9), and a command built from it would be malformed. No plan then.
+    const bool planKnown = fields.at(7) == '0' && Answer::isDecimalDigit(fields.at(8));
     QByteArray answer;
     // A failed query leaves a partial or stale answer behind: it counts as none.
-    if (context.port().Transact("*?GC030" + QByteArray(1, char('0' + state.planIndex)), &answer)
-        < 0)
+    if (!planKnown
+        || context.port().Transact("*?GC030" + QByteArray(1, char('0' + state.planIndex)), &answer)
+            < 0)
         answer.clear();
     // The count of the previous logger never carries over to this one.
     state.recordCount = 0;

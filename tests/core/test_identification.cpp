@@ -185,6 +185,8 @@ TEST_F(IdentificationTest, AStallOrALateAnswerMisleadsNoLaterCommand)
     const Case cases[] = {
         {"XOFF after the state answer", sim::FaultKind::Stall, "*?VE", 200, identify, "108"},
         {"state answered late", sim::FaultKind::Delay, "*?VE", 400, identify, "108"},
+        {"state answered late, and its retry too", sim::FaultKind::Late, "*?VE", 400, identify,
+         "108"},
         {"XOFF after the plan count", sim::FaultKind::Stall, "*?GC00", 200, countAndName,
          "2 1 c21.ch6"},
         {"plan count answered late", sim::FaultKind::Delay, "*?GC00", 400, countAndName,

@@ -103,16 +103,16 @@ TEST_F(LinkTest, XoffHoldsTheNextWriteUntilXonWheneverItCame)
         QByteArray incoming; // after an XON, what the instrument sends while answering
     };
     const Case cases[] = {
-        {"XOFF within the answer", kAck + "ok" + kXoff + "\r"},
-        {"XOFF after the answer's CR", kAck + "ok\r" + kXoff},
-        {"XOFF after the answer, behind stale bytes", kAck + "ok\r" + "late" + kXoff + "\r"},
+        {"XOFF within the answer", kAck + "*AB" + kXoff + "\r"},
+        {"XOFF after the answer's CR", kAck + "*AB\r" + kXoff},
+        {"XOFF after the answer, behind stale bytes", kAck + "*AB\r" + "late" + kXoff + "\r"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         peer.send(kXon);
         peer.replyToNextFrame(c.incoming);
-        ASSERT_EQ(rig.port.Transact("*?A"), 3);
-        EXPECT_EQ(peer.take(), "*?A\r");
+        ASSERT_EQ(rig.port.Transact("*?AB"), 4);
+        EXPECT_EQ(peer.take(), "*?AB\r");
         EXPECT_EQ(rig.port.WriteBytes(2, "*B", 150), -4);
         EXPECT_TRUE(peer.take(50).isEmpty());
         peer.send(kXon);
@@ -179,7 +179,7 @@ TEST_F(LinkTest, Transactions)
         QByteArray sent;
         QByteArray answer;
     };
-    const QByteArray hundred(100, 'x');
+    const QByteArray hundred = "*XY" + QByteArray(97, 'x');
     const Case cases[] = {
         {"query", "*?VE", kAck + "*VEVERSION\r", 11, "*?VE\r", "*VEVERSION"},
         {"query NAKed: no answer read", "*?VE", kNak + "*VEVERSION\r", -5, "*?VE\r", ""},
@@ -188,8 +188,8 @@ TEST_F(LinkTest, Transactions)
         {"text ending in CR goes out with two", "*?GL0006\r", kAck + "*GL1\r", 5, "*?GL0006\r\r",
          "*GL1"},
         {"text ending in * is not acknowledged", "*AB*", {}, 0, "*AB*\r", ""},
-        {"100-byte answer", "*?X", kAck + hundred + "\r", 101, "*?X\r", hundred},
-        {"101-byte answer", "*?X", kAck + hundred + "y\r", -6, "*?X\r", hundred},
+        {"100-byte answer", "*?XY", kAck + hundred + "\r", 101, "*?XY\r", hundred},
+        {"101-byte answer", "*?XY", kAck + hundred + "y\r", -6, "*?XY\r", hundred},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,6 +201,42 @@ TEST_F(LinkTest, Transactions)
         EXPECT_EQ(answer, c.answer);
         rig.port.Close();
         ASSERT_EQ(rig.port.OpenActive(), 0); // drop what a failed case left on the line
+    }
+}
+
+// A meter that answered a query late and then its retry too has one answer more on the way
+// when the next query goes out.
+TEST_F(LinkTest, AnAnswerCountsOnlyForItsOwnQuery)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray reply; // what comes after the query "*?GC0300" went out
+        int result;
+        QByteArray answer;
+    };
+    const QByteArray own = kAck + "*GC43320000\r";
+    const Case cases[] = {
+        {"an earlier answer with its ACK", kAck + "*GL0102\r" + own, 12, "*GC43320000"},
+        {"the tail of an earlier answer", "0102\r" + own, 12, "*GC43320000"},
+        {"two earlier answers", kAck + "*VEVERSION\r" + kAck + "*I24B41\r" + own, 12,
+         "*GC43320000"},
+        {"an earlier answer without the ACK of ours", "*GL0102\r*GC4332\r", 8, "*GC4332"},
+        {"an earlier answer, then NAK", kAck + "*GL0102\r" + kNak, -5, ""},
+        {"an earlier answer and nothing more", kAck + "*GL0102\r", -4, ""},
+        {"a line of no query at all", kAck + "GC43\r", -4, ""},
+    };
+    rig.port.SetTimeout(200);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        peer.send(kXon);
+        peer.replyToNextFrame(c.reply);
+        QByteArray answer;
+        EXPECT_EQ(rig.port.Transact("*?GC0300", &answer), c.result);
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(peer.take(), "*?GC0300\r");
+        rig.port.Close();
+        ASSERT_EQ(rig.port.OpenActive(), 0);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <cctype>
 #include <gtest/gtest.h>
 
 namespace {
@@ -218,6 +219,67 @@ TEST_F(LoggerJobTest, ReceiveAllWithoutLoggers)
     EXPECT_EQ(run(41, QString(), 41), 0);
     EXPECT_FALSE(QFileInfo::exists(tempFile("temp00.log")));
     EXPECT_EQ(meter->commandTexts().size(), 2 * 55); // the scans only
+}
+
+// A meter that answers a query after the time-out answers its retry too, and that second answer
+// arrives as the next query goes out: the files stay as a clean download writes them.
+TEST_F(LoggerJobTest, ALateAnswerIsNotTakenForTheNextQuery)
+{
+    struct Case
+    {
+        const char *name;
+        int code;
+        int parameter;
+        QByteArray late; // the query answered late
+        QStringList files;
+    };
+    const QStringList one = {path(QStringLiteral("one.log"))};
+    const QStringList each
+        = {tempFile("temp00.log"), tempFile("temp02.log"), tempFile("temp03.log")};
+    const Case cases[] = {
+        {"a record, read as its channel", 39, 0, "*?GL000601", one},
+        {"a logger header, read as its plan", 39, 2, "*?GL0200", one},
+        {"a logger's last channel, read as the next logger's header", 41, 41, "*?GC020002", each},
+    };
+    start();
+    rig.settings.ModelCode = 44;
+    rig.port.SetTimeout(300); // the rules, not the real time-outs, are under test here
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        meter->clearFaults();
+        ASSERT_EQ(run(c.code, c.files.first(), c.parameter), 0);
+        QByteArrayList clean;
+        for (const QString &file : c.files)
+            clean << readAll(file);
+
+        meter->addFault({sim::FaultKind::Late, {c.late}, 0, 1, 400, {}});
+        meter->clearReceived();
+        EXPECT_EQ(run(c.code, c.files.first(), c.parameter), 0);
+        for (qsizetype i = 0; i < c.files.size(); ++i)
+            EXPECT_EQ(readAll(c.files[i]).toStdString(), clean[i].toStdString());
+        for (const QByteArray &command : meter->commandTexts()) {
+            if (command.startsWith("*?GC030")) {
+                EXPECT_TRUE(command.size() == 8 && std::isdigit(uchar(command.back())))
+                    << command.constData();
+            }
+        }
+    }
+}
+
+// The plan goes into its query as one digit; a plan field that is not one is no plan, and no
+// query is built from it.
+TEST_F(LoggerJobTest, APlanFieldThatIsNoDigitIsNoPlan)
+{
+    sim::Scenario scenario = sim::Scenario::builtIn();
+    scenario.loggers[0].plan = 32; // "0" + 32 would be "P"
+    start(scenario);
+    rig.settings.ModelCode = 44;
+    const QString file = path(QStringLiteral("one.log"));
+    EXPECT_EQ(run(39, file, 0), 0);
+    EXPECT_EQ(meter->commandTexts(), QByteArrayList {"*?GL0000"});
+    const QByteArray written = readAll(file);
+    EXPECT_FALSE(written.contains("CHANNEL PLAN=")) << written.constData();
+    EXPECT_TRUE(written.contains("[MEASURES]\r\nLOGGER=0\r\n")) << written.constData();
 }
 
 TEST_F(LoggerJobTest, FailedQueries)
