@@ -2,6 +2,7 @@
 
 #include "app/RunSettings.h"
 #include "link/Answer.h"
+#include "link/CFormat.h"
 #include "link/Clock.h"
 #include "link/Models.h"
 #include "link/PortSerie.h"
@@ -112,7 +113,7 @@ QString Dades::CarrierCentre(const QString &frequency, const QString &bandwidth,
     const double f = frequency.toDouble();
     const double b = bandwidth.toDouble();
     const double result = direction ? f - b * 0.5 + 1.25 : f + b * 0.5 - 1.25;
-    return QString::asprintf("%.2f", static_cast<double>(static_cast<float>(result)));
+    return QString::fromLatin1(cFormat("%.2f", static_cast<double>(static_cast<float>(result))));
 }
 
 void Dades::WaitSeconds(double seconds, const Clock &clock, const Pump &pump)

@@ -1,6 +1,7 @@
 #include "loggers/LoggerDecoding.h"
 
 #include "link/Answer.h"
+#include "link/CFormat.h"
 #include "link/Dades.h"
 #include "link/Models.h"
 #include "link/TextFile.h"
@@ -48,7 +49,7 @@ QByteArray flagged(char flag, int value)
 
 QByteArray twoDecimals(double value)
 {
-    return QString::asprintf("%.2f", value).toLatin1();
+    return cFormat("%.2f", value);
 }
 
 // "%w.ws": right-aligned in the width, cut to it.
@@ -63,8 +64,8 @@ QByteArray berText(int word)
     if (word & 0x80)
         return "<0.0E-" + QByteArray::number(exponent);
     const auto mantissa = static_cast<int8_t>((word >> 8) & 0xFF);
-    return QString::asprintf("%c%.1fE-%d", (word & 0x40) ? '>' : ' ', mantissa * 0.1, exponent)
-        .toLatin1();
+    return (word & 0x40 ? '>' : ' ') + cFormat("%.1f", mantissa * 0.1) + "E-"
+        + QByteArray::number(exponent);
 }
 
 } // namespace

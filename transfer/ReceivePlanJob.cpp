@@ -2,6 +2,7 @@
 
 #include "app/RunSettings.h"
 #include "link/Answer.h"
+#include "link/CFormat.h"
 #include "link/Dades.h"
 #include "link/Models.h"
 #include "link/PortSerie.h"
@@ -22,7 +23,7 @@ constexpr int kMaxPlanName = 8;
 
 QByteArray fixed(const char *format, float value)
 {
-    return QString::asprintf(format, static_cast<double>(value)).toLatin1();
+    return cFormat(format, static_cast<double>(value));
 }
 
 bool isLibraryFolder(const QString &folder, const RunSettings &settings)

@@ -156,6 +156,52 @@ TEST_F(LoggerJobTest, OneLoggerOfEachKindAndFamily)
               "*?GL020603|*?GC020103");
 }
 
+// The values of a .log file are written as C's printf writes them: an exact half goes to the
+// even digit.
+TEST_F(LoggerJobTest, ExactHalvesAreWrittenAsCWritesThem)
+{
+    struct Case
+    {
+        const char *frequency; // the channel's picture carrier, as the meter stores it
+        bool digital;
+        QByteArray written; // the FREQUENCY column
+    };
+    const Case cases[] = {
+        {"128.126", false, "128.12"},
+        {"128.626", false, "128.62"},
+        {"509.376", true, "512.12"}, // the centre of a digital channel of 8 MHz
+    };
+    sim::Scenario scenario = sim::Scenario::builtIn();
+    sim::SimPlan plan {QStringLiteral("HLF"), QStringLiteral("FM"), QStringLiteral("5.50"), {}};
+    sim::SimLogger logger;
+    logger.present = true;
+    logger.audioFrequency = 5.625;
+    for (const Case &c : cases) {
+        sim::SimChannel channel;
+        channel.analogFrequency = QLatin1String(c.frequency);
+        channel.mode = QLatin1String(c.digital ? "DIGITAL" : "ANALOG");
+        plan.channels.push_back(channel);
+        logger.records.push_back({600, 0, 0, true, true, c.digital, ' '});
+    }
+    scenario.plans = {plan};
+    scenario.loggers = {};
+    scenario.loggers[0] = logger;
+    start(scenario);
+    rig.settings.ModelCode = 44;
+    const QString file = path(QStringLiteral("one.log"));
+    ASSERT_EQ(run(39, file, 0), 0);
+    const QByteArrayList written = readAll(file).split('\n');
+    EXPECT_TRUE(written.contains("AUDIO FREQUENCY=5.62\r"));
+    const qsizetype columns = written.indexOf(kLevelColumns + '\r');
+    ASSERT_GE(columns, 0);
+    ASSERT_GE(written.size(), columns + 1 + qsizetype(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].frequency);
+        EXPECT_EQ(written[columns + 1 + qsizetype(i)].split(',').value(2).trimmed(),
+                  cases[i].written);
+    }
+}
+
 TEST_F(LoggerJobTest, IndexHoldsTheAnswerOfEverySlot)
 {
     start();

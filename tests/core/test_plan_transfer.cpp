@@ -534,6 +534,13 @@ TEST(PlanAnswer, DecodesHeadersAndChannels)
          "A   ,175.25,177.50,0.00,7.0,ON,ANALOG,0,B,QAM256,AUTO"},
         {"a zero byte ends the name", "58000000620D000146FF8000003F", false,
          "X,175.25,177.50,0.00,7.0,OFF,DIGITAL,16128,C,QAM16,AUTO"},
+        // Exact halves go to the even digit, as C's printf has them.
+        {"128.125 MHz", "41312020700A010050FF1000DB1A", false,
+         "A1  ,128.12,130.88,0.00,8.0,ON,ANALOG,6875,DVB,QAM64,AUTO"},
+        {"128.625 MHz", "41322020780A010050FF1000DB1A", false,
+         "A2  ,128.62,131.38,0.00,8.0,ON,ANALOG,6875,DVB,QAM64,AUTO"},
+        {"a centre of 512.125 MHz", "443120204422010150FF1000DB1A", false,
+         "D1  ,509.38,512.12,0.00,8.0,ON,DIGITAL,6875,DVB,QAM64,AUTO"},
     };
     for (const ChannelCase &c : channels) {
         QByteArray answer = "*GC" + c.record;

@@ -50,6 +50,9 @@ TEST(Toolbox, CarrierCentreAndPaths)
     EXPECT_EQ(Dades::CarrierCentre("471.25", "8.0", false), "474.00");
     EXPECT_EQ(Dades::CarrierCentre("50.50", "8.0", true), "47.75");
     EXPECT_EQ(Dades::CarrierCentre("100.00", "7.0", false), "102.25");
+    // An exact half goes to the even digit, as C's printf has it.
+    EXPECT_EQ(Dades::CarrierCentre("473.875", "8.0", true), "471.12");
+    EXPECT_EQ(Dades::CarrierCentre("467.375", "7.0", false), "469.62");
 
     const QString sep = QDir::separator();
     const QString longPath = "C:" + sep + "Meter" + sep + "Files" + sep + "Plans" + sep + "Group1.tx6";
