@@ -242,9 +242,9 @@ int PortSerie::Transact(const QByteArray &command, QByteArray *answer)
 
 int PortSerie::readAnswer(const QByteArray &command, char *buffer)
 {
-    // An answer repeats the query's two letters: "*?GL..." is answered "*GL...". A line that does
-    // not is a late answer to an earlier query (or its retry) that was still on its way; taken
-    // for this one it would put another command's fields into a file or a decision.
+    // An answer repeats the two characters after "*?": "*?GL..." is answered "*GL...". A line that
+    // does not is a late answer to an earlier query (or its retry) that was still on its way;
+    // taken for this one it would put another command's fields into a file or a decision.
     const QByteArray expected = '*' + command.mid(2, 2);
     const uint32_t start = m_clock.tick();
     for (;;) {
