@@ -359,9 +359,10 @@ void DataloggerViewer::LoadLogger()
     showContents();
     if (result == 0 && m_hasFile)
         return;
-    // The file of all loggers has its own message; any other failure is "unable to open".
-    close();
+    // The file of all loggers has its own message; any other failure is "unable to open". The
+    // message is read over the window it is about.
     m_context.messages.ShowMessageCode(result == -100 ? -100 : -65);
+    close();
 }
 
 void DataloggerViewer::showContents()

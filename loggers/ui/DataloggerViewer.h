@@ -70,7 +70,7 @@ public:
 
     void FormShow();
     void Timer1Timer();
-    // Reads the file into the window; on failure shows the message and closes the window.
+    // Reads the file into the window; on failure shows the message, then closes the window.
     void LoadLogger();
     void ImprimirClick();
     void Print1Click();

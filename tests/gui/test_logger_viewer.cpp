@@ -167,8 +167,15 @@ TEST_F(ViewerTest, FailuresShowTheirOneMessageAndClose)
         writeAll(logPath, c.file);
         TKv6Datalogger viewer(rig.context, printer);
         EXPECT_EQ(viewer.windowTitle(), "Loggers");
+        // The message is read over the window it is about, which closes only after it.
+        bool openDuringMessage = false;
+        rig.interaction.onMessage = [&](const ScriptedInteraction::Shown &) {
+            openDuringMessage = viewer.isVisible();
+        };
         open(viewer);
+        rig.interaction.onMessage = nullptr;
         EXPECT_FALSE(viewer.isVisible()) << c.name;
+        EXPECT_TRUE(openDuringMessage) << c.name;
         ASSERT_EQ(rig.interaction.messages.size(), 1u) << c.name;
         EXPECT_TRUE(rig.interaction.messages[0].text.startsWith(c.message)) << c.name;
     }
