@@ -117,6 +117,12 @@ QByteArray rowLine(int type, int number, const ChannelFields &channel, const Mea
 // line has no "="), and a value's leading decimal integer as the C library reads it (blanks, a
 // sign, digits; 0 when there is none, held within int instead of overflowing).
 QByteArray keyValue(const QByteArray &line);
+// Whether the line is the key's line. The program writes every key at the start of its line;
+// a key inside a value (a location "DEVICE ROOM 2") is text, not a key.
+inline bool isKeyLine(const QByteArray &line, const char *key)
+{
+    return line.startsWith(key);
+}
 int leadingInteger(const QByteArray &value);
 
 } // namespace LoggerDecoding

@@ -18,9 +18,9 @@ const char *const kKeys[KeyCount] = {
     "AUDIO CARRIER SIGNAL", "AUDIO FREQUENCY", "UNITS", "THRESHOLD LEVEL",
     "CHANNEL PLAN",         "CHANNEL NUMBER",
 };
-const QByteArray kTypeKey = "LOGGER TYPE";
-const QByteArray kTitleKey = "NUMBER,CHANNEL,FREQUENCY";
-const QByteArray kDeviceKey = "DEVICE";
+const char *const kTypeKey = "LOGGER TYPE";
+const char *const kTitleKey = "NUMBER,CHANNEL,FREQUENCY";
+const char *const kDeviceKey = "DEVICE";
 const QByteArray kMultipleDevice = "MULTIPLE LOGGER FILE";
 // Lines are read in pieces as a 150-byte line buffer takes them.
 constexpr int kLineBuffer = 150;
@@ -167,20 +167,19 @@ int ReadLoggerText(const QByteArray &text, const ViewerFamily &family, int model
             if (rowsRead == contents.expectedRows)
                 break;
         }
-        // Every key is looked for anywhere in every line, measurement lines included.
         for (int key = 0; key < KeyCount; ++key) {
-            if (!line.contains(kKeys[key]))
+            if (!LoggerDecoding::isKeyLine(line, kKeys[key]))
                 continue;
             const QByteArray value = LoggerDecoding::keyValue(line);
             contents.values[key] = QString::fromLatin1(value);
             if (key == ChannelNumberKey)
                 contents.expectedRows = LoggerDecoding::leadingInteger(value);
         }
-        if (line.contains(kTypeKey))
+        if (LoggerDecoding::isKeyLine(line, kTypeKey))
             contents.loggerType = LoggerDecoding::leadingInteger(LoggerDecoding::keyValue(line));
-        if (line.contains(kTitleKey))
+        if (LoggerDecoding::isKeyLine(line, kTitleKey))
             inRows = true;
-        if (line.contains(kDeviceKey)) {
+        if (LoggerDecoding::isKeyLine(line, kDeviceKey)) {
             const QByteArray value = LoggerDecoding::keyValue(line);
             if (value == kMultipleDevice)
                 return -100;

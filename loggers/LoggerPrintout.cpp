@@ -11,6 +11,7 @@
 
 namespace LoggerPrintout {
 
+using LoggerDecoding::isKeyLine;
 using LoggerDecoding::keyValue;
 using LoggerDecoding::leadingInteger;
 
@@ -215,29 +216,29 @@ Header scanHeader(TextReader &in)
     int unmatched = 0;
     QByteArray line;
     while (in.readPiece(kLogBuffer, line)) {
-        // Only the first key found anywhere in the line counts, in this order.
-        if (line.contains("LOGGER NUMBER")) {
+        // Only the first key the line begins with counts, in this order.
+        if (isKeyLine(line, "LOGGER NUMBER")) {
             header.loggerNumberText = keyValue(line);
             header.loggerNumber = leadingInteger(header.loggerNumberText);
-        } else if (line.contains("LOCATION")) {
+        } else if (isKeyLine(line, "LOCATION")) {
             header.location = keyValue(line).left(kLocationSize);
-        } else if (line.contains("TIME")) {
+        } else if (isKeyLine(line, "TIME")) {
             header.time = keyValue(line).left(kShortSize);
-        } else if (line.contains("DATE")) {
+        } else if (isKeyLine(line, "DATE")) {
             header.date = keyValue(line).left(kShortSize);
-        } else if (line.contains("AUDIO CARRIER SIGNAL")) {
-        } else if (line.contains("UNITS")) {
+        } else if (isKeyLine(line, "AUDIO CARRIER SIGNAL")) {
+        } else if (isKeyLine(line, "UNITS")) {
             header.units = keyValue(line).left(kShortSize);
-        } else if (line.contains("THRESHOLD LEVEL")) {
+        } else if (isKeyLine(line, "THRESHOLD LEVEL")) {
             header.threshold = keyValue(line).left(kShortSize);
-        } else if (line.contains("CHANNEL PLAN")) {
+        } else if (isKeyLine(line, "CHANNEL PLAN")) {
             header.channelPlan = keyValue(line).left(kShortSize);
-        } else if (line.contains("CHANNEL NUMBER")) {
+        } else if (isKeyLine(line, "CHANNEL NUMBER")) {
             header.channelNumber = leadingInteger(keyValue(line));
-        } else if (line.contains("OPTION THRESHOLD")) {
-        } else if (line.contains("NUMBER,CHANNEL,FREQUENCY")) {
+        } else if (isKeyLine(line, "OPTION THRESHOLD")) {
+        } else if (isKeyLine(line, "NUMBER,CHANNEL,FREQUENCY")) {
             break;
-        } else if (line.contains("LOGGER TYPE")) {
+        } else if (isKeyLine(line, "LOGGER TYPE")) {
             header.loggerType = leadingInteger(keyValue(line));
         } else if (unmatched++ == kUnmatchedLines) {
             break;

@@ -41,6 +41,8 @@ QMessageBox::StandardButtons boxButtons(Interaction::Buttons buttons)
         return QMessageBox::Yes | QMessageBox::No;
     case Interaction::Buttons::YesNoCancel:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Interaction::Buttons::SaveDiscardCancel:
+        return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
@@ -92,6 +94,10 @@ Interaction::Answer QtInteraction::ask(const QString &caption, const QString &te
         return Answer::Yes;
     case QMessageBox::No:
         return Answer::No;
+    case QMessageBox::Save:
+        return Answer::Save;
+    case QMessageBox::Discard:
+        return Answer::Discard;
     default:
         return Answer::Cancel;
     }

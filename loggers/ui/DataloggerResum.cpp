@@ -467,6 +467,8 @@ void TResumLogger::FillIndexRow(const QByteArray &line, int row)
         = LoggerDecoding::headerField(line, LoggerDecoding::HeaderPresent, unused, 0) != 0;
     for (int column = 1; column <= 4; ++column)
         Graella->setCell(column, row, columns.at(column - 1));
+    if (row >= 1 && row <= kSlots)
+        m_present[row] = present;
     if (present) {
         ++m_loggerCount;
         ++m_markedCount;
@@ -480,9 +482,9 @@ void TResumLogger::TogglePrintMark(int row)
 {
     if (row < 1 || row > kSlots)
         return;
-    const QString units = Graella->cell(4, row);
-    // A row that shows no logger, empty or not yet received, cannot be marked nor counted.
-    if (units != kEmptySlot && !units.isEmpty()) {
+    // A slot without a logger, or not yet received, cannot be marked nor counted. The slot's
+    // own flag tells, not a column: a logger of unknown units shows no units.
+    if (m_present[row]) {
         if (Graella->cell(5, row) == kUnmarked) {
             Graella->setCell(5, row, kMarked);
             ++m_markedCount;

@@ -156,4 +156,6 @@ private:
     LoggerPrinting m_printing;
     int m_loggerCount = 0;
     int m_markedCount = 0;
+    // By grid row: the index read marks the slot as holding a logger.
+    std::array<bool, IndexGridModel::kRows> m_present {};
 };

@@ -359,9 +359,10 @@ void DataloggerViewer::LoadLogger()
     showContents();
     if (result == 0 && m_hasFile)
         return;
-    // The file of all loggers has its own message; any other failure is "unable to open".
-    close();
+    // The file of all loggers has its own message; any other failure is "unable to open". The
+    // message is read over the window it is about.
     m_context.messages.ShowMessageCode(result == -100 ? -100 : -65);
+    close();
 }
 
 void DataloggerViewer::showContents()
@@ -374,6 +375,7 @@ void DataloggerViewer::showContents()
         edits[key]->setText(m_contents.values[key]);
         edits[key]->setCursorPosition(0);
     }
+    m_savedLocation = Location->text();
     Grid->cells().setRows(m_contents.rows);
     Levels->setLevels(levelsOf(m_contents, m_family));
 }
@@ -474,14 +476,40 @@ void DataloggerViewer::Exit1Click()
 
 void DataloggerViewer::Save1Click()
 {
+    saveLocation();
+}
+
+bool DataloggerViewer::saveLocation()
+{
     if (!m_hasFile)
-        return;
-    // Through a work copy: the opened file is replaced only by a complete copy.
+        return false;
+    // Through a work copy: the viewer's file is replaced only by a complete copy.
     const QString work
         = WorkFiles::freeFile(m_context.settings.BaseDirectory, WorkFiles::ViewerCopyFile);
-    if (LoggerFile::CopyWithLocation(m_loggerFile, work, Location->text()))
-        copyTextFile(work, m_loggerFile);
+    const QString location = Location->text();
+    const bool saved = LoggerFile::CopyWithLocation(m_loggerFile, work, location)
+        && copyTextFile(work, m_loggerFile);
     QFile::remove(work);
+    if (saved)
+        m_savedLocation = location;
+    return saved;
+}
+
+void DataloggerViewer::done(int result)
+{
+    if (m_hasFile && Location->text() != m_savedLocation) {
+        const auto answer = m_context.interaction.ask(
+            windowTitle(), QStringLiteral("The location has changed. Save it?"),
+            Interaction::Buttons::SaveDiscardCancel, Interaction::Icon::Question);
+        if (answer == Interaction::Answer::Save && !saveLocation()) {
+            // The edit would be lost with the window: it stays open.
+            m_context.messages.ShowMessageCode(-93);
+            return;
+        }
+        if (answer != Interaction::Answer::Save && answer != Interaction::Answer::Discard)
+            return;
+    }
+    QDialog::done(result);
 }
 
 void DataloggerViewer::SaveAs1Click()
@@ -501,6 +529,12 @@ void DataloggerViewer::SaveAs1Click()
         Save1Click();
         return;
     }
-    if (LoggerFile::CopyWithLocation(m_loggerFile, path, Location->text()))
+    // The copy becomes the viewer's file: a later Save must not write the file first opened,
+    // which may be a temporary one the next reception overwrites.
+    const QString location = Location->text();
+    if (LoggerFile::CopyWithLocation(m_loggerFile, path, location)) {
+        m_loggerFile = path;
+        m_savedLocation = location;
         setWindowTitle(Dades(m_context.port, m_context.settings).WindowCaption(path, 0));
+    }
 }

@@ -70,7 +70,7 @@ public:
 
     void FormShow();
     void Timer1Timer();
-    // Reads the file into the window; on failure shows the message and closes the window.
+    // Reads the file into the window; on failure shows the message, then closes the window.
     void LoadLogger();
     void ImprimirClick();
     void Print1Click();
@@ -81,9 +81,12 @@ public:
     void Exit1Click();
     void Save1Click();
     void SaveAs1Click();
+    // Closing with a location that was not saved asks Save / Discard / Cancel first.
+    void done(int result) override;
     void DrawCell(QPainter *painter, int column, int row, const QRect &rect) const;
 
     const LoggerFile::ViewerFamily &family() const { return m_family; }
+    // The file shown: the one opened, or the copy the last Save As wrote.
     const QString &loggerFile() const { return m_loggerFile; }
     bool hasFile() const { return m_hasFile; }
     int loggerType() const { return m_contents.loggerType; }
@@ -117,6 +120,8 @@ protected:
 
 private:
     void buildLayout();
+    // Writes the location into the viewer's file; false when it could not.
+    bool saveLocation();
     void showContents();
     // The LOGGER NUMBER text as an integer; shows the conversion error when it is none.
     bool loggerNumber(int &number);
@@ -128,4 +133,5 @@ private:
     QString m_loggerFile;
     bool m_hasFile = false;
     LoggerFile::LoggerContents m_contents;
+    QString m_savedLocation; // the location as the viewer's file holds it
 };

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +47,7 @@ TNewPlan::TNewPlan(AppContext &context, QWidget *parent)
     , m_runJob([this](int code, const QString &path, int planIndex) {
         return TTransmit::RunJob(m_context, this, code, path, code == 43 ? planIndex : 0);
     })
+    , m_moveToTrash([](const QString &path) { return QFile::moveToTrash(path); })
     , m_transfer(
           context.port, context.settings, context.messages, m_group, *this,
           [this](int code, const QString &path, int planIndex) {
@@ -294,7 +296,25 @@ void TNewPlan::Button1Click()
     const QString name = selectedLibraryName();
     if (LlistatLlibreria->count() == 0 || name.isEmpty())
         return;
-    Dades::DeleteFile(m_group.libraryPath(name));
+    // One press must not lose a plan for good: it goes to the trash, and where there is none
+    // the user is asked first.
+    const QString path = m_group.libraryPath(name);
+    if (m_moveToTrash(path)) {
+        showStatus(QStringLiteral("Status : %1 moved to the trash").arg(name));
+    } else {
+        if (m_context.interaction.ask(
+                kWarning,
+                QStringLiteral("There is no trash for %1 here. Delete it for good?").arg(name),
+                Interaction::Buttons::OkCancel, Interaction::Icon::Warning)
+            != Interaction::Answer::Ok)
+            return;
+        if (!QFile::remove(path)) {
+            showStatus(QStringLiteral("Status : %1 could not be deleted").arg(name));
+            refreshLibraryList();
+            return;
+        }
+        showStatus(QStringLiteral("Status : %1 deleted").arg(name));
+    }
     delete LlistatLlibreria->takeItem(LlistatLlibreria->currentRow());
     if (LlistatLlibreria->count() > 0)
         LlistatLlibreria->setCurrentRow(LlistatLlibreria->count() - 1);
@@ -453,12 +473,23 @@ bool TNewPlan::confirmPlanChange()
     return alert.exec() == QDialog::Accepted;
 }
 
+void TNewPlan::runKeepingFocus(QPushButton *start, const std::function<void()> &job)
+{
+    // A job disables the buttons it does not need, and the focus moves on from a disabled one,
+    // as far as the library's "Delete" if nothing stops it: the next Space would delete a plan.
+    // It waits on the read-only group name and comes back to the button that started the job.
+    NomGroup->setFocus();
+    job();
+    if (start->isEnabled())
+        start->setFocus();
+}
+
 void TNewPlan::TransmitGroupClick()
 {
-    m_transfer.Transmit();
+    runKeepingFocus(TransmitGroup, [this] { m_transfer.Transmit(); });
 }
 
 void TNewPlan::ReceiveGroupClick()
 {
-    m_transfer.Receive();
+    runKeepingFocus(ReceiveGroup, [this] { m_transfer.Receive(); });
 }

@@ -23,6 +23,11 @@ public:
 
     // How a transfer job is run; by default in the transfer window, shown modally.
     void setJobRunner(GroupJobRunner runJob) { m_runJob = std::move(runJob); }
+    // How a library plan goes to the trash: true when it went. By default the system's trash.
+    void setMoveToTrash(std::function<bool(const QString &path)> moveToTrash)
+    {
+        m_moveToTrash = std::move(moveToTrash);
+    }
 
     const ChannelPlanGroup &group() const { return m_group; }
     bool isBusy() const { return m_transfer.busy(); }
@@ -89,11 +94,14 @@ private:
     void showGroup(int selectedRow);
     QString selectedLibraryName() const;
     void openEditor(const QString &path);
+    // Runs "Transmit" or "Receive" with the focus kept off every "Delete" button.
+    void runKeepingFocus(QPushButton *start, const std::function<void()> &job);
     // Deletes the working copies unless a transfer still needs them.
     void closeGroup();
 
     AppContext &m_context;
     ChannelPlanGroup m_group;
     GroupJobRunner m_runJob;
+    std::function<bool(const QString &path)> m_moveToTrash;
     GroupTransfer m_transfer;
 };

@@ -49,29 +49,40 @@ int read(const QByteArray &text, LoggerContents &contents, bool larger = true, i
 
 } // namespace
 
-TEST(LoggerFileRead, KeysAnywhereInALineAndEveryKeyInEveryLine)
+// The user writes the location: whatever it says, the file stays readable and its other values
+// stay theirs.
+TEST(LoggerFileRead, KeysCountOnlyAtTheStartOfTheirLine)
 {
+    for (const QByteArray location :
+         {"TIME SQUARE", "DEVICE ROOM 2", "NUMBER,CHANNEL,FREQUENCY", "UNITS=dBm"}) {
+        SCOPED_TRACE(location.toStdString());
+        // Where the program writes it, and after every other key.
+        QByteArray before = head("KAVIRO-12 LT", 2, 1) + rows(1);
+        before.replace("LOCATION=Roof", "LOCATION=" + location);
+        QByteArray after = head("KAVIRO-12 LT", 2, 1) + rows(1);
+        after.replace("LOCATION=Roof\r\n", "");
+        after.replace("[MEASURES]", "LOCATION=" + location + "\r\n[MEASURES]");
+        for (const QByteArray &text : {before, after}) {
+            LoggerContents contents;
+            ASSERT_EQ(read(text, contents), 0);
+            EXPECT_EQ(contents.value(LocationKey), QString::fromLatin1(location));
+            EXPECT_EQ(contents.value(TimeKey), "09:15:30");
+            EXPECT_EQ(contents.value(UnitsKey), "dBuV");
+            EXPECT_EQ(contents.loggerType, 2);
+            ASSERT_EQ(contents.rows.size(), 1);
+            EXPECT_EQ(contents.rows[0].value(0), "C21");
+        }
+    }
+
     QByteArray text = head("KAVIRO-12 LT", 2, 1) + rows(1);
-    text.replace("LOCATION=Roof", "LOCATION=TIME SQUARE");
     text.replace("UNITS=dBuV", "  the UNITS=dBmV");
     text.replace("AUDIO FREQUENCY=5.50", "AUDIO FREQUENCY");
     LoggerContents contents;
     ASSERT_EQ(read(text, contents), 0);
-    EXPECT_EQ(contents.value(LocationKey), "TIME SQUARE");
-    // The time line comes later and wins; the location line set it first.
-    EXPECT_EQ(contents.value(TimeKey), "09:15:30");
-    EXPECT_EQ(contents.value(UnitsKey), "dBmV");
+    EXPECT_EQ(contents.value(UnitsKey), "") << "a key inside a line is no key";
     EXPECT_EQ(contents.value(AudioFrequencyKey), "") << "a key without '=' has no value";
     EXPECT_EQ(contents.value(LoggerNumberKey), "7");
     EXPECT_EQ(contents.value(ChannelPlanKey), "TV1");
-    EXPECT_EQ(contents.loggerType, 2);
-
-    // With the location after the time line, the location text shows as the time too.
-    text = head("KAVIRO-12 LT", 2, 1) + rows(1);
-    text.replace("LOCATION=Roof\r\n", "");
-    text.replace("THRESHOLD LEVEL=45\r\n", "THRESHOLD LEVEL=45\r\nLOCATION=TIME SQUARE\r\n");
-    ASSERT_EQ(read(text, contents), 0);
-    EXPECT_EQ(contents.value(TimeKey), "TIME SQUARE");
 }
 
 TEST(LoggerFileRead, RowsStopAtTheAnnouncedCountOrTheLimits)

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -379,6 +380,121 @@ TEST_F(GroupEditorTest, ClosingDeletesEveryWorkingCopy)
     // The library is never touched.
     EXPECT_EQ(texts(window->LlistatLlibreria), QStringList({"a.ch6", "b.ch6", "c.ch6"}));
     EXPECT_EQ(QDir(rig.settings.ChannelDirectory).entryList({"*.ch6"}).size(), 3);
+}
+
+// The system's trash, made to lie in the test's folder for one test.
+class TrashIn
+{
+public:
+    TrashIn(const QString &home, const QString &dataHome)
+        : m_home(qgetenv("HOME"))
+        , m_dataHome(qgetenv("XDG_DATA_HOME"))
+    {
+        // The home on the same file system as the library, so its trash is the one used.
+        qputenv("HOME", QFile::encodeName(home));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
+    }
+    ~TrashIn()
+    {
+        qputenv("HOME", m_home);
+        qputenv("XDG_DATA_HOME", m_dataHome);
+    }
+
+private:
+    QByteArray m_home;
+    QByteArray m_dataHome;
+};
+
+TEST_F(GroupEditorTest, LibraryDeleteMovesThePlanToTheTrashOrAsksFirst)
+{
+    struct Case
+    {
+        const char *name;
+        bool trash;
+        Interaction::Answer answer; // to the question asked where there is no trash
+        bool deleted;
+        QString status;
+    };
+    const Case cases[] = {
+        {"to the trash", true, Interaction::Answer::Cancel, true,
+         "Status : a.ch6 moved to the trash"},
+        {"no trash, Cancel", false, Interaction::Answer::Cancel, false, "Status : Ready"},
+        {"no trash, OK", false, Interaction::Answer::Ok, true, "Status : a.ch6 deleted"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString home = QDir(rig.base()).filePath(QStringLiteral("home"));
+        QDir(home).removeRecursively();
+        QDir().mkpath(QDir(home).filePath("share"));
+        const TrashIn trash(home, QDir(home).filePath("share"));
+        QDir(rig.settings.ChannelDirectory).removeRecursively();
+        QDir().mkpath(rig.settings.ChannelDirectory);
+        addToLibrary("a.ch6");
+        addToLibrary("b.ch6");
+        const QByteArray plan = readAll(QDir(rig.settings.ChannelDirectory).filePath("a.ch6"));
+        rig.interaction.questions.clear();
+        rig.interaction.answers = {c.answer};
+        open();
+        if (!c.trash)
+            window->setMoveToTrash([](const QString &) { return false; });
+        selectLibrary("a.ch6");
+        window->Button1->click();
+
+        EXPECT_EQ(rig.interaction.questions.size(), c.trash ? 0u : 1u);
+        if (!c.trash && !rig.interaction.questions.empty()) {
+            EXPECT_EQ(rig.interaction.questions[0].caption, QStringLiteral("Warning"));
+            EXPECT_EQ(rig.interaction.questions[0].buttons, Interaction::Buttons::OkCancel);
+        }
+        EXPECT_EQ(QFile::exists(QDir(rig.settings.ChannelDirectory).filePath("a.ch6")),
+                  !c.deleted);
+        const QStringList left = c.deleted ? QStringList {"b.ch6"} : QStringList {"a.ch6", "b.ch6"};
+        EXPECT_EQ(texts(window->LlistatLlibreria), left);
+        EXPECT_EQ(window->Missatge->text(), c.status);
+        if (c.trash) {
+            EXPECT_EQ(readAll(QDir(home).filePath("share/Trash/files/a.ch6")), plan);
+        }
+        EXPECT_TRUE(rig.interaction.messages.empty());
+        window.reset();
+    }
+}
+
+// Space on "Transmit" or "Receive" runs the job; the focus then must not be where the next
+// Space deletes a plan, neither while the job runs nor after it.
+TEST_F(GroupEditorTest, AfterAJobTheFocusIsNeverOnADeleteButton)
+{
+    startMeterAt(44, sim::MeterState::Version);
+    for (const char *name : {"a.ch6", "b.ch6"})
+        addToLibrary(QLatin1String(name));
+    for (const bool transmit : {true, false}) {
+        SCOPED_TRACE(transmit ? "Transmit" : "Receive");
+        open();
+        gather({"a.ch6"});
+        useQuickTransferWindow();
+        const QList<QWidget *> deletes = {window->Button1, window->EsborrarGroup};
+        QWidget *focusDuringJob = nullptr;
+        onTransmit = [&](TTransmit &) {
+            focusDuringJob = window->focusWidget();
+        };
+        if (transmit)
+            answerWarning(true);
+        QPushButton *start = transmit ? window->TransmitGroup : window->ReceiveGroup;
+        start->setFocus();
+        ASSERT_EQ(window->focusWidget(), start);
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent space(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+            QApplication::sendEvent(start, &space);
+        }
+
+        EXPECT_FALSE(jobs.empty());
+        ASSERT_NE(focusDuringJob, nullptr);
+        EXPECT_FALSE(deletes.contains(focusDuringJob)) << focusDuringJob->objectName().toStdString();
+        EXPECT_EQ(window->focusWidget(), start);
+        EXPECT_EQ(texts(window->LlistatLlibreria), QStringList({"a.ch6", "b.ch6"}));
+        EXPECT_TRUE(rig.interaction.messages.empty())
+            << rig.interaction.messageTexts().join('|').toStdString();
+        jobs.clear();
+        window.reset();
+    }
 }
 
 TEST_F(GroupEditorTest, CancellingTheWarningSendsNothing)

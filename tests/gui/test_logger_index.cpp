@@ -239,6 +239,34 @@ TEST_F(LoggerIndexTest, PrintMarksAndTheirCounter)
     EXPECT_EQ(w.LoggerCount(), 3);
 }
 
+// Presence is the slot's own flag: a logger whose units the meter gives as unknown shows no
+// units, and is still marked, unmarked and counted like any other.
+TEST_F(LoggerIndexTest, ALoggerOfUnknownUnitsIsMarkedLikeAnyOther)
+{
+    sim::Scenario scenario = meterWithLoggersAt({2, 7});
+    scenario.loggers[7].units = 3;
+    startMeter(scenario);
+    TResumLogger &w = open();
+    receiveIndex();
+    EXPECT_EQ(row(8).mid(3), QStringList({"", "Y"}));
+    EXPECT_EQ(w.LoggerCount(), 2);
+    EXPECT_EQ(w.MarkedCount(), 2);
+
+    struct Step
+    {
+        int row;
+        const char *mark;
+        int marked;
+    };
+    for (const Step &step : {Step {8, "N", 1}, Step {3, "N", 0}, Step {8, "Y", 1}}) {
+        click(5, step.row);
+        EXPECT_EQ(w.Graella->cell(5, step.row), QLatin1String(step.mark)) << "row " << step.row;
+        EXPECT_EQ(w.MarkedCount(), step.marked) << "row " << step.row;
+        EXPECT_EQ(w.PrintLoggers->isEnabled(), step.marked > 0) << "row " << step.row;
+    }
+    EXPECT_TRUE(jobs.empty());
+}
+
 TEST_F(LoggerIndexTest, KeysMoveThroughTheSlotsAndActAsAClick)
 {
     startMeter(sim::Scenario::builtIn()); // loggers in slots 0, 2 and 3

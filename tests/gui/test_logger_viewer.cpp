@@ -167,14 +167,21 @@ TEST_F(ViewerTest, FailuresShowTheirOneMessageAndClose)
         writeAll(logPath, c.file);
         TKv6Datalogger viewer(rig.context, printer);
         EXPECT_EQ(viewer.windowTitle(), "Loggers");
+        // The message is read over the window it is about, which closes only after it.
+        bool openDuringMessage = false;
+        rig.interaction.onMessage = [&](const ScriptedInteraction::Shown &) {
+            openDuringMessage = viewer.isVisible();
+        };
         open(viewer);
+        rig.interaction.onMessage = nullptr;
         EXPECT_FALSE(viewer.isVisible()) << c.name;
+        EXPECT_TRUE(openDuringMessage) << c.name;
         ASSERT_EQ(rig.interaction.messages.size(), 1u) << c.name;
         EXPECT_TRUE(rig.interaction.messages[0].text.startsWith(c.message)) << c.name;
     }
 }
 
-TEST_F(ViewerTest, SaveAndSaveAsKeepTheOpenedFile)
+TEST_F(ViewerTest, SaveAsMakesTheCopyTheViewersFile)
 {
     TKv12Datalogger viewer(rig.context, printer);
     open(viewer);
@@ -198,31 +205,99 @@ TEST_F(ViewerTest, SaveAndSaveAsKeepTheOpenedFile)
     saved = QByteArray(kType3).replace("LOCATION=\r\n", "LOCATION=Roof\r\n");
     EXPECT_EQ(readAll(logPath), saved);
     EXPECT_EQ(viewer.windowTitle(), logPath);
+    EXPECT_EQ(viewer.loggerFile(), logPath);
 
     // The same name in other letter case: where the system tells them apart it is another file,
-    // and the opened one is kept either way.
+    // which the viewer shows from then on.
     const QString otherCase = QDir(rig.base()).filePath(QStringLiteral("LOGGER7.LOG"));
+    const bool caseBlind = QFileInfo(otherCase).fileName() == QFileInfo(logPath).fileName();
     viewer.Location->setText(QStringLiteral("Mast"));
     rig.interaction.saveFiles.push_back(otherCase);
     viewer.SaveAs1Click();
     const QByteArray mast = QByteArray(kType3).replace("LOCATION=\r\n", "LOCATION=Mast\r\n");
     EXPECT_EQ(readAll(otherCase), mast);
-    if (QFileInfo(otherCase).fileName() == QFileInfo(logPath).fileName()) // case-blind system
-        EXPECT_EQ(readAll(logPath), mast);
-    else
-        EXPECT_EQ(readAll(logPath), saved);
-    EXPECT_EQ(viewer.loggerFile(), logPath);
+    EXPECT_EQ(readAll(logPath), caseBlind ? mast : saved);
+    EXPECT_EQ(viewer.loggerFile(), caseBlind ? logPath : otherCase);
 
-    // Another name: a copy; the caption names it, the opened file stays the one shown.
+    // Another name: the copy is the viewer's file, its name in the caption; Save writes it and
+    // leaves the file first opened (often a temporary one) alone.
+    const QByteArray opened = readAll(logPath);
     const QString copy = QDir(rig.base()).filePath(QStringLiteral("copy.log"));
     rig.interaction.saveFiles.push_back(copy);
     viewer.SaveAs1Click();
     EXPECT_EQ(readAll(copy), mast);
+    EXPECT_EQ(viewer.loggerFile(), copy);
     EXPECT_TRUE(viewer.windowTitle().startsWith("KAVIRO-12 LT Datalogger: "));
     ASSERT_FALSE(rig.interaction.fileDialogs.empty());
     EXPECT_EQ(rig.interaction.fileDialogs.back().filter, "Data Files (*.log)|*.log");
     EXPECT_EQ(rig.interaction.fileDialogs.back().defaultExtension, "log");
+    viewer.Location->setText(QStringLiteral("Tower"));
+    viewer.Save1Click();
+    EXPECT_EQ(readAll(copy), QByteArray(kType3).replace("LOCATION=\r\n", "LOCATION=Tower\r\n"));
+    EXPECT_EQ(readAll(logPath), opened);
     EXPECT_TRUE(rig.interaction.messages.empty()) << "saving reports nothing";
+
+    // Everything saved: closing asks nothing.
+    viewer.Exit1Click();
+    EXPECT_FALSE(viewer.isVisible());
+    EXPECT_TRUE(rig.interaction.questions.empty());
+}
+
+TEST_F(ViewerTest, ClosingWithAnUnsavedLocationAsksFirst)
+{
+    struct Case
+    {
+        const char *name;
+        Interaction::Answer answer;
+        bool fileGone; // the file went away while the viewer was open
+        bool closed;
+        QByteArray fileLocation;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"save", Interaction::Answer::Save, false, true, "DEVICE ROOM 2", {}},
+        {"discard", Interaction::Answer::Discard, false, true, "", {}},
+        {"cancel", Interaction::Answer::Cancel, false, false, "", {}},
+        {"save fails",
+         Interaction::Answer::Save,
+         true,
+         false,
+         "",
+         {"Error : Unable To Save File (-93)"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.interaction.questions.clear();
+        rig.interaction.messages.clear();
+        writeAll(logPath, kType3);
+        TKv12Datalogger viewer(rig.context, printer);
+        open(viewer);
+        viewer.Location->setText(QStringLiteral("DEVICE ROOM 2"));
+        if (c.fileGone)
+            QFile::remove(logPath);
+        rig.interaction.answers = {c.answer};
+        viewer.Exit1Click();
+
+        ASSERT_EQ(rig.interaction.questions.size(), 1u);
+        EXPECT_EQ(rig.interaction.questions[0].buttons, Interaction::Buttons::SaveDiscardCancel);
+        EXPECT_EQ(rig.interaction.questions[0].text,
+                  QStringLiteral("The location has changed. Save it?"));
+        EXPECT_EQ(viewer.isVisible(), !c.closed);
+        EXPECT_EQ(rig.interaction.messageTexts(), c.messages);
+        if (!c.fileGone) {
+            EXPECT_EQ(readAll(logPath),
+                      QByteArray(kType3).replace("LOCATION=", "LOCATION=" + c.fileLocation));
+        }
+    }
+
+    // The location saved reads back: no value makes the file unopenable.
+    TKv12Datalogger again(rig.context, printer);
+    writeAll(logPath, QByteArray(kType3).replace("LOCATION=", "LOCATION=DEVICE ROOM 2"));
+    rig.interaction.messages.clear();
+    open(again);
+    EXPECT_TRUE(again.isVisible());
+    EXPECT_EQ(again.Location->text(), QStringLiteral("DEVICE ROOM 2"));
+    EXPECT_TRUE(rig.interaction.messages.empty());
 }
 
 TEST_F(ViewerTest, ExportCsvWritesWhatIsShown)

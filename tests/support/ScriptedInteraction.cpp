@@ -17,12 +17,16 @@ T takeOr(std::deque<T> &queue, T fallback)
 void ScriptedInteraction::showMessage(const QString &caption, const QString &text, Icon icon)
 {
     messages.push_back({caption, text, icon});
+    if (onMessage)
+        onMessage(Shown(messages.back()));
 }
 
 void ScriptedInteraction::showMessage(const QString &caption, const QString &text,
                                       const QString &details, Icon icon)
 {
     messages.push_back({caption, text, icon, details});
+    if (onMessage)
+        onMessage(Shown(messages.back()));
 }
 
 Interaction::Answer ScriptedInteraction::ask(const QString &caption, const QString &text,

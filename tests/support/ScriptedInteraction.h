@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 // Records what the program would show and answers its questions from a script, so a whole flow
@@ -44,6 +45,9 @@ public:
     std::deque<QString> saveFiles;
     std::deque<QString> folders;
     std::deque<bool> printSetups;
+
+    // Called as each message is shown, while the program waits for it to be closed.
+    std::function<void(const Shown &)> onMessage;
 
     // What happened, in order.
     std::vector<Shown> messages;
