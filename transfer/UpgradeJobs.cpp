@@ -35,7 +35,7 @@ int upgradeJob(JobContext &context)
 
     // The program sectors are erased before the firmware goes out: a file that cannot be sent
     // whole must stop the job before the instrument loses its program.
-    if (const int check = Firmware::checkFile(firmware); check < 0)
+    if (const int check = Firmware::checkFile(firmware, context.deleteChannelsPlan()); check < 0)
         return check;
     // From the main program the instrument is sent to boot state before the loader is read; a
     // missing loader must be found while the instrument still runs its program.

@@ -118,6 +118,11 @@ void TUpGradeFiles::enableUpgrade(bool enabled)
     Enviar->setEnabled(enabled);
 }
 
+bool TUpGradeFiles::deleteChannelsPlan() const
+{
+    return DelChannels->isChecked();
+}
+
 void TUpGradeFiles::FormShow()
 {
     LlistatFitxers->hide();
