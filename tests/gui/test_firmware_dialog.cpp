@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -155,6 +156,32 @@ TEST_F(FirmwareDialogTest, UpgradesThroughTheTransferWindow)
     EXPECT_EQ(meter->commandTexts().count("*FE0"), 1);
     EXPECT_EQ(meter->planCount(), 0);
     EXPECT_TRUE(dialog.DelChannels->isChecked());
+}
+
+TEST_F(FirmwareDialogTest, EnterStartsNoUpgrade)
+{
+    auto meter = startMeter(rig, 1, meterScenario(QStringLiteral("KAVIRO-12 VELTANO/S")));
+    ASSERT_TRUE(meter);
+    TUpGradeFiles dialog(rig.context);
+    dialog.setWaitScale(0.01);
+    dialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dialog.Enviar->isDefault());
+    // Wherever the focus is, Enter reaches no button that would erase the meter.
+    for (QWidget *focus : std::initializer_list<QWidget *> {dialog.LlistatVersions, dialog.Enviar,
+                                                            dialog.DelChannels}) {
+        focus->setFocus();
+        for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(focus, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(focus, &release);
+            QCoreApplication::processEvents();
+        }
+    }
+    EXPECT_TRUE(meter->commandTexts().isEmpty());
+    EXPECT_TRUE(rig.interaction.messages.empty());
+    EXPECT_EQ(dialog.Note->text(), QStringLiteral("Status : Ready"));
 }
 
 TEST(FirmwareCommand, WiredWhereTheProgramIsAssembled)
