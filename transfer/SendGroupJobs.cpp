@@ -16,6 +16,7 @@ const QByteArray kReadMark = "*?I2A80068001";
 constexpr int kMarkSet = 'C';
 
 constexpr int kMarkNotSet = -95;
+constexpr int kCommandFailed = -96;
 
 bool startsInMainProgram(int code)
 {
@@ -67,7 +68,10 @@ int sendGroupJob(JobContext &context)
     }
     if (r >= 0 && checksMark(code)) {
         QByteArray answer;
-        if (port.Transact(kReadMark, &answer) >= 0 && Answer(answer).hexPair(3) != kMarkSet) {
+        if (QueryWithRetry(context, kReadMark, &answer) != 0) {
+            // A mark that cannot be read proves nothing: the flash is left as it is.
+            r = kCommandFailed;
+        } else if (Answer(answer).hexPair(3) != kMarkSet) {
             // Not left here by a transfer of ours: leave the flash alone and restart the meter.
             port.Transact("*BO");
             r = kMarkNotSet;

@@ -76,7 +76,10 @@ int upgradeJob(JobContext &context)
     // A loader found running must have been left by an upgrade: the mark says so.
     if (r >= 0 && start != Start::MainProgram) {
         QByteArray answer;
-        if (port.Transact(kReadUpgradeMark, &answer) >= 0 && Answer(answer).hexPair(3) != 'P') {
+        if (QueryWithRetry(context, kReadUpgradeMark, &answer) != 0) {
+            // A mark that cannot be read proves nothing: the program is left as it is.
+            r = kCommandFailed;
+        } else if (Answer(answer).hexPair(3) != 'P') {
             port.Transact("*BO");
             r = kStateNotSaved;
         }

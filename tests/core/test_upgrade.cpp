@@ -419,6 +419,30 @@ TEST_F(UpgradeTest, ALoaderWithoutTheUpgradeMarkIsSentToBoot)
     EXPECT_TRUE(meter->erasedSectors().empty());
 }
 
+TEST_F(UpgradeTest, AnUpgradeMarkThatCannotBeReadStopsBeforeTheErase)
+{
+    // The query is retried; a mark that never comes proves nothing, and the program stays.
+    for (int refusals : {4, 5}) {
+        SCOPED_TRACE(refusals);
+        startAt(sim::MeterState::Loader);
+        sim::FaultRule rule = fault(sim::FaultKind::Nak, "*?I2A80070001", 0);
+        rule.times = refusals;
+        meter->addFault(rule);
+        const QByteArray queries = QByteArrayList(5, "*?I2A80070001").join('|');
+        if (refusals == 5) {
+            EXPECT_EQ(runJob(71, firmwarePath), -96);
+            EXPECT_EQ(received(), queries);
+            EXPECT_TRUE(meter->erasedSectors().empty());
+            EXPECT_EQ(meter->state(), sim::MeterState::Loader);
+            EXPECT_EQ(meter->upgradeMark(), "P0000000");
+        } else {
+            EXPECT_EQ(runJob(71, firmwarePath), 0);
+            EXPECT_TRUE(received().startsWith(queries + "|*FE6|"));
+        }
+        meter.reset();
+    }
+}
+
 TEST_F(UpgradeTest, NothingIsSentForAFileThatCannotBeSentWhole)
 {
     startAt(sim::MeterState::Version);
