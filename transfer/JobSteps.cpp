@@ -2,7 +2,6 @@
 
 #include "app/RunSettings.h"
 #include "link/Dades.h"
-#include "link/Models.h"
 #include "link/PortSerie.h"
 #include "link/TextFile.h"
 #include "link/WorkFiles.h"
@@ -136,8 +135,7 @@ int EraseSectors(JobContext &context, int kind)
 
 QString loaderPath(const RunSettings &settings)
 {
-    const char *name = Models::isLt(settings.ModelCode) ? "loaderF.hex" : "loadtwl.hex";
-    return WorkFiles::dir(settings.BaseDirectory, WorkFiles::BaseDir) + QLatin1String(name);
+    return WorkFiles::loaderPath(settings.BaseDirectory, settings.ModelCode);
 }
 
 int loaderStage(JobContext &context, LoaderUse use)

@@ -395,10 +395,15 @@ TEST_F(PlanTransferTest, SendFailures)
         {"unlock refused twice", sim::MeterState::Version, "00000000", 113,
          fault(sim::FaultKind::Nak, kUnlock, 0, 2), false, false, false, -5,
          kUnlock + "|" + kUnlock},
+        // What the job streams is checked before its first command.
         {"no loader file", sim::MeterState::Version, "00000000", 113, std::nullopt, true, false,
-         false, -13, kUnlock + "|" + kSetMark + "|*BO"},
+         false, -13, ""},
+        {"no loader file from boot state", sim::MeterState::Boot, "C0000000", 115, std::nullopt,
+         true, false, false, -13, ""},
+        {"no loader file, none needed", sim::MeterState::Loader, "C0000000", 114, std::nullopt,
+         true, false, false, 0, kReadMark + "|*FE0|..."},
         {"no command file", sim::MeterState::Loader, "C0000000", 114, std::nullopt, false, true,
-         false, -14, kReadMark + "|*FE0"},
+         false, -14, ""},
         // The mark is read with retries; one that cannot be read at all leaves the flash alone.
         {"mark query refused four times", sim::MeterState::Loader, "C0000000", 114,
          fault(sim::FaultKind::Nak, kReadMark, 0, 4), false, false, false, 0,
