@@ -112,4 +112,61 @@ TEST(CommandLine, SendGroupThenReceivePlansBackUnchanged)
     EXPECT_TRUE(run.out.endsWith("Communication Error (-96)\n")) << run.out.toStdString();
 }
 
+TEST(CommandLine, SendGroupAsksNothingItCannotFinish)
+{
+    TestRig rig;
+    const QDir base(rig.base());
+    writeAll(base.filePath("st.stg"),
+             "LIBRARY=" + rig.settings.ChannelDirectory.toUtf8()
+                 + "\r\nTEMP=" + rig.settings.TempDirectory.toUtf8() + "\r\n[END]\r\n");
+    writeAll(base.filePath("loadtwl.hex"), loaderRecords(4).join("\r\n") + "\r\n");
+    base.mkpath("Channel");
+    ChannelPlan plan;
+    plan.name = "NORTH";
+    plan.channels = {channel({"CH21", "471.25", "474.00", "-1.25", "8.0", "ON", "DIGITAL", "6875",
+                              "B", "QAM256", "30 dB"})};
+    plan.channelCount = 1;
+    ASSERT_TRUE(
+        Ch6File::save(QDir(rig.settings.ChannelDirectory).filePath("north.ch6"), plan, false));
+    writeAll(QDir(rig.settings.ChannelDirectory).filePath("g.tx6"),
+             "[FILES]\r\nnorth.ch6\r\n[END]");
+    // A KAVIRO-12 LT left in boot state by a send broken in its loader.
+    sim::Scenario scenario = meterScenario("KAVIRO-12 LT", sim::MeterState::Boot);
+    scenario.channelMark = "C0000000";
+    auto meter = startMeter(rig, 1, scenario);
+    ASSERT_TRUE(meter);
+    const QStringList send = {"send-group", "g.tx6", "--yes", "--port", "1"};
+    const auto onlyQueries = [&] {
+        for (const QByteArray &command : meter->commandTexts()) {
+            if (!command.startsWith("*?"))
+                return false;
+        }
+        return true;
+    };
+
+    // No model to go by: the start value would pick the loader of another model.
+    CliRun run = runCli(rig, send);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.endsWith("\nthe meter is in boot state and cannot tell its model: give "
+                                 "--model 40..45\n"))
+        << run.out.toStdString();
+    EXPECT_EQ(meter->commandTexts(), QByteArrayList {"*?VE"});
+
+    // Its model given, its loader is needed before anything is sent.
+    meter->clearReceived();
+    run = runCli(rig, send + QStringList {"--model", "44"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.contains("\nLoadtwl.hex not found (-13)\nLooked for loaderF.hex in "
+                                 + QDir::toNativeSeparators(rig.base()) + "\n"))
+        << run.out.toStdString();
+    EXPECT_TRUE(onlyQueries());
+    EXPECT_EQ(meter->state(), sim::MeterState::Boot);
+
+    writeAll(base.filePath("loaderF.hex"), loaderRecords(4).join("\r\n") + "\r\n");
+    run = runCli(rig, send + QStringList {"--model", "44"});
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+    EXPECT_EQ(meter->state(), sim::MeterState::Version);
+    EXPECT_EQ(meter->planCount(), 1);
+}
+
 } // namespace
