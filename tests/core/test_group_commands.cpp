@@ -30,15 +30,22 @@ CliRun runCli(const TestRig &rig, const QStringList &args)
     return {cli.exitCode(), QString::fromLocal8Bit(cli.readAll())};
 }
 
+// The base folder as the command line finds it: "st.stg" naming the rig's library and working
+// folders after the lines of `more`, the library folder, and the loader `loader`.
+void prepareBase(const TestRig &rig, const QByteArray &more, const QString &loader)
+{
+    const QDir base(rig.base());
+    writeAll(base.filePath("st.stg"),
+             more + "LIBRARY=" + rig.settings.ChannelDirectory.toUtf8()
+                 + "\r\nTEMP=" + rig.settings.TempDirectory.toUtf8() + "\r\n[END]\r\n");
+    writeAll(base.filePath(loader), loaderRecords(4).join("\r\n") + "\r\n");
+    base.mkpath("Channel");
+}
+
 TEST(CommandLine, SendGroupThenReceivePlansBackUnchanged)
 {
     TestRig rig;
-    const QDir base(rig.base());
-    writeAll(base.filePath("st.stg"),
-             "PORT=3\r\nLIBRARY=" + rig.settings.ChannelDirectory.toUtf8()
-                 + "\r\nTEMP=" + rig.settings.TempDirectory.toUtf8() + "\r\n[END]\r\n");
-    writeAll(base.filePath("loaderF.hex"), loaderRecords(4).join("\r\n") + "\r\n");
-    base.mkpath("Channel");
+    prepareBase(rig, "PORT=3\r\n", "loaderF.hex");
     QList<ChannelPlan> sent(2);
     sent[0].name = "NORTH";
     sent[0].channels = {channel({"CH21", "471.25", "474.00", "-1.25", "8.0", "ON", "DIGITAL",
@@ -115,12 +122,8 @@ TEST(CommandLine, SendGroupThenReceivePlansBackUnchanged)
 TEST(CommandLine, SendGroupAsksNothingItCannotFinish)
 {
     TestRig rig;
-    const QDir base(rig.base());
-    writeAll(base.filePath("st.stg"),
-             "LIBRARY=" + rig.settings.ChannelDirectory.toUtf8()
-                 + "\r\nTEMP=" + rig.settings.TempDirectory.toUtf8() + "\r\n[END]\r\n");
-    writeAll(base.filePath("loadtwl.hex"), loaderRecords(4).join("\r\n") + "\r\n");
-    base.mkpath("Channel");
+    // Only the other family's loader to begin with.
+    prepareBase(rig, {}, "loadtwl.hex");
     ChannelPlan plan;
     plan.name = "NORTH";
     plan.channels = {channel({"CH21", "471.25", "474.00", "-1.25", "8.0", "ON", "DIGITAL", "6875",
@@ -162,7 +165,7 @@ TEST(CommandLine, SendGroupAsksNothingItCannotFinish)
     EXPECT_TRUE(onlyQueries());
     EXPECT_EQ(meter->state(), sim::MeterState::Boot);
 
-    writeAll(base.filePath("loaderF.hex"), loaderRecords(4).join("\r\n") + "\r\n");
+    writeAll(QDir(rig.base()).filePath("loaderF.hex"), loaderRecords(4).join("\r\n") + "\r\n");
     run = runCli(rig, send + QStringList {"--model", "44"});
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
     EXPECT_EQ(meter->state(), sim::MeterState::Version);
