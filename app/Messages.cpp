@@ -2,6 +2,9 @@
 
 #include "app/MessageText.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 void Messages::ShowMessageCode(int code)
 {
     ShowMessageCode(code, QString());
@@ -20,4 +23,18 @@ void Messages::ShowMessageCode(int code, const QString &details)
     m_interaction.showMessage(QStringLiteral("Message"), text, details,
                               code == -91 ? Interaction::Icon::Information
                                           : Interaction::Icon::Error);
+}
+
+void Messages::ShowFileMessage(int code, const QString &path)
+{
+    const QString text = composedMessage(code);
+    if (text.isEmpty())
+        return;
+    const QFileInfo file(path);
+    m_interaction.showMessage(
+        QStringLiteral("Message"),
+        text
+            + QStringLiteral("\nLooked for %1 in %2")
+                  .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath())),
+        Interaction::Icon::Error);
 }

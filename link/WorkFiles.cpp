@@ -1,5 +1,7 @@
 #include "link/WorkFiles.h"
 
+#include "link/Models.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -46,7 +48,8 @@ QString dir(const QString &baseDirectory, int kind)
     if (base.isEmpty())
         base = QDir::currentPath();
     const auto sub = [&](const char *name) {
-        return QDir::toNativeSeparators(QDir(base).filePath(QLatin1String(name)) + QLatin1Char('/'));
+        return QDir::toNativeSeparators(QDir(base).filePath(QLatin1String(name))
+                                        + QLatin1Char('/'));
     };
     switch (kind) {
     case ChannelDir:
@@ -64,6 +67,12 @@ QString dir(const QString &baseDirectory, int kind)
     default:
         return base;
     }
+}
+
+QString loaderPath(const QString &baseDirectory, int modelCode)
+{
+    const char *name = Models::isLt(modelCode) ? "loaderF.hex" : "loadtwl.hex";
+    return dir(baseDirectory, BaseDir) + QLatin1String(name);
 }
 
 QString fileName(int number, int kind)

@@ -18,6 +18,9 @@ enum FileKind {
 // The folder of a kind, ending in the separator ("channel", "temp", "version": lower case, as
 // the instrument's tools always named them). Any other kind gives the base directory as it is.
 QString dir(const QString &baseDirectory, int kind);
+// Where the instrument's loader of a model is read from: "loaderF.hex" for the LT models, else
+// "loadtwl.hex", in the base directory.
+QString loaderPath(const QString &baseDirectory, int modelCode);
 // "temp07.log" and so on; empty for kinds outside 0..5.
 QString fileName(int number, int kind);
 // The first numbered file of the kind that does not exist yet in the temp folder. The folder is

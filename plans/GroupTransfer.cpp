@@ -4,6 +4,7 @@
 #include "app/Messages.h"
 #include "app/RunSettings.h"
 #include "link/Dades.h"
+#include "link/WorkFiles.h"
 #include "plans/ChannelPlanGroup.h"
 
 #include <QDir>
@@ -20,6 +21,9 @@ constexpr int kStateNotSaved = -92;
 constexpr int kNotOpened = -89;
 constexpr int kNotSaved = -93;
 constexpr int kModelRefused = -252;
+constexpr int kLoaderNotFound = -13;
+constexpr int kCommandFileNotOpened = -14;
+constexpr int kUnableToOpenFile = -88;
 
 const QString kReady = QStringLiteral("Status : Ready");
 const QString kCommunicationErrorStatus = QStringLiteral("Communication Error");
@@ -110,6 +114,21 @@ void GroupTransfer::showMessageCode(int code)
     m_messages.ShowMessageCode(code);
 }
 
+void GroupTransfer::showJobFailure(int jobResult)
+{
+    if (jobResult == kLoaderNotFound) {
+        m_messageShown = true;
+        m_messages.ShowFileMessage(
+            jobResult, WorkFiles::loaderPath(m_settings.BaseDirectory, m_settings.ModelCode));
+    } else if (jobResult == kCommandFileNotOpened) {
+        // The code has no text of its own.
+        m_messageShown = true;
+        m_messages.ShowFileMessage(kUnableToOpenFile, m_transmitPath);
+    } else {
+        showMessageCode(jobResult);
+    }
+}
+
 int GroupTransfer::jobFailure(int jobResult)
 {
     return jobResult < 0 ? jobResult : kNotOpened;
@@ -162,7 +181,7 @@ int GroupTransfer::Transmit()
             const int jobResult = m_runJob(transmitJob(identified), m_transmitPath, 0);
             result = 0;
             if (jobResult != 0) {
-                showMessageCode(jobResult);
+                showJobFailure(jobResult);
                 result = jobFailure(jobResult);
             }
             m_view.showStatus(QStringLiteral("Status : End Data Transmit"));

@@ -61,6 +61,8 @@ public:
 
 private:
     void showMessageCode(int code);
+    // A failed job's message; a file it could not open is named with its folder.
+    void showJobFailure(int jobResult);
     // A job that did not end with OK, as a failure: a positive code would read as success.
     static int jobFailure(int jobResult);
     int receivePlans();

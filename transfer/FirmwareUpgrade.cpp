@@ -59,8 +59,9 @@ const UpgradeStart *startOf(int identifyResult)
     return nullptr;
 }
 
-// The type of an Intel-HEX record (0..5), or -1 when the text is none.
-int recordType(const QByteArray &text)
+// The type of an Intel-HEX record (0..5) with its bytes from the length on, or -1 when the
+// text is none.
+int decodeRecord(const QByteArray &text, QByteArray &bytes)
 {
     if (!text.startsWith(':') || text.size() < 11 || (text.size() - 1) % 2 != 0)
         return -1;
@@ -68,7 +69,7 @@ int recordType(const QByteArray &text)
         if (!std::isxdigit(static_cast<unsigned char>(text[i])))
             return -1;
     }
-    const QByteArray bytes = QByteArray::fromHex(text.mid(1));
+    bytes = QByteArray::fromHex(text.mid(1));
     const int length = static_cast<unsigned char>(bytes[0]);
     if (bytes.size() != length + 5)
         return -1;
@@ -77,6 +78,20 @@ int recordType(const QByteArray &text)
         sum += static_cast<unsigned char>(byte);
     const int type = static_cast<unsigned char>(bytes[3]);
     return sum == 0 && type <= 5 ? type : -1;
+}
+
+// Two bytes of a record from `at` as a word, high byte first; 0 past its end.
+uint32_t wordAt(const QByteArray &bytes, qsizetype at)
+{
+    if (bytes.size() < at + 2)
+        return 0;
+    return static_cast<unsigned char>(bytes[at]) << 8 | static_cast<unsigned char>(bytes[at + 1]);
+}
+
+// Segment 0x8000 holds the channel plans; every other address is the main program's.
+bool inChannelPlanSector(uint32_t address)
+{
+    return address >= 0x80000 && address < 0x90000;
 }
 
 } // namespace
@@ -155,24 +170,44 @@ int jobFor(int identifyResult)
     return start ? start->job : 0;
 }
 
-int checkFile(const QString &path)
+int checkFile(const QString &path, bool deleteChannels)
 {
     TextReader file(path);
     if (!file.isOpen())
         return -15;
+    constexpr int kData = 0;
     constexpr int kEndOfFile = 1;
+    constexpr int kSegmentAddress = 2;
+    constexpr int kLinearAddress = 4;
     int lastType = -1;
+    // Counted as the streamer sends them: with the channel plans kept, from the 0x9000 segment on.
+    bool sending = deleteChannels;
+    uint32_t base = 0;
+    int programRecords = 0;
     QByteArray line;
+    QByteArray bytes;
     for (;;) {
         const StreamLine read = readStreamLine(file, line);
         if (read == StreamLine::End)
             break;
-        const int type = read == StreamLine::Line ? recordType(line) : -1;
+        const int type = read == StreamLine::Line ? decodeRecord(line, bytes) : -1;
         if (type < 0 || lastType == kEndOfFile)
             return -153;
         lastType = type;
+        sending = sending || line == kProgramSegmentRecord;
+        if (!sending)
+            continue;
+        // The record's bytes: length, address (1..2), type, data (4..).
+        if (type == kSegmentAddress)
+            base = wordAt(bytes, 4) << 4;
+        else if (type == kLinearAddress)
+            base = wordAt(bytes, 4) << 16;
+        else if (type == kData && !inChannelPlanSector(base + wordAt(bytes, 1)))
+            ++programRecords;
     }
-    return lastType == kEndOfFile ? 0 : -153;
+    // The program sectors are erased whatever is sent: a file that writes none of them would
+    // leave the instrument without a program.
+    return lastType == kEndOfFile && programRecords > 0 ? 0 : -153;
 }
 
 } // namespace Firmware
@@ -182,7 +217,7 @@ int runUpgrade(AppContext &app, UpgradeView &view, const QString &path,
 {
     const QString extension = Firmware::extensionOf(QFileInfo(path).fileName());
     // A file the meter would refuse halfway is refused before the meter hears a word of it.
-    if (const int check = Firmware::checkFile(path); check < 0) {
+    if (const int check = Firmware::checkFile(path, view.deleteChannelsPlan()); check < 0) {
         const int code = check == -15 ? -88 : check;
         app.messages.ShowMessageCode(code);
         return code;

@@ -40,10 +40,11 @@ int jobFor(int identifyResult);
 
 // Whether the file is one the upgrade may stream: every line it would send is an Intel-HEX
 // record (colon, hex digits, a length that fits the line, a right checksum), the last one the
-// end record, and no line too long for the streamer. 0 when it is; -15 when it cannot be read;
-// -153 otherwise. Checked before anything is sent: a file refused halfway would leave the
-// instrument without its program.
-int checkFile(const QString &path);
+// end record, no line too long for the streamer, and at least one data record for the program
+// sectors among the lines sent with "Delete Channels Plan" as given. 0 when it is; -15 when it
+// cannot be read; -153 otherwise. Checked before anything is sent: a file refused halfway, or
+// one that writes no program, would leave the instrument without its program.
+int checkFile(const QString &path, bool deleteChannels);
 
 } // namespace Firmware
 
@@ -58,6 +59,8 @@ public:
     virtual void enableUpgrade(bool enabled) = 0;
     // Fills the version list again; true when it still holds firmware files.
     virtual bool refillVersions() = 0;
+    // "Delete Channels Plan" as the user chose it.
+    virtual bool deleteChannelsPlan() const = 0;
 };
 
 // Runs one transfer job to its end: the job's result, 0 when it is done (the transfer window

@@ -109,9 +109,8 @@ public:
     // Process pending window messages: the Cancel button is handled in here.
     virtual void pump() = 0;
 
-    // The "Delete Channels Plan" choice of the firmware dialog; the firmware streamer ticks it.
+    // The "Delete Channels Plan" choice of the firmware dialog, as the user left it.
     virtual bool deleteChannelsPlan() const { return m_deleteChannelsPlan; }
-    virtual void tickDeleteChannelsPlan() { m_deleteChannelsPlan = true; }
     void setDeleteChannelsPlan(bool on) { m_deleteChannelsPlan = on; }
 
     // `BarraProgres`: the current step. `LoggerProgress`: dataloggers done, hidden unless shown.

@@ -2,7 +2,6 @@
 
 #include "app/RunSettings.h"
 #include "link/Dades.h"
-#include "link/Models.h"
 #include "link/PortSerie.h"
 #include "link/TextFile.h"
 #include "link/WorkFiles.h"
@@ -20,10 +19,6 @@ constexpr int kCommandFailed = -96;
 // 80 is no record the instrument takes, and the file is taken to end there.
 constexpr int kLineBuffer = 85;
 constexpr int kLongestLine = 80;
-
-// The record that opens the firmware's segment at 0x9000: with "Delete Channels Plan" clear
-// everything before it, the channel-plan sector, is kept in the instrument.
-const QByteArray kChannelPlanSegmentStart = "*FL:0200000290006C";
 
 } // namespace
 
@@ -76,19 +71,17 @@ int StreamFile(JobContext &context, const QString &path, int mode)
         return state.status;
     }
 
+    // With the channel plans kept, the firmware goes out from its 0x9000 segment on. The user's
+    // choice is only read: a second upgrade must not erase the plans because this one ran.
+    bool sending = mode != FirmwareStream || context.deleteChannelsPlan();
     QByteArray line;
     while (state.status == 0) {
         if (readStreamLine(file, line) != StreamLine::Line)
             break;
         const QByteArray command = prefix + line;
 
-        bool send = true;
-        if (mode == FirmwareStream && !context.deleteChannelsPlan()) {
-            send = command == kChannelPlanSegmentStart;
-            if (send)
-                context.tickDeleteChannelsPlan();
-        }
-        if (send && context.port().Transact(command) < 0) {
+        sending = sending || line == kProgramSegmentRecord;
+        if (sending && context.port().Transact(command) < 0) {
             state.status = kCommandFailed;
             break;
         }
@@ -142,8 +135,7 @@ int EraseSectors(JobContext &context, int kind)
 
 QString loaderPath(const RunSettings &settings)
 {
-    const char *name = Models::isLt(settings.ModelCode) ? "loaderF.hex" : "loadtwl.hex";
-    return WorkFiles::dir(settings.BaseDirectory, WorkFiles::BaseDir) + QLatin1String(name);
+    return WorkFiles::loaderPath(settings.BaseDirectory, settings.ModelCode);
 }
 
 int loaderStage(JobContext &context, LoaderUse use)

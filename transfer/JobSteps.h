@@ -26,6 +26,10 @@ enum StreamMode {
     FirmwareStream = 1, // "*FL" records; -15
     CommandStream = 2, // lines sent as they stand; -14
 };
+// The firmware record that opens segment 0x9000. With "Delete Channels Plan" clear the lines
+// before it, which are the channel-plan sector's, are not sent.
+inline constexpr char kProgramSegmentRecord[] = ":0200000290006C";
+
 // Reads the next line of a streamed file as the streamer sends it: without its last character
 // (the line feed, unless the file ends without one). A line whose line feed is not within its
 // first 80 characters is no record the instrument takes: the streamer stops there.

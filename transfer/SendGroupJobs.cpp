@@ -1,6 +1,7 @@
 #include "link/Answer.h"
 #include "link/Dades.h"
 #include "link/PortSerie.h"
+#include "link/TextFile.h"
 #include "transfer/JobContext.h"
 #include "transfer/JobSteps.h"
 #include "transfer/Jobs.h"
@@ -16,6 +17,9 @@ const QByteArray kReadMark = "*?I2A80068001";
 constexpr int kMarkSet = 'C';
 
 constexpr int kMarkNotSet = -95;
+constexpr int kCommandFailed = -96;
+constexpr int kLoaderNotFound = -13;
+constexpr int kCommandFileNotOpened = -14;
 
 bool startsInMainProgram(int code)
 {
@@ -44,6 +48,13 @@ int sendGroupJob(JobContext &context)
     state.status = 0;
     const int code = state.code;
     const QString commandFile = state.path;
+    // The files the job streams are checked before the first command: a meter sent to boot state
+    // or with its channel-plan sector erased, and then refused a file, would be left so.
+    if (needsLoader(code) && !TextReader(loaderPath(context.settings())).isOpen())
+        return kLoaderNotFound;
+    if (!TextReader(commandFile).isOpen())
+        return kCommandFileNotOpened;
+
     PortSerie &port = context.port();
     // Without a port the unlock and the loader are skipped: the next command then fails and
     // says so.
@@ -67,7 +78,10 @@ int sendGroupJob(JobContext &context)
     }
     if (r >= 0 && checksMark(code)) {
         QByteArray answer;
-        if (port.Transact(kReadMark, &answer) >= 0 && Answer(answer).hexPair(3) != kMarkSet) {
+        if (QueryWithRetry(context, kReadMark, &answer) != 0) {
+            // A mark that cannot be read proves nothing: the flash is left as it is.
+            r = kCommandFailed;
+        } else if (Answer(answer).hexPair(3) != kMarkSet) {
             // Not left here by a transfer of ours: leave the flash alone and restart the meter.
             port.Transact("*BO");
             r = kMarkNotSet;

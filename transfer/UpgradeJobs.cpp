@@ -35,7 +35,7 @@ int upgradeJob(JobContext &context)
 
     // The program sectors are erased before the firmware goes out: a file that cannot be sent
     // whole must stop the job before the instrument loses its program.
-    if (const int check = Firmware::checkFile(firmware); check < 0)
+    if (const int check = Firmware::checkFile(firmware, context.deleteChannelsPlan()); check < 0)
         return check;
     // From the main program the instrument is sent to boot state before the loader is read; a
     // missing loader must be found while the instrument still runs its program.
@@ -76,7 +76,10 @@ int upgradeJob(JobContext &context)
     // A loader found running must have been left by an upgrade: the mark says so.
     if (r >= 0 && start != Start::MainProgram) {
         QByteArray answer;
-        if (port.Transact(kReadUpgradeMark, &answer) >= 0 && Answer(answer).hexPair(3) != 'P') {
+        if (QueryWithRetry(context, kReadUpgradeMark, &answer) != 0) {
+            // A mark that cannot be read proves nothing: the program is left as it is.
+            r = kCommandFailed;
+        } else if (Answer(answer).hexPair(3) != 'P') {
             port.Transact("*BO");
             r = kStateNotSaved;
         }

@@ -3,6 +3,7 @@
 #include "link/Models.h"
 #include "plans/ChannelPlanGroup.h"
 #include "plans/GroupTransfer.h"
+#include "transfer/FirmwareUpgrade.h"
 #include "transfer/JobContext.h"
 #include "transfer/JobEngine.h"
 
@@ -97,16 +98,20 @@ bool readGroupOptions(Cli &cli, QStringList args, GroupOptions &options)
 }
 
 // The window knows the model from the port search; here the meter is asked, unless a model was
-// given (then the model check refuses another). A meter in boot state cannot tell it: the
-// program's start value stands then.
-void chooseModel(Cli &cli, int model)
+// given (then the model check refuses another). A meter in boot state cannot tell it, and the
+// model chooses the loader it would be sent: false then, unless a model was given.
+bool chooseModel(Cli &cli, int model)
 {
+    bool known = true;
     if (model == 0) {
         Dades dades(cli.port, cli.settings);
-        model = Models::modelOfIdentifyResult(dades.Identify());
+        const int identified = dades.Identify();
+        model = Models::modelOfIdentifyResult(identified);
+        known = !Firmware::isBootState(identified);
     }
     if (model != 0)
         cli.settings.ModelCode = model;
+    return known;
 }
 
 // Messages the flow showed were printed already; what it ended with silently is said here.
@@ -154,7 +159,12 @@ int sendGroupCommand(Cli &cli, const QStringList &args)
     cli.out << "Group " << groupName << ": " << group.names().join(QStringLiteral(", "))
             << Qt::endl;
 
-    chooseModel(cli, options.model);
+    if (!chooseModel(cli, options.model)) {
+        group.clear();
+        cli.out << "the meter is in boot state and cannot tell its model: give --model 40..45"
+                << Qt::endl;
+        return 1;
+    }
     TerminalGroupView view(cli.out);
     GroupTransfer transfer(cli.port, cli.settings, cli.messages, group, view,
                            [&cli](int code, const QString &path, int planIndex) {
@@ -174,6 +184,7 @@ int receivePlansCommand(Cli &cli, const QStringList &args)
                 << Qt::endl;
         return 1;
     }
+    // A meter in boot state has no plans to give, whatever its model: Receive says so.
     chooseModel(cli, options.model);
     ChannelPlanGroup group(cli.settings);
     TerminalGroupView view(cli.out);

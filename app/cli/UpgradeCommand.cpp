@@ -17,16 +17,19 @@ const char *const kUsage = "usage: kaviro-cli upgrade FILE [--delete-channels] [
 class TerminalUpgradeView final : public UpgradeView
 {
 public:
-    explicit TerminalUpgradeView(QTextStream &out)
+    TerminalUpgradeView(QTextStream &out, bool deleteChannels)
         : m_out(out)
+        , m_deleteChannels(deleteChannels)
     { }
     void setNote(const QString &text) override { m_out << text << Qt::endl; }
     void enableUpgrade(bool) override { }
     // The file given is the whole list there is.
     bool refillVersions() override { return true; }
+    bool deleteChannelsPlan() const override { return m_deleteChannels; }
 
 private:
     QTextStream &m_out;
+    bool m_deleteChannels;
 };
 
 // A job without a window whose steps are printed as the transfer window would show them.
@@ -56,7 +59,7 @@ int linesToSend(const QString &path, bool deleteChannels)
     bool sending = deleteChannels;
     QByteArray line;
     while (readStreamLine(file, line) == StreamLine::Line) {
-        sending = sending || line == ":0200000290006C";
+        sending = sending || line == kProgramSegmentRecord;
         lines += sending ? 1 : 0;
     }
     return lines;
@@ -95,7 +98,7 @@ int upgradeCommand(Cli &cli, const QStringList &args)
     const int model = Firmware::modelOfExtension(Firmware::extensionOf(fileName));
     if (model == 0)
         return cli.finish(-252);
-    if (const int check = Firmware::checkFile(path); check < 0)
+    if (const int check = Firmware::checkFile(path, deleteChannels); check < 0)
         return cli.finish(check == -15 ? -88 : check);
     // The loader that goes with the firmware is the model's.
     cli.settings.ModelCode = model;
@@ -111,7 +114,7 @@ int upgradeCommand(Cli &cli, const QStringList &args)
         return 0;
     }
 
-    TerminalUpgradeView view(cli.out);
+    TerminalUpgradeView view(cli.out, deleteChannels);
     const int result = runUpgrade(cli.context, view, path, [&](int code, const QString &file) {
         TerminalJobContext context(cli);
         context.setDeleteChannelsPlan(deleteChannels);

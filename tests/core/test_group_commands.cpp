@@ -30,15 +30,22 @@ CliRun runCli(const TestRig &rig, const QStringList &args)
     return {cli.exitCode(), QString::fromLocal8Bit(cli.readAll())};
 }
 
+// The base folder as the command line finds it: "st.stg" naming the rig's library and working
+// folders after the lines of `more`, the library folder, and the loader `loader`.
+void prepareBase(const TestRig &rig, const QByteArray &more, const QString &loader)
+{
+    const QDir base(rig.base());
+    writeAll(base.filePath("st.stg"),
+             more + "LIBRARY=" + rig.settings.ChannelDirectory.toUtf8()
+                 + "\r\nTEMP=" + rig.settings.TempDirectory.toUtf8() + "\r\n[END]\r\n");
+    writeAll(base.filePath(loader), loaderRecords(4).join("\r\n") + "\r\n");
+    base.mkpath("Channel");
+}
+
 TEST(CommandLine, SendGroupThenReceivePlansBackUnchanged)
 {
     TestRig rig;
-    const QDir base(rig.base());
-    writeAll(base.filePath("st.stg"),
-             "PORT=3\r\nLIBRARY=" + rig.settings.ChannelDirectory.toUtf8()
-                 + "\r\nTEMP=" + rig.settings.TempDirectory.toUtf8() + "\r\n[END]\r\n");
-    writeAll(base.filePath("loaderF.hex"), loaderRecords(4).join("\r\n") + "\r\n");
-    base.mkpath("Channel");
+    prepareBase(rig, "PORT=3\r\n", "loaderF.hex");
     QList<ChannelPlan> sent(2);
     sent[0].name = "NORTH";
     sent[0].channels = {channel({"CH21", "471.25", "474.00", "-1.25", "8.0", "ON", "DIGITAL",
@@ -110,6 +117,59 @@ TEST(CommandLine, SendGroupThenReceivePlansBackUnchanged)
     run = runCli(rig, {"receive-plans", "--port", "4"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.out.endsWith("Communication Error (-96)\n")) << run.out.toStdString();
+}
+
+TEST(CommandLine, SendGroupAsksNothingItCannotFinish)
+{
+    TestRig rig;
+    // Only the other family's loader to begin with.
+    prepareBase(rig, {}, "loadtwl.hex");
+    ChannelPlan plan;
+    plan.name = "NORTH";
+    plan.channels = {channel({"CH21", "471.25", "474.00", "-1.25", "8.0", "ON", "DIGITAL", "6875",
+                              "B", "QAM256", "30 dB"})};
+    plan.channelCount = 1;
+    ASSERT_TRUE(
+        Ch6File::save(QDir(rig.settings.ChannelDirectory).filePath("north.ch6"), plan, false));
+    writeAll(QDir(rig.settings.ChannelDirectory).filePath("g.tx6"),
+             "[FILES]\r\nnorth.ch6\r\n[END]");
+    // A KAVIRO-12 LT left in boot state by a send broken in its loader.
+    sim::Scenario scenario = meterScenario("KAVIRO-12 LT", sim::MeterState::Boot);
+    scenario.channelMark = "C0000000";
+    auto meter = startMeter(rig, 1, scenario);
+    ASSERT_TRUE(meter);
+    const QStringList send = {"send-group", "g.tx6", "--yes", "--port", "1"};
+    const auto onlyQueries = [&] {
+        for (const QByteArray &command : meter->commandTexts()) {
+            if (!command.startsWith("*?"))
+                return false;
+        }
+        return true;
+    };
+
+    // No model to go by: the start value would pick the loader of another model.
+    CliRun run = runCli(rig, send);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.endsWith("\nthe meter is in boot state and cannot tell its model: give "
+                                 "--model 40..45\n"))
+        << run.out.toStdString();
+    EXPECT_EQ(meter->commandTexts(), QByteArrayList {"*?VE"});
+
+    // Its model given, its loader is needed before anything is sent.
+    meter->clearReceived();
+    run = runCli(rig, send + QStringList {"--model", "44"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.contains("\nLoadtwl.hex not found (-13)\nLooked for loaderF.hex in "
+                                 + QDir::toNativeSeparators(rig.base()) + "\n"))
+        << run.out.toStdString();
+    EXPECT_TRUE(onlyQueries());
+    EXPECT_EQ(meter->state(), sim::MeterState::Boot);
+
+    writeAll(QDir(rig.base()).filePath("loaderF.hex"), loaderRecords(4).join("\r\n") + "\r\n");
+    run = runCli(rig, send + QStringList {"--model", "44"});
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+    EXPECT_EQ(meter->state(), sim::MeterState::Version);
+    EXPECT_EQ(meter->planCount(), 1);
 }
 
 } // namespace

@@ -279,8 +279,8 @@ TEST_F(JobTest, FirmwareStreamKeepsTheChannelPlanSectorUnlessAskedToDeleteIt)
         const QString path = writeLines(QStringLiteral("fw.k1lt"), c.lines);
         EXPECT_EQ(StreamFile(context, path, FirmwareStream), 0) << c.name;
         EXPECT_EQ(received().join('|'), prefixed("*FL", c.sent).join('|')) << c.name;
-        // The record ticks the box: a second upgrade from the same dialog erases it all.
-        EXPECT_EQ(context.deleteChannelsPlan(), c.ticked || c.sent.contains(segment)) << c.name;
+        // The user's choice stays as it was: a second upgrade keeps the channel plans too.
+        EXPECT_EQ(context.deleteChannelsPlan(), c.ticked) << c.name;
     }
     rig.port.Close();
 }

@@ -395,10 +395,25 @@ TEST_F(PlanTransferTest, SendFailures)
         {"unlock refused twice", sim::MeterState::Version, "00000000", 113,
          fault(sim::FaultKind::Nak, kUnlock, 0, 2), false, false, false, -5,
          kUnlock + "|" + kUnlock},
+        // What the job streams is checked before its first command.
         {"no loader file", sim::MeterState::Version, "00000000", 113, std::nullopt, true, false,
-         false, -13, kUnlock + "|" + kSetMark + "|*BO"},
+         false, -13, ""},
+        {"no loader file from boot state", sim::MeterState::Boot, "C0000000", 115, std::nullopt,
+         true, false, false, -13, ""},
+        {"no loader file, none needed", sim::MeterState::Loader, "C0000000", 114, std::nullopt,
+         true, false, false, 0, kReadMark + "|*FE0|..."},
         {"no command file", sim::MeterState::Loader, "C0000000", 114, std::nullopt, false, true,
-         false, -14, kReadMark + "|*FE0"},
+         false, -14, ""},
+        // The mark is read with retries; one that cannot be read at all leaves the flash alone.
+        {"mark query refused four times", sim::MeterState::Loader, "C0000000", 114,
+         fault(sim::FaultKind::Nak, kReadMark, 0, 4), false, false, false, 0,
+         kReadMark + "|" + kReadMark + "|" + kReadMark + "|" + kReadMark + "|" + kReadMark
+             + "|*FE0|..."},
+        {"mark query refused five times", sim::MeterState::Loader, "C0000000", 114,
+         fault(sim::FaultKind::Nak, kReadMark, 0, 5), false, false, false, -96,
+         kReadMark + "|" + kReadMark + "|" + kReadMark + "|" + kReadMark + "|" + kReadMark},
+        {"mark unanswered from boot state", sim::MeterState::Boot, "C0000000", 115,
+         fault(sim::FaultKind::Nak, kReadMark, 0, -1), false, false, false, -96, "*HX..."},
         {"erase refused five times", sim::MeterState::Loader, "C0000000", 114,
          fault(sim::FaultKind::Nak, "*FE", 0, 5), false, false, false, -96,
          kReadMark + "|*FE0|*FE0|*FE0|*FE0|*FE0"},
@@ -431,6 +446,9 @@ TEST_F(PlanTransferTest, SendFailures)
             if (c.commands.endsWith("..."))
                 commands = commands.left(c.commands.size() - 3) + "...";
             EXPECT_EQ(commands, c.commands);
+            if (!c.commands.contains("*FE")) {
+                EXPECT_TRUE(meter->erasedSectors().empty());
+            }
             meter.reset();
         }
         writeAll(QDir(rig.base()).filePath(QStringLiteral("loaderF.hex")),

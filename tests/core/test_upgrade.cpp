@@ -87,10 +87,12 @@ struct RecordingView : UpgradeView
     void setNote(const QString &text) override { notes << text; }
     void enableUpgrade(bool enabled) override { buttonStates.push_back(enabled); }
     bool refillVersions() override { return filesLeft; }
+    bool deleteChannelsPlan() const override { return deleteChannels; }
 
     QStringList notes;
     std::vector<bool> buttonStates;
     bool filesLeft = true;
+    bool deleteChannels = false;
 };
 
 // A KAVIRO-12 VELTANO/S (model 40) with its loader file and a firmware file "273.k1l".
@@ -137,12 +139,14 @@ protected:
         engine.SetJob(code, path);
         const int result = engine.Run();
         current = nullptr;
+        // The box as the dialog shows it after the run.
         deleteChannels = context.deleteChannelsPlan();
         return result;
     }
 
     int upgrade()
     {
+        view.deleteChannels = deleteChannels;
         return runUpgrade(
             rig.context, view, firmwarePath,
             [this](int code, const QString &path) { return runJob(code, path); }, 0.01);
@@ -256,14 +260,45 @@ TEST(FirmwareFiles, OnlyWholeIntelHexFilesAreSent)
     };
     QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(QStringLiteral("f.k1l"));
-    for (const Case &c : cases) {
+    const auto check = [&](const QByteArray &raw, bool deleteChannels) {
         QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(c.raw);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(raw);
         file.close();
-        EXPECT_EQ(Firmware::checkFile(path), c.result) << c.name;
+        return Firmware::checkFile(path, deleteChannels);
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(check(c.raw, true), c.result) << c.name;
+    EXPECT_EQ(Firmware::checkFile(path + QStringLiteral("x"), true), -15);
+
+    // The program sectors are erased in either mode: what is sent must write some of them. With
+    // the channel plans kept, that is from the 0x9000 segment on; segment 0x8000 is theirs.
+    const QByteArray planSegment = hexRecord(0, 2, QByteArray::fromHex("8000"));
+    const QByteArray planSector = hexRecord(0, 4, QByteArray::fromHex("0008"));
+    struct Mode
+    {
+        const char *name;
+        QList<QByteArray> lines;
+        int plansKept;
+        int plansDeleted;
+    };
+    const std::vector<Mode> modes = {
+        {"program after the 0x9000 record",
+         {planSegment, data, kSegment9000, data, kEndRecord},
+         0,
+         0},
+        {"program in segment 0, no 0x9000 record", {data, kEndRecord}, -153, 0},
+        {"program before the 0x9000 record only", {data, kSegment9000, kEndRecord}, -153, 0},
+        {"channel plans only", {planSegment, data, kEndRecord}, -153, -153},
+        {"channel plans by linear address",
+         {kSegment9000, planSector, data, kEndRecord},
+         -153,
+         -153},
+    };
+    for (const Mode &m : modes) {
+        EXPECT_EQ(check(lines(m.lines), false), m.plansKept) << m.name;
+        EXPECT_EQ(check(lines(m.lines), true), m.plansDeleted) << m.name;
     }
-    EXPECT_EQ(Firmware::checkFile(path + QStringLiteral("x")), -15);
 }
 
 // ---- The upgrade jobs ------------------------------------------------------------------------
@@ -304,7 +339,6 @@ TEST_F(UpgradeTest, FromTheMainProgram)
 
 TEST_F(UpgradeTest, DeleteChannelsPlanDecidesSectorZeroAndTheLinesSent)
 {
-    const QList<QByteArray> withoutSegment = firmwareLines(4, false);
     struct Case
     {
         const char *name;
@@ -318,9 +352,6 @@ TEST_F(UpgradeTest, DeleteChannelsPlanDecidesSectorZeroAndTheLinesSent)
     const std::vector<Case> cases = {
         {"box clear", false, firmware, {6, 5, 4, 3, 2, 1}, firmware.mid(2), 0, true},
         {"box ticked", true, firmware, {0, 6, 5, 4, 3, 2, 1}, firmware, 0, false},
-        // Nothing of the file is sent; the meter restarts without a program and refuses to be
-        // unlocked, but "*IN1" still went out.
-        {"no segment record", false, withoutSegment, {6, 5, 4, 3, 2, 1}, {}, -96, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -338,8 +369,8 @@ TEST_F(UpgradeTest, DeleteChannelsPlanDecidesSectorZeroAndTheLinesSent)
                       + (c.result == 0 ? kClearing.mid(6) : ""));
         EXPECT_EQ(meter->erasedSectors(), c.erased);
         EXPECT_EQ(meter->planCount(), c.plansKept ? plans : 0);
-        // The segment record ticks the box: a second upgrade would erase sector 0 as well.
-        EXPECT_EQ(deleteChannels, c.ticked || c.file.contains(kSegment9000));
+        // The box stays as the user left it: a second upgrade keeps the plans as well.
+        EXPECT_EQ(deleteChannels, c.ticked);
         meter.reset();
     }
 }
@@ -388,6 +419,30 @@ TEST_F(UpgradeTest, ALoaderWithoutTheUpgradeMarkIsSentToBoot)
     EXPECT_TRUE(meter->erasedSectors().empty());
 }
 
+TEST_F(UpgradeTest, AnUpgradeMarkThatCannotBeReadStopsBeforeTheErase)
+{
+    // The query is retried; a mark that never comes proves nothing, and the program stays.
+    for (int refusals : {4, 5}) {
+        SCOPED_TRACE(refusals);
+        startAt(sim::MeterState::Loader);
+        sim::FaultRule rule = fault(sim::FaultKind::Nak, "*?I2A80070001", 0);
+        rule.times = refusals;
+        meter->addFault(rule);
+        const QByteArray queries = QByteArrayList(5, "*?I2A80070001").join('|');
+        if (refusals == 5) {
+            EXPECT_EQ(runJob(71, firmwarePath), -96);
+            EXPECT_EQ(received(), queries);
+            EXPECT_TRUE(meter->erasedSectors().empty());
+            EXPECT_EQ(meter->state(), sim::MeterState::Loader);
+            EXPECT_EQ(meter->upgradeMark(), "P0000000");
+        } else {
+            EXPECT_EQ(runJob(71, firmwarePath), 0);
+            EXPECT_TRUE(received().startsWith(queries + "|*FE6|"));
+        }
+        meter.reset();
+    }
+}
+
 TEST_F(UpgradeTest, NothingIsSentForAFileThatCannotBeSentWhole)
 {
     startAt(sim::MeterState::Version);
@@ -403,6 +458,10 @@ TEST_F(UpgradeTest, NothingIsSentForAFileThatCannotBeSentWhole)
         {"a bad record", lines({dataRecord(0, 16).left(20), kEndRecord}),
          QStringLiteral("loadtwl.hex"), 72, -153},
         {"no firmware file", "", QStringLiteral("loadtwl.hex"), 72, -15},
+        // With the channel plans kept not one line of it would be sent, yet the program sectors
+        // would be erased and the meter restarted without a program.
+        {"no 0x9000 record", lines(firmwareLines(4, false)), QStringLiteral("loadtwl.hex"), 71,
+         -153},
         // From the main program the meter would be sent to boot state before the loader is read.
         {"no loader", lines(firmware), QStringLiteral("loaderF.hex"), 72, -13},
     };
@@ -422,11 +481,14 @@ TEST_F(UpgradeTest, NothingIsSentForAFileThatCannotBeSentWhole)
     // "Upgrade" says so before it identifies the meter.
     writeFile(firmwarePath, lines({kEndRecord, kEndRecord}));
     EXPECT_EQ(upgrade(), -153);
+    writeFile(firmwarePath, lines(firmwareLines(4, false)));
+    EXPECT_EQ(upgrade(), -153);
     QFile::remove(firmwarePath);
     EXPECT_EQ(upgrade(), -88);
     EXPECT_EQ(received(), "");
     EXPECT_EQ(rig.interaction.messageTexts(),
               QStringList({QStringLiteral("Incorrect Format File (-153)"),
+                           QStringLiteral("Incorrect Format File (-153)"),
                            QStringLiteral("Error : Unable To Open File (-88)")}));
 }
 
@@ -490,11 +552,14 @@ TEST_F(UpgradeTest, AHangUpMidStreamIsCompletedFromTheLoader)
     meter->clearReceived();
     ASSERT_TRUE(meter->start(comLinkPath(rig.portsDir(), 1)));
     ASSERT_EQ(meter->state(), sim::MeterState::Loader);
+    const int plans = meter->planCount();
     EXPECT_EQ(upgrade(), -91);
     EXPECT_EQ(jobs, std::vector<int>({72, 71}));
-    // The first run's segment record ticked "Delete Channels Plan": the channel plans go too.
-    EXPECT_TRUE(received().startsWith(kIdentify + "|*?I2A80070001|*FE0|*FE6|"));
-    EXPECT_TRUE(received().contains(prefixed("*FL", firmware).join('|')));
+    // "Delete Channels Plan" is still clear: the channel plans stay.
+    EXPECT_TRUE(received().startsWith(kIdentify + "|*?I2A80070001|*FE6|"));
+    EXPECT_TRUE(received().contains(prefixed("*FL", firmware.mid(2)).join('|')));
+    EXPECT_FALSE(received().contains("*FE0"));
+    EXPECT_EQ(meter->planCount(), plans);
     EXPECT_EQ(meter->state(), sim::MeterState::Version);
     EXPECT_EQ(meter->firmwareImage(), programImageOf(firmware));
     EXPECT_EQ(meter->upgradeMark(), "00000000");

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -128,20 +129,59 @@ TEST_F(FirmwareDialogTest, UpgradesThroughTheTransferWindow)
               QStringList(QStringLiteral("End Update Process (-91)")));
     EXPECT_EQ(dialog.Note->text(), QStringLiteral("Status : Ready"));
     EXPECT_TRUE(dialog.Enviar->isEnabled());
-    // The file of the selected entry went, from the 0x9000 segment record on, which ticked the
-    // box for the next upgrade.
+    // The file of the selected entry went, from the 0x9000 segment record on; the box still
+    // shows what the user chose.
+    const int plans = meter->planCount();
+    ASSERT_GT(plans, 0);
     EXPECT_TRUE(meter->commandTexts().contains("*FL:0200000290006C"));
     EXPECT_EQ(meter->commandTexts().count("*FE0"), 0);
     EXPECT_EQ(meter->firmwareBytes(), 60 * 16);
-    EXPECT_TRUE(dialog.DelChannels->isChecked());
+    EXPECT_FALSE(dialog.DelChannels->isChecked());
     EXPECT_EQ(meter->state(), sim::MeterState::Version);
 
-    // A double-click runs it again, now with the channel-plan sector.
+    // A double-click runs it again, and the channel plans stay again.
     meter->clearReceived();
     dialog.LlistatVersionsDblClick();
     EXPECT_EQ(rig.interaction.messageTexts().size(), 2);
     EXPECT_EQ(rig.interaction.messageTexts().last(), QStringLiteral("End Update Process (-91)"));
+    EXPECT_EQ(meter->commandTexts().count("*FE0"), 0);
+    EXPECT_EQ(meter->planCount(), plans);
+    EXPECT_FALSE(dialog.DelChannels->isChecked());
+
+    // Ticked by the user, the box erases them, and stays ticked.
+    meter->clearReceived();
+    dialog.DelChannels->setChecked(true);
+    dialog.Enviar->click();
+    EXPECT_EQ(rig.interaction.messageTexts().last(), QStringLiteral("End Update Process (-91)"));
     EXPECT_EQ(meter->commandTexts().count("*FE0"), 1);
+    EXPECT_EQ(meter->planCount(), 0);
+    EXPECT_TRUE(dialog.DelChannels->isChecked());
+}
+
+TEST_F(FirmwareDialogTest, EnterStartsNoUpgrade)
+{
+    auto meter = startMeter(rig, 1, meterScenario(QStringLiteral("KAVIRO-12 VELTANO/S")));
+    ASSERT_TRUE(meter);
+    TUpGradeFiles dialog(rig.context);
+    dialog.setWaitScale(0.01);
+    dialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dialog.Enviar->isDefault());
+    // Wherever the focus is, Enter reaches no button that would erase the meter.
+    for (QWidget *focus : std::initializer_list<QWidget *> {dialog.LlistatVersions, dialog.Enviar,
+                                                            dialog.DelChannels}) {
+        focus->setFocus();
+        for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(focus, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(focus, &release);
+            QCoreApplication::processEvents();
+        }
+    }
+    EXPECT_TRUE(meter->commandTexts().isEmpty());
+    EXPECT_TRUE(rig.interaction.messages.empty());
+    EXPECT_EQ(dialog.Note->text(), QStringLiteral("Status : Ready"));
 }
 
 TEST(FirmwareCommand, WiredWhereTheProgramIsAssembled)

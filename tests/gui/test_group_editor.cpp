@@ -597,6 +597,28 @@ TEST_F(GroupEditorTest, TransmitAndReceiveAGroupUnchanged)
     EXPECT_TRUE(workingCopies().isEmpty());
 }
 
+TEST_F(GroupEditorTest, TransmitWithoutTheModelsLoaderSendsNothingAndNamesIt)
+{
+    // The other family's loader is there; the meter, running its program, needs its own.
+    startMeterAt(44, sim::MeterState::Version);
+    QFile::remove(QDir(rig.base()).filePath("loaderF.hex"));
+    addToLibrary("a.ch6");
+    open();
+    gather({"a.ch6"});
+    useQuickTransferWindow();
+    answerWarning(true);
+    window->TransmitGroup->click();
+    EXPECT_EQ(jobs, std::vector<int> {113});
+    EXPECT_EQ(rig.interaction.messageTexts(),
+              QStringList {"Loadtwl.hex not found (-13)\nLooked for loaderF.hex in "
+                           + QDir::toNativeSeparators(rig.base())});
+    // Identified, and left running its program.
+    for (const QByteArray &command : meter->commandTexts())
+        EXPECT_TRUE(command.startsWith("*?")) << command.toStdString();
+    EXPECT_EQ(meter->state(), sim::MeterState::Version);
+    EXPECT_EQ(window->Missatge->text(), QStringLiteral("Status : Ready"));
+}
+
 TEST_F(GroupEditorTest, ReceiveFailuresLeaveAnEmptyGroup)
 {
     struct Case

@@ -192,13 +192,6 @@ bool TTransmit::deleteChannelsPlan() const
                                : JobContext::deleteChannelsPlan();
 }
 
-void TTransmit::tickDeleteChannelsPlan()
-{
-    if (m_deleteChannelsBox)
-        m_deleteChannelsBox->setChecked(true);
-    JobContext::tickDeleteChannelsPlan();
-}
-
 void TTransmit::mirror(const JobProgress &model, QProgressBar *bar)
 {
     // An empty range would turn the bar into a busy indicator; it stays an empty bar instead.

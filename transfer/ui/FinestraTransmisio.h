@@ -37,7 +37,7 @@ public:
     static int RunJob(AppContext &app, QWidget *parent, int code, const QString &path,
                       int parameter = 0);
 
-    // The firmware dialog's "Delete Channels Plan" box, read and ticked by the firmware streamer.
+    // The firmware dialog's "Delete Channels Plan" box, read by the eraser and the streamer.
     void SetDeleteChannelsBox(QCheckBox *box) { m_deleteChannelsBox = box; }
 
     JobEngine &engine() { return m_engine; }
@@ -47,7 +47,6 @@ public:
     void setFileText(const QString &text) override;
     void pump() override;
     bool deleteChannelsPlan() const override;
-    void tickDeleteChannelsPlan() override;
 
     QLabel *File = nullptr;
     QProgressBar *BarraProgres = nullptr;

@@ -46,7 +46,8 @@ TUpGradeFiles::TUpGradeFiles(AppContext &app, QWidget *parent)
     Enviar = new QPushButton(QStringLiteral("Upgrade"), this);
     Enviar->setObjectName(QStringLiteral("Enviar"));
     Enviar->setGeometry(236, 174, 75, 25);
-    Enviar->setDefault(true);
+    // Enter must not start an erase: no button here is the default, not even the focused one.
+    Enviar->setAutoDefault(false);
     connect(Enviar, &QPushButton::clicked, this, [this] { EnviarClick(); });
 
     auto *notePanel = new QFrame(this);
@@ -116,6 +117,11 @@ void TUpGradeFiles::setNote(const QString &text)
 void TUpGradeFiles::enableUpgrade(bool enabled)
 {
     Enviar->setEnabled(enabled);
+}
+
+bool TUpGradeFiles::deleteChannelsPlan() const
+{
+    return DelChannels->isChecked();
 }
 
 void TUpGradeFiles::FormShow()

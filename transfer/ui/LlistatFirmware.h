@@ -55,6 +55,7 @@ private:
     void setNote(const QString &text) override;
     void enableUpgrade(bool enabled) override;
     bool refillVersions() override { return FillVersionList(); }
+    bool deleteChannelsPlan() const override;
 
     AppContext &m_app;
     QStringList m_entryFiles;
