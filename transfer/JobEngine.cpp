@@ -1,9 +1,9 @@
 #include "transfer/JobEngine.h"
 
 #include "link/PortSerie.h"
+#include "loggers/LoggerJobs.h"
 #include "transfer/JobContext.h"
 #include "transfer/Jobs.h"
-#include "transfer/LoggerJobs.h"
 
 #include <array>
 

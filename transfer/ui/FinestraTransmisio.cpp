@@ -1,8 +1,8 @@
 // The transfer window: one job against the meter, with its progress and Cancel.
 #include "transfer/ui/FinestraTransmisio.h"
 
-#include "app/AppContext.h"
-#include "app/ui/Look.h"
+#include "base/AppContext.h"
+#include "base/ui/Look.h"
 
 #include <QApplication>
 #include <QCheckBox>

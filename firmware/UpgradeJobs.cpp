@@ -1,6 +1,6 @@
+#include "firmware/FirmwareUpgrade.h"
 #include "link/Answer.h"
 #include "link/PortSerie.h"
-#include "transfer/FirmwareUpgrade.h"
 #include "transfer/JobContext.h"
 #include "transfer/JobSteps.h"
 #include "transfer/Jobs.h"

@@ -1,10 +1,10 @@
 // The firmware dialog: the firmware versions found for the model, and the upgrade.
-#include "transfer/ui/LlistatFirmware.h"
+#include "firmware/ui/LlistatFirmware.h"
 
-#include "app/AppContext.h"
-#include "app/Messages.h"
-#include "app/RunSettings.h"
-#include "app/ui/Look.h"
+#include "base/AppContext.h"
+#include "base/Messages.h"
+#include "base/RunSettings.h"
+#include "base/ui/Look.h"
 #include "transfer/ui/FinestraTransmisio.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "transfer/ReceivePlanJob.h"
+#include "plans/ReceivePlanJob.h"
 
-#include "app/RunSettings.h"
+#include "base/RunSettings.h"
 #include "link/Answer.h"
 #include "link/Dades.h"
 #include "link/Models.h"
