@@ -7,7 +7,6 @@
 #include "link/PortSerie.h"
 #include "link/TextFile.h"
 #include "transfer/JobContext.h"
-#include "transfer/Jobs.h"
 
 #include <QDir>
 #include <QFile>
