@@ -36,7 +36,6 @@ const QString kMarked = QStringLiteral("Y");
 const QString kUnmarked = QStringLiteral("N");
 const QString kReady = QStringLiteral("Status : Ready");
 
-constexpr int kSlots = 55;
 constexpr int kSlotColumnWidth = 32;
 constexpr int kMinRowHeight = 15;
 constexpr int kVisibleRows = 24;
@@ -370,7 +369,7 @@ void TResumLogger::FormShow()
     const char *const titles[] = {"TIME", "DATE", "AUDIO", "UNITS", "PRINT"};
     for (int column = 1; column < IndexGridModel::kColumns; ++column)
         Graella->setCell(column, 0, QLatin1String(titles[column - 1]));
-    for (int slot = 0; slot < kSlots; ++slot)
+    for (int slot = 0; slot < LoggerDecoding::kLoggerSlots; ++slot)
         Graella->setCell(0, slot + 1, QString::number(slot));
     SetButtonState(3);
     showStatus(QStringLiteral("Status:Ready"));
@@ -444,7 +443,7 @@ int TResumLogger::ReadIndexFile(const QString &path)
     while (in.readLine(piece)) {
         const QByteArray line = withoutLineFeed(piece);
         // Only the grid's 55 slot rows: lines beyond them have no slot to show.
-        if (inList && row <= kSlots) {
+        if (inList && row <= LoggerDecoding::kLoggerSlots) {
             FillIndexRow(line, row);
             ++row;
         }
@@ -478,7 +477,7 @@ void TResumLogger::FillIndexRow(const QByteArray &line, int row)
 
 void TResumLogger::TogglePrintMark(int row)
 {
-    if (row < 1 || row > kSlots)
+    if (row < 1 || row > LoggerDecoding::kLoggerSlots)
         return;
     const QString units = Graella->cell(4, row);
     // A row that shows no logger, empty or not yet received, cannot be marked nor counted.
@@ -607,7 +606,7 @@ void TResumLogger::RunLoggerJob(int mode)
         break;
     }
     case 3:
-        for (int row = 0; row <= kSlots; ++row) {
+        for (int row = 0; row <= LoggerDecoding::kLoggerSlots; ++row) {
             if (Graella->cell(5, row) != kMarked)
                 continue;
             if (!printLogger(row - 1, jobResult))
