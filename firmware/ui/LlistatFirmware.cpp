@@ -99,13 +99,12 @@ void TUpGradeFiles::StartUpgrade()
 
 int TUpGradeFiles::runJob(int code, const QString &path)
 {
-    TTransmit transmit(m_app, this);
-    transmit.setWaitScale(m_waitScale);
-    transmit.SetDeleteChannelsBox(DelChannels);
-    transmit.SetJob(code, path);
-    if (onTransmit)
-        onTransmit(transmit);
-    return transmit.exec() == QDialog::Accepted ? 0 : transmit.JobResult();
+    return TTransmit::RunJob(m_app, this, code, path, 0, [this](TTransmit &transmit) {
+        transmit.setWaitScale(m_waitScale);
+        transmit.SetDeleteChannelsBox(DelChannels);
+        if (onTransmit)
+            onTransmit(transmit);
+    });
 }
 
 void TUpGradeFiles::setNote(const QString &text)
