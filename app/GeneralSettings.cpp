@@ -1,8 +1,8 @@
 #include "app/GeneralSettings.h"
 
-#include "app/Interaction.h"
-#include "app/RunSettings.h"
 #include "app/SettingsFile.h"
+#include "base/Interaction.h"
+#include "base/RunSettings.h"
 #include "link/WorkFiles.h"
 
 #include <QDir>

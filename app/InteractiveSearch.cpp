@@ -1,11 +1,11 @@
 #include "app/InteractiveSearch.h"
 
-#include "app/AppContext.h"
-#include "app/Interaction.h"
-#include "app/Messages.h"
-#include "app/ProgramTitle.h"
-#include "app/RunSettings.h"
 #include "app/SettingsFile.h"
+#include "base/AppContext.h"
+#include "base/Interaction.h"
+#include "base/Messages.h"
+#include "base/ProgramTitle.h"
+#include "base/RunSettings.h"
 
 #include <QDir>
 

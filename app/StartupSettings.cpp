@@ -1,7 +1,7 @@
 #include "app/StartupSettings.h"
 
-#include "app/RunSettings.h"
 #include "app/SettingsFile.h"
+#include "base/RunSettings.h"
 #include "link/WorkFiles.h"
 
 #include <QDir>

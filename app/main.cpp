@@ -1,10 +1,10 @@
 #include "app/InstanceGuard.h"
-#include "app/Messages.h"
 #include "app/ProgramOptions.h"
-#include "app/ProgramTitle.h"
 #include "app/StartupSettings.h"
 #include "app/ui/Program.h"
 #include "app/ui/QtInteraction.h"
+#include "base/Messages.h"
+#include "base/ProgramTitle.h"
 
 #include <QDir>
 #include <cstdio>

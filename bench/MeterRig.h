@@ -3,7 +3,7 @@
 // What the benchmarks share: an emulated meter on COM1 of a scratch base directory with the
 // program's link to it, and a library group of full plans.
 
-#include "app/RunSettings.h"
+#include "base/RunSettings.h"
 #include "link/Clock.h"
 #include "link/PortMap.h"
 #include "link/PortSerie.h"

@@ -4,9 +4,9 @@
 // the folder the pictures go to (the first argument, else the current one), and dialogs that
 // answer themselves.
 
-#include "app/AppContext.h"
-#include "app/Interaction.h"
-#include "app/Messages.h"
+#include "base/AppContext.h"
+#include "base/Interaction.h"
+#include "base/Messages.h"
 #include "bench/MeterRig.h"
 
 #include <QApplication>

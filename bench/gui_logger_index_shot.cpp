@@ -3,10 +3,10 @@
 // logger-index.png. Run it under a display (for example xvfb-run); the output folder is the
 // first argument.
 
-#include "app/AppContext.h"
-#include "app/Messages.h"
-#include "app/RunSettings.h"
 #include "app/ui/QtInteraction.h"
+#include "base/AppContext.h"
+#include "base/Messages.h"
+#include "base/RunSettings.h"
 #include "bench/Shots.h"
 #include "link/Clock.h"
 #include "link/PortMap.h"

@@ -3,10 +3,10 @@
 // port, as a real search over emulated ports reports them). Run it under a display (for example
 // xvfb-run); the output folder is the first argument.
 
-#include "app/RunSettings.h"
-#include "app/ui/Look.h"
 #include "app/ui/QtInteraction.h"
 #include "app/ui/Wait.h"
+#include "base/RunSettings.h"
+#include "base/ui/Look.h"
 #include "bench/Shots.h"
 #include "link/Clock.h"
 #include "link/Dades.h"

@@ -2,8 +2,8 @@
 // window is first on screen, and the memory it needed on the way. Run it under a display, for
 // example xvfb-run; it builds what the program builds and stops at the first exposure.
 
-#include "app/ProgramTitle.h"
 #include "app/ui/Program.h"
+#include "base/ProgramTitle.h"
 
 #include <QEvent>
 #include <QFile>

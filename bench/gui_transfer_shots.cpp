@@ -5,9 +5,9 @@
 // example xvfb-run); the output folder is the first argument.
 
 #include "bench/Shots.h"
+#include "firmware/ui/LlistatFirmware.h"
 #include "tests/support/IntelHex.h"
 #include "transfer/ui/FinestraTransmisio.h"
-#include "transfer/ui/LlistatFirmware.h"
 
 #include <QApplication>
 #include <QDir>

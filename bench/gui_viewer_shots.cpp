@@ -4,10 +4,10 @@
 //   bench_gui_viewer_shots OUT-FOLDER MODEL FILE.log NAME [MODEL FILE.log NAME]...
 // which writes OUT-FOLDER/NAME.png and OUT-FOLDER/NAME-levels.png.
 
-#include "app/AppContext.h"
-#include "app/Messages.h"
-#include "app/RunSettings.h"
 #include "app/ui/QtInteraction.h"
+#include "base/AppContext.h"
+#include "base/Messages.h"
+#include "base/RunSettings.h"
 #include "bench/Shots.h"
 #include "link/Clock.h"
 #include "link/Models.h"

@@ -1,7 +1,7 @@
 // CPU time over wall time while a transaction waits out its full time-out on a silent port:
 // the link must sleep in the device, not spin. Bound: at most 0.05.
 
-#include "app/RunSettings.h"
+#include "base/RunSettings.h"
 #include "link/Clock.h"
 #include "link/PortMap.h"
 #include "link/PortSerie.h"

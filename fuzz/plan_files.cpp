@@ -1,10 +1,10 @@
 // One entry for the three readers of files a user can hand the program: the first byte picks
 // the .ch6 loader, the .tx6 reader (followed by the combined file and the image, as "Transmit"
 // does) or the image conversion of a combined plan file; the rest is the file.
-#include "app/RunSettings.h"
+#include "base/RunSettings.h"
 #include "plans/Ch6File.h"
 #include "plans/ChannelPlanGroup.h"
-#include "transfer/PlanImage.h"
+#include "plans/PlanImage.h"
 
 #include <QDir>
 #include <QTemporaryDir>

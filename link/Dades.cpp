@@ -1,6 +1,6 @@
 #include "link/Dades.h"
 
-#include "app/RunSettings.h"
+#include "base/RunSettings.h"
 #include "link/Answer.h"
 #include "link/CFormat.h"
 #include "link/Clock.h"

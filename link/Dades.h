@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/Pump.h"
+#include "base/Pump.h"
 
 #include <QByteArray>
 #include <QString>
@@ -66,7 +66,7 @@ public:
     // 5 threshold in the units of `unitsIndex` (returns the raw word), 6 present flag (returns it).
     static int LoggerHeaderField(const QByteArray &answer, int kind, QString &out, int unitsIndex);
 
-    // The instrument's channel-plan image (transfer/PlanImage.cpp): "send.pro" in the temp folder
+    // The instrument's channel-plan image (plans/PlanImage.cpp): "send.pro" in the temp folder
     // from the combined plan file, then the "*FL:" command file over the combined file's path
     // with the extension "hex". 1 when done; -153 when a field cannot be encoded, -65 when a file
     // cannot be opened (nothing is written then: no stale image may reach the meter).

@@ -1,7 +1,7 @@
 #include "link/Identification.h"
 
-#include "app/Messages.h"
-#include "app/RunSettings.h"
+#include "base/Messages.h"
+#include "base/RunSettings.h"
 #include "link/Dades.h"
 #include "link/Models.h"
 #include "link/PortCheck.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/Pump.h"
+#include "base/Pump.h"
 
 #include <QString>
 #include <QStringList>

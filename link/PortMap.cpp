@@ -1,6 +1,6 @@
 #include "link/PortMap.h"
 
-#include "app/RunSettings.h"
+#include "base/RunSettings.h"
 
 #include <QCollator>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "link/PortSerie.h"
 
-#include "app/RunSettings.h"
+#include "base/RunSettings.h"
 #include "link/Clock.h"
 #include "link/PortMap.h"
 #include "link/SerialDevice.h"

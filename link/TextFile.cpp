@@ -71,9 +71,14 @@ void TextWriter::write(const QByteArray &text)
 {
     if (!m_open)
         return;
-    const QByteArray out = QByteArray(text).replace('\n', "\r\n");
-    if (m_file->write(out) != out.size())
+    if (!writeTextMode(*m_file, text))
         m_failed = true;
+}
+
+bool writeTextMode(QIODevice &out, const QByteArray &text)
+{
+    const QByteArray bytes = QByteArray(text).replace('\n', "\r\n");
+    return out.write(bytes) == bytes.size();
 }
 
 bool TextWriter::commit()

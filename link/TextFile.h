@@ -56,6 +56,10 @@ private:
     bool m_failed = false;
 };
 
+// Writes text to an open device as the program's text files hold it, each "\n" as CR LF: the one
+// place of that rule. False when not all of it went out.
+bool writeTextMode(QIODevice &out, const QByteArray &text);
+
 // A piece without the line feed that ended it.
 inline QByteArray withoutLineFeed(const QByteArray &piece)
 {

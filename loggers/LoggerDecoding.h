@@ -23,6 +23,9 @@ enum HeaderKind {
 // The units numbers of a header.
 enum Units { UnitsDbuV = 0, UnitsDbmV = 1, UnitsDbm = 2 };
 
+// The meter's logger slots: the index job asks each, the index window shows one row each.
+inline constexpr int kLoggerSlots = 55;
+
 // The raw threshold that means "no threshold".
 inline constexpr int kThresholdOff = 20;
 

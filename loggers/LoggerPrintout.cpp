@@ -147,14 +147,6 @@ QList<QByteArray> measurementValues(const QByteArray &line, qsizetype firstComma
     return values;
 }
 
-// Writes text as the program's text files hold it: CR LF line ends. False when not all of it
-// went out.
-bool writeText(QIODevice &out, const QByteArray &text)
-{
-    const QByteArray bytes = QByteArray(text).replace('\n', "\r\n");
-    return out.write(bytes) == bytes.size();
-}
-
 } // namespace
 
 QByteArray deviceName(int modelCode)
@@ -207,7 +199,7 @@ void WriteTableLine(int kind, int loggerType, QIODevice &out, QList<QByteArray> 
             line += position % 11 == 0 ? junction : kHorizontal;
         line += right;
     }
-    writeText(out, line + '\n');
+    writeTextMode(out, line + '\n');
 }
 
 Header scanHeader(TextReader &in)
@@ -272,7 +264,7 @@ int FormatLoggerPrintout(const QString &logPath, const QString &printPath, int m
     head += "UNITS=" + h.units + '\n';
     head += "THRESHOLD LEVEL=" + h.threshold + '\n';
     head += "[MEASURES]\n";
-    bool written = writeText(out, head);
+    bool written = writeTextMode(out, head);
 
     WriteTableLine(TopBorder, h.loggerType, out);
     WriteTableLine(TitleLine, h.loggerType, out, columnTitles(h.loggerType));

@@ -1,6 +1,6 @@
 #include "plans/ChannelPlanGroup.h"
 
-#include "app/RunSettings.h"
+#include "base/RunSettings.h"
 #include "link/TextFile.h"
 #include "link/WorkFiles.h"
 #include "plans/ChannelPlan.h"

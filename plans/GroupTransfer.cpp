@@ -1,8 +1,8 @@
 #include "plans/GroupTransfer.h"
 
-#include "app/MessageText.h"
-#include "app/Messages.h"
-#include "app/RunSettings.h"
+#include "base/MessageText.h"
+#include "base/Messages.h"
+#include "base/RunSettings.h"
 #include "link/Dades.h"
 #include "link/WorkFiles.h"
 #include "plans/ChannelPlanGroup.h"

@@ -2,55 +2,12 @@
 
 #include "link/PortSerie.h"
 #include "transfer/JobContext.h"
-#include "transfer/Jobs.h"
-#include "transfer/LoggerJobs.h"
-
-#include <array>
 
 namespace {
 
-// Every code the window accepts, the function that runs it and how it takes Cancel. Codes that
-// run the same sequence share a function, which tells them apart by the code in the job state.
-// A row without a function is a job still to be built: accepted, but it ends as never run.
-struct JobEntry
-{
-    int code;
-    JobFunction run;
-    JobEngine::CancelRule cancel;
-};
-
-constexpr auto Always = JobEngine::CancelRule::Always;
-constexpr auto WhileStreaming = JobEngine::CancelRule::WhileStreaming;
-
-constexpr std::array kJobs = {
-    // Datalogger download.
-    JobEntry {38, receiveLoggerIndexJob, Always},
-    JobEntry {39, receiveLoggerJob, Always},
-    JobEntry {40, receiveAllLoggersJob, Always},
-    JobEntry {41, receiveAllLoggersJob, Always},
-    // Receiving one channel plan.
-    JobEntry {43, receivePlanJob, Always},
-    // Firmware upgrade from boot state, loader or main program.
-    JobEntry {60, upgradeJob, WhileStreaming},
-    JobEntry {61, upgradeJob, WhileStreaming},
-    JobEntry {62, upgradeJob, WhileStreaming},
-    JobEntry {70, upgradeJob, WhileStreaming},
-    JobEntry {71, upgradeJob, WhileStreaming},
-    JobEntry {72, upgradeJob, WhileStreaming},
-    // Sending a channel-plan group from main program, loader or boot state.
-    JobEntry {110, sendGroupJob, WhileStreaming},
-    JobEntry {111, sendGroupJob, WhileStreaming},
-    JobEntry {112, sendGroupJob, WhileStreaming},
-    JobEntry {113, sendGroupJob, WhileStreaming},
-    JobEntry {114, sendGroupJob, WhileStreaming},
-    JobEntry {115, sendGroupJob, WhileStreaming},
-    // The loader alone.
-    JobEntry {120, sendLoaderJob, Always},
-};
-
 const JobEntry *findJob(int code)
 {
-    for (const JobEntry &entry : kJobs) {
+    for (const JobEntry &entry : jobTable()) {
         if (entry.code == code)
             return &entry;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <span>
 
 class JobContext;
 
@@ -52,3 +53,18 @@ private:
     bool m_busy = false;
     bool m_ran = false;
 };
+
+// One row of the table of jobs: a code the window accepts, the function that runs it and how it
+// takes Cancel. Codes that run the same sequence share a function, which tells them apart by the
+// code in the job state. A row without a function is a job still to be built: accepted, but it
+// ends as never run.
+struct JobEntry
+{
+    int code;
+    JobFunction run;
+    JobEngine::CancelRule cancel;
+};
+
+// Every job the window runs. The engine knows no subsystem: the table is assembled where the
+// program is wired (app/JobTable.cpp) from the jobs each subsystem declares.
+std::span<const JobEntry> jobTable();

@@ -1,6 +1,6 @@
 #include "transfer/JobSteps.h"
 
-#include "app/RunSettings.h"
+#include "base/RunSettings.h"
 #include "link/Dades.h"
 #include "link/PortSerie.h"
 #include "link/TextFile.h"

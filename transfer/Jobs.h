@@ -2,19 +2,7 @@
 
 class JobContext;
 
-// The jobs of the transfer window, one function per sequence; JobEngine.cpp maps the codes.
+// The job of the transfer window that several subsystems share; app/JobTable.cpp maps the codes.
 
 // 120: the loader alone, for a firmware upgrade that finds the instrument in boot state.
 int sendLoaderJob(JobContext &context);
-
-// 60..62 and 70..72: the firmware upgrade, starting from boot state (x0), the loader (x1) or the
-// main program (x2); the job's path is the firmware file. Both families run the same sequence:
-// the loader is chosen by the model.
-int upgradeJob(JobContext &context);
-
-// 110..115: a channel-plan group into the meter's flash (path: the "*FL:" command file). 110 and
-// 113 find the meter in its main program, 111 and 114 in its loader, 112 and 115 in boot state.
-int sendGroupJob(JobContext &context);
-
-// 43: one of the meter's plans (parameter: its index) into a plan file (path).
-int receivePlanJob(JobContext &context);

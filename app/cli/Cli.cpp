@@ -1,6 +1,6 @@
 #include "app/cli/Cli.h"
 
-#include "app/MessageText.h"
+#include "base/MessageText.h"
 
 #include <cstdio>
 

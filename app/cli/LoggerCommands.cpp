@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kSlots = 55;
-
 struct LoggerOptions
 {
     QString subcommand;
@@ -38,7 +36,7 @@ bool readOptions(Cli &cli, const QStringList &args, LoggerOptions &options)
     if (options.subcommand == QLatin1String("get")) {
         bool ok = false;
         options.slot = args.value(i++).toInt(&ok);
-        if (!ok || options.slot < 0 || options.slot >= kSlots)
+        if (!ok || options.slot < 0 || options.slot >= LoggerDecoding::kLoggerSlots)
             return false;
     } else if (options.subcommand != QLatin1String("index")
                && options.subcommand != QLatin1String("all")) {
@@ -114,7 +112,7 @@ void printIndex(Cli &cli, const QString &path)
                     QStringLiteral("UNITS")})
             << '\n';
     // Whole lines, as the window reads them: a long one must not shift the later slots.
-    while (in.readLine(piece) && slot < kSlots) {
+    while (in.readLine(piece) && slot < LoggerDecoding::kLoggerSlots) {
         const QByteArray line = withoutLineFeed(piece);
         if (inList) {
             QStringList columns = LoggerDecoding::indexColumns(line);

@@ -1,6 +1,6 @@
 #include "app/cli/Cli.h"
+#include "firmware/FirmwareUpgrade.h"
 #include "link/TextFile.h"
-#include "transfer/FirmwareUpgrade.h"
 #include "transfer/JobContext.h"
 #include "transfer/JobEngine.h"
 #include "transfer/JobSteps.h"

@@ -1,7 +1,7 @@
 // The "Communication Error" window that offers to search the meter again.
 #include "app/ui/BuscarDeNou.h"
 
-#include "app/ui/Look.h"
+#include "base/ui/Look.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,23 +1,23 @@
 // The main window: the model and port found, and the way to every other window.
 #include "app/ui/MainWindow.h"
 
-#include "app/AppContext.h"
-#include "app/Interaction.h"
-#include "app/Messages.h"
-#include "app/ProgramTitle.h"
-#include "app/RunSettings.h"
 #include "app/StartupSettings.h"
-#include "app/UpgradeFileCommand.h"
-#include "app/ui/Look.h"
+#include "app/ui/SeleccioModel.h"
 #include "app/ui/Seleccioport.h"
+#include "app/ui/SobreKV440.h"
 #include "app/ui/Wait.h"
+#include "base/AppContext.h"
+#include "base/Interaction.h"
+#include "base/Messages.h"
+#include "base/ProgramTitle.h"
+#include "base/RunSettings.h"
+#include "base/ui/Look.h"
+#include "firmware/UpgradeFileCommand.h"
 #include "link/Dades.h"
 #include "link/Models.h"
 #include "link/PortCheck.h"
 #include "link/PortMap.h"
 #include "link/PortSerie.h"
-#include "loggers/ui/SeleccioModel.h"
-#include "loggers/ui/SobreKV440.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

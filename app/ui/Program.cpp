@@ -1,11 +1,11 @@
 #include "app/ui/Program.h"
 
-#include "app/ui/Look.h"
+#include "base/ui/Look.h"
+#include "firmware/ui/LlistatFirmware.h"
 #include "loggers/ui/DataloggerKv12.h"
 #include "loggers/ui/DataloggerKv6.h"
 #include "loggers/ui/DataloggerResum.h"
 #include "plans/ui/EditorGrupCanals.h"
-#include "transfer/ui/LlistatFirmware.h"
 
 #include <QDir>
 #include <QMessageBox>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/AppContext.h"
-#include "app/Messages.h"
-#include "app/RunSettings.h"
 #include "app/ui/BuscarDeNou.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/QtInteraction.h"
 #include "app/ui/Wait.h"
+#include "base/AppContext.h"
+#include "base/Messages.h"
+#include "base/RunSettings.h"
 #include "link/Clock.h"
 #include "link/PortMap.h"
 #include "link/PortSerie.h"

@@ -1,7 +1,7 @@
 #include "app/ui/QtInteraction.h"
 
 #include "app/ui/BuscarDeNou.h"
-#include "loggers/ui/Folder.h"
+#include "app/ui/Folder.h"
 
 #include <QDir>
 #include <QFileDialog>

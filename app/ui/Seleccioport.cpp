@@ -1,7 +1,7 @@
 // The General Settings dialog: port, rate and the program's folders.
 #include "app/ui/Seleccioport.h"
 
-#include "app/ui/Look.h"
+#include "base/ui/Look.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 // The please-wait window shown while the port search runs.
 #include "app/ui/Wait.h"
 
-#include "app/ui/Look.h"
+#include "base/ui/Look.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,13 +1,13 @@
 // The datalogger index window: the meter's 55 logger slots, received, viewed, printed.
 #include "loggers/ui/DataloggerResum.h"
 
-#include "app/AppContext.h"
-#include "app/Interaction.h"
-#include "app/Messages.h"
-#include "app/RunSettings.h"
-#include "app/ui/FixedCellHeader.h"
-#include "app/ui/GridKeyboard.h"
-#include "app/ui/Look.h"
+#include "base/AppContext.h"
+#include "base/Interaction.h"
+#include "base/Messages.h"
+#include "base/RunSettings.h"
+#include "base/ui/FixedCellHeader.h"
+#include "base/ui/GridKeyboard.h"
+#include "base/ui/Look.h"
 #include "link/Dades.h"
 #include "link/Models.h"
 #include "link/TextFile.h"
@@ -36,7 +36,6 @@ const QString kMarked = QStringLiteral("Y");
 const QString kUnmarked = QStringLiteral("N");
 const QString kReady = QStringLiteral("Status : Ready");
 
-constexpr int kSlots = 55;
 constexpr int kSlotColumnWidth = 32;
 constexpr int kMinRowHeight = 15;
 constexpr int kVisibleRows = 24;
@@ -370,7 +369,7 @@ void TResumLogger::FormShow()
     const char *const titles[] = {"TIME", "DATE", "AUDIO", "UNITS", "PRINT"};
     for (int column = 1; column < IndexGridModel::kColumns; ++column)
         Graella->setCell(column, 0, QLatin1String(titles[column - 1]));
-    for (int slot = 0; slot < kSlots; ++slot)
+    for (int slot = 0; slot < LoggerDecoding::kLoggerSlots; ++slot)
         Graella->setCell(0, slot + 1, QString::number(slot));
     SetButtonState(3);
     showStatus(QStringLiteral("Status:Ready"));
@@ -444,7 +443,7 @@ int TResumLogger::ReadIndexFile(const QString &path)
     while (in.readLine(piece)) {
         const QByteArray line = withoutLineFeed(piece);
         // Only the grid's 55 slot rows: lines beyond them have no slot to show.
-        if (inList && row <= kSlots) {
+        if (inList && row <= LoggerDecoding::kLoggerSlots) {
             FillIndexRow(line, row);
             ++row;
         }
@@ -480,7 +479,7 @@ void TResumLogger::FillIndexRow(const QByteArray &line, int row)
 
 void TResumLogger::TogglePrintMark(int row)
 {
-    if (row < 1 || row > kSlots)
+    if (row < 1 || row > LoggerDecoding::kLoggerSlots)
         return;
     // A slot without a logger, or not yet received, cannot be marked nor counted. The slot's
     // own flag tells, not a column: a logger of unknown units shows no units.
@@ -609,7 +608,7 @@ void TResumLogger::RunLoggerJob(int mode)
         break;
     }
     case 3:
-        for (int row = 0; row <= kSlots; ++row) {
+        for (int row = 0; row <= LoggerDecoding::kLoggerSlots; ++row) {
             if (Graella->cell(5, row) != kMarked)
                 continue;
             if (!printLogger(row - 1, jobResult))

@@ -1,6 +1,6 @@
 #include "loggers/ui/Printing.h"
 
-#include "app/RunSettings.h"
+#include "base/RunSettings.h"
 #include "link/TextFile.h"
 #include "link/WorkFiles.h"
 #include "loggers/LoggerPrintout.h"

@@ -1,10 +1,10 @@
 // The Font Size dialog: the point size of the printouts.
 #include "loggers/ui/TamanyFont.h"
 
-#include "app/Interaction.h"
-#include "app/ProgramTitle.h"
-#include "app/RunSettings.h"
-#include "app/ui/Look.h"
+#include "base/Interaction.h"
+#include "base/ProgramTitle.h"
+#include "base/RunSettings.h"
+#include "base/ui/Look.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "plans/ui/ChannelPlanAlert.h"
 
-#include "app/ui/Look.h"
+#include "base/ui/Look.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

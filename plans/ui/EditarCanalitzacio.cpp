@@ -1,12 +1,12 @@
 // The channel plan editor window: one plan's channels in a grid, its name and audio.
 #include "plans/ui/EditarCanalitzacio.h"
 
-#include "app/AppContext.h"
-#include "app/Interaction.h"
-#include "app/Messages.h"
-#include "app/RunSettings.h"
-#include "app/ui/GridKeyboard.h"
-#include "app/ui/Look.h"
+#include "base/AppContext.h"
+#include "base/Interaction.h"
+#include "base/Messages.h"
+#include "base/RunSettings.h"
+#include "base/ui/GridKeyboard.h"
+#include "base/ui/Look.h"
 #include "link/Dades.h"
 #include "link/Models.h"
 #include "plans/Ch6File.h"

@@ -1,11 +1,11 @@
 // The channel plan group editor window: the library, the group, sending and receiving.
 #include "plans/ui/EditorGrupCanals.h"
 
-#include "app/AppContext.h"
-#include "app/Interaction.h"
-#include "app/Messages.h"
-#include "app/RunSettings.h"
-#include "app/ui/Look.h"
+#include "base/AppContext.h"
+#include "base/Interaction.h"
+#include "base/Messages.h"
+#include "base/RunSettings.h"
+#include "base/ui/Look.h"
 #include "link/Dades.h"
 #include "plans/Ch6File.h"
 #include "plans/ui/ChannelPlanAlert.h"

@@ -1,6 +1,6 @@
 #include "plans/ui/PlanGrid.h"
 
-#include "app/ui/Look.h"
+#include "base/ui/Look.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

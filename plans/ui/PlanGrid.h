@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/FixedCellHeader.h"
+#include "base/ui/FixedCellHeader.h"
 #include "plans/ChannelPlan.h"
 
 #include <QAbstractTableModel>

@@ -1,4 +1,4 @@
-#include "app/RunSettings.h"
+#include "base/RunSettings.h"
 #include "plans/ChannelPlanGroup.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "link/Dades.h"
 #include "plans/Ch6File.h"
+#include "plans/PlanImage.h"
 #include "tests/support/Files.h"
 #include "tests/support/Programs.h"
 #include "tests/support/TestRig.h"
-#include "transfer/PlanImage.h"
 
 #include <QDir>
 #include <QFile>

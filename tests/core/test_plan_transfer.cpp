@@ -6,6 +6,7 @@
 #include "link/Models.h"
 #include "plans/Ch6File.h"
 #include "plans/ChannelPlanGroup.h"
+#include "plans/ReceivePlanJob.h"
 #include "tests/support/Files.h"
 #include "tests/support/IntelHex.h"
 #include "tests/support/PlanFixtures.h"
@@ -14,7 +15,6 @@
 #include "transfer/JobContext.h"
 #include "transfer/JobEngine.h"
 #include "transfer/JobSteps.h"
-#include "transfer/ReceivePlanJob.h"
 
 #include <QDir>
 #include <QElapsedTimer>

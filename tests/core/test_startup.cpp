@@ -2,9 +2,9 @@
 // installed copy), the options the programs share, and the programs run as a user would.
 
 #include "app/ProgramOptions.h"
-#include "app/RunSettings.h"
 #include "app/SettingsFile.h"
 #include "app/StartupSettings.h"
+#include "base/RunSettings.h"
 #include "tests/support/Programs.h"
 #include "tests/support/SimHarness.h"
 

@@ -1,9 +1,9 @@
 // The toolbox, the settings file and the message table.
 
-#include "app/MessageText.h"
-#include "app/Messages.h"
 #include "app/SettingsFile.h"
 #include "app/StartupSettings.h"
+#include "base/MessageText.h"
+#include "base/Messages.h"
 #include "link/Dades.h"
 #include "link/TextFile.h"
 #include "tests/support/Files.h"

@@ -1,13 +1,13 @@
 // The firmware upgrade: firmware files, the upgrade jobs and the steps of "Upgrade", against the
 // emulated meter; and `kaviro-cli upgrade`.
 
+#include "firmware/FirmwareUpgrade.h"
 #include "link/Clock.h"
 #include "tests/support/Files.h"
 #include "tests/support/IntelHex.h"
 #include "tests/support/Programs.h"
 #include "tests/support/SimHarness.h"
 #include "tests/support/TestRig.h"
-#include "transfer/FirmwareUpgrade.h"
 #include "transfer/JobContext.h"
 #include "transfer/JobEngine.h"
 

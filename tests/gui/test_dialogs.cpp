@@ -1,14 +1,14 @@
 // The small dialogs: manual model choice, font size, about box, folder chooser, and the firmware
 // file copy behind "Add Upgrade File".
 
-#include "app/RunSettings.h"
-#include "app/UpgradeFileCommand.h"
+#include "app/ui/Folder.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/QtInteraction.h"
+#include "app/ui/SeleccioModel.h"
+#include "app/ui/SobreKV440.h"
+#include "base/RunSettings.h"
+#include "firmware/UpgradeFileCommand.h"
 #include "link/Identification.h"
-#include "loggers/ui/Folder.h"
-#include "loggers/ui/SeleccioModel.h"
-#include "loggers/ui/SobreKV440.h"
 #include "loggers/ui/TamanyFont.h"
 #include "tests/support/Files.h"
 #include "tests/support/TestRig.h"

@@ -1,11 +1,11 @@
 // The firmware dialog: its lists, its opening, and an upgrade through the transfer window.
 
 #include "app/ui/Program.h"
+#include "firmware/ui/LlistatFirmware.h"
 #include "tests/support/IntelHex.h"
 #include "tests/support/SimHarness.h"
 #include "tests/support/TestRig.h"
 #include "transfer/ui/FinestraTransmisio.h"
-#include "transfer/ui/LlistatFirmware.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

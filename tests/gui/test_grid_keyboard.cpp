@@ -1,7 +1,7 @@
 // The shared grid keyboard on plain tables, as the datalogger index and viewers use it: a
 // read-only grid moves and passes Enter on, an editable one edits the cell it shows as current.
 
-#include "app/ui/GridKeyboard.h"
+#include "base/ui/GridKeyboard.h"
 
 #include <QApplication>
 #include <QKeyEvent>

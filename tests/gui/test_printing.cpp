@@ -1,7 +1,7 @@
 // Printing as it comes out of the printer: PDFs read back with poppler's pdftotext (where each
 // line sits on which page) and pdftoppm (whether the box lines are drawn unbroken).
 
-#include "app/RunSettings.h"
+#include "base/RunSettings.h"
 #include "loggers/LoggerPrintout.h"
 #include "loggers/ui/Printing.h"
 #include "tests/support/Files.h"

@@ -1,9 +1,9 @@
 // General Settings: which folder texts are taken, how they are stored, and what OK writes.
 
 #include "app/GeneralSettings.h"
-#include "app/RunSettings.h"
 #include "app/StartupSettings.h"
 #include "app/ui/Seleccioport.h"
+#include "base/RunSettings.h"
 #include "tests/support/TestRig.h"
 
 #include <QComboBox>

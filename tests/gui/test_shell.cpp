@@ -1,8 +1,8 @@
 // The program's entry and its main window: one copy at a time, the settings it starts with, the
 // layout and which commands it offers.
 
-#include "app/RunSettings.h"
 #include "app/ui/MainWindow.h"
+#include "base/RunSettings.h"
 #include "tests/support/Mnemonics.h"
 #include "tests/support/Programs.h"
 #include "tests/support/TestRig.h"

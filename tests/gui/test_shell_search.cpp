@@ -1,11 +1,11 @@
 // The "Model" button against the emulated meter, and the message routine shown for real.
 
 #include "app/InteractiveSearch.h"
-#include "app/Messages.h"
 #include "app/ui/BuscarDeNou.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/QtInteraction.h"
 #include "app/ui/Wait.h"
+#include "base/Messages.h"
 #include "tests/support/SimHarness.h"
 #include "tests/support/TestRig.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/AppContext.h"
-#include "app/Messages.h"
-#include "app/RunSettings.h"
+#include "base/AppContext.h"
+#include "base/Messages.h"
+#include "base/RunSettings.h"
 #include "link/Clock.h"
 #include "link/PortMap.h"
 #include "link/PortSerie.h"

@@ -1,8 +1,8 @@
 // The transfer window: one job against the meter, with its progress and Cancel.
 #include "transfer/ui/FinestraTransmisio.h"
 
-#include "app/AppContext.h"
-#include "app/ui/Look.h"
+#include "base/AppContext.h"
+#include "base/ui/Look.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -109,10 +109,12 @@ bool TTransmit::SetJob(int code, const QString &path, int parameter)
 }
 
 int TTransmit::RunJob(AppContext &app, QWidget *parent, int code, const QString &path,
-                      int parameter)
+                      int parameter, const std::function<void(TTransmit &)> &prepare)
 {
     TTransmit transmit(app, parent);
     transmit.SetJob(code, path, parameter);
+    if (prepare)
+        prepare(transmit);
     if (transmit.exec() == QDialog::Accepted)
         return 0;
     return transmit.JobResult() != 0 ? transmit.JobResult() : JobEngine::kNotRun;

@@ -5,6 +5,7 @@
 #include "transfer/JobEngine.h"
 
 #include <QDialog>
+#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -33,9 +34,10 @@ public:
     bool SetJob(int code, const QString &path, int parameter);
     int JobResult() const { return m_engine.JobResult(); }
     // One job in a window of its own, modally: 0 when it ended with OK, else its result, never 0
-    // (a window closed before its job ran reads as not run).
+    // (a window closed before its job ran reads as not run). `prepare`, when given, sets the
+    // window up after its job is set and before it shows. The one way every caller runs a job.
     static int RunJob(AppContext &app, QWidget *parent, int code, const QString &path,
-                      int parameter = 0);
+                      int parameter = 0, const std::function<void(TTransmit &)> &prepare = {});
 
     // The firmware dialog's "Delete Channels Plan" box, read by the eraser and the streamer.
     void SetDeleteChannelsBox(QCheckBox *box) { m_deleteChannelsBox = box; }

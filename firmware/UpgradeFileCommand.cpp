@@ -1,9 +1,9 @@
-#include "app/UpgradeFileCommand.h"
+#include "firmware/UpgradeFileCommand.h"
 
-#include "app/AppContext.h"
-#include "app/Interaction.h"
-#include "app/Messages.h"
-#include "app/RunSettings.h"
+#include "base/AppContext.h"
+#include "base/Interaction.h"
+#include "base/Messages.h"
+#include "base/RunSettings.h"
 #include "link/TextFile.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "transfer/ReceivePlanJob.h"
+#include "plans/ReceivePlanJob.h"
 
-#include "app/RunSettings.h"
+#include "base/RunSettings.h"
 #include "link/Answer.h"
 #include "link/CFormat.h"
 #include "link/Dades.h"
@@ -8,7 +8,6 @@
 #include "link/PortSerie.h"
 #include "link/TextFile.h"
 #include "transfer/JobContext.h"
-#include "transfer/Jobs.h"
 
 #include <QDir>
 #include <QFile>

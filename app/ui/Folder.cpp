@@ -1,7 +1,7 @@
 // The Selection Folder dialog: a folder chosen from a list of folders.
-#include "loggers/ui/Folder.h"
+#include "app/ui/Folder.h"
 
-#include "app/ui/Look.h"
+#include "base/ui/Look.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -2,9 +2,9 @@
 
 class JobContext;
 
-// The datalogger downloads of the transfer window; JobEngine.cpp maps the codes. Each opens the
-// port (54 when it cannot), writes its files as the answers come and keeps what it wrote when it
-// stops: 0 done, -18 output not created, -96 a query failed, -98 Cancel.
+// The datalogger downloads of the transfer window; app/JobTable.cpp maps the codes. Each opens
+// the port (54 when it cannot), writes its files as the answers come and keeps what it wrote when
+// it stops: 0 done, -18 output not created, -96 a query failed, -98 Cancel.
 
 // 38: the 55 logger header answers into the index file at the job path.
 int receiveLoggerIndexJob(JobContext &context);

@@ -1,9 +1,10 @@
+#include "firmware/UpgradeJobs.h"
+
+#include "firmware/FirmwareUpgrade.h"
 #include "link/Answer.h"
 #include "link/PortSerie.h"
-#include "transfer/FirmwareUpgrade.h"
 #include "transfer/JobContext.h"
 #include "transfer/JobSteps.h"
-#include "transfer/Jobs.h"
 
 #include <QFile>
 

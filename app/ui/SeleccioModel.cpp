@@ -1,8 +1,8 @@
 // The Model dialog: the meter model chosen by hand.
-#include "loggers/ui/SeleccioModel.h"
+#include "app/ui/SeleccioModel.h"
 
-#include "app/RunSettings.h"
-#include "app/ui/Look.h"
+#include "base/RunSettings.h"
+#include "base/ui/Look.h"
 #include "link/Identification.h"
 #include "link/Models.h"
 

@@ -1,10 +1,10 @@
 // The firmware dialog: the firmware versions found for the model, and the upgrade.
-#include "transfer/ui/LlistatFirmware.h"
+#include "firmware/ui/LlistatFirmware.h"
 
-#include "app/AppContext.h"
-#include "app/Messages.h"
-#include "app/RunSettings.h"
-#include "app/ui/Look.h"
+#include "base/AppContext.h"
+#include "base/Messages.h"
+#include "base/RunSettings.h"
+#include "base/ui/Look.h"
 #include "transfer/ui/FinestraTransmisio.h"
 
 #include <QCheckBox>
@@ -100,13 +100,12 @@ void TUpGradeFiles::StartUpgrade()
 
 int TUpGradeFiles::runJob(int code, const QString &path)
 {
-    TTransmit transmit(m_app, this);
-    transmit.setWaitScale(m_waitScale);
-    transmit.SetDeleteChannelsBox(DelChannels);
-    transmit.SetJob(code, path);
-    if (onTransmit)
-        onTransmit(transmit);
-    return transmit.exec() == QDialog::Accepted ? 0 : transmit.JobResult();
+    return TTransmit::RunJob(m_app, this, code, path, 0, [this](TTransmit &transmit) {
+        transmit.setWaitScale(m_waitScale);
+        transmit.SetDeleteChannelsBox(DelChannels);
+        if (onTransmit)
+            onTransmit(transmit);
+    });
 }
 
 void TUpGradeFiles::setNote(const QString &text)

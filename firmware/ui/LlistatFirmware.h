@@ -1,7 +1,7 @@
 // The firmware dialog: the firmware versions found for the model, and the upgrade.
 #pragma once
 
-#include "transfer/FirmwareUpgrade.h"
+#include "firmware/FirmwareUpgrade.h"
 
 #include <QDialog>
 #include <QStringList>

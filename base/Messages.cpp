@@ -1,6 +1,6 @@
-#include "app/Messages.h"
+#include "base/Messages.h"
 
-#include "app/MessageText.h"
+#include "base/MessageText.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "transfer/PlanImage.h"
+#include "plans/PlanImage.h"
 
-#include "app/RunSettings.h"
+#include "base/RunSettings.h"
 #include "link/Dades.h"
 #include "link/TextFile.h"
 #include "plans/ChannelPlan.h"

@@ -1,4 +1,4 @@
-#include "app/ui/FixedCellHeader.h"
+#include "base/ui/FixedCellHeader.h"
 
 #include <QPainter>
 

@@ -1,10 +1,11 @@
+#include "plans/SendGroupJobs.h"
+
 #include "link/Answer.h"
 #include "link/Dades.h"
 #include "link/PortSerie.h"
 #include "link/TextFile.h"
 #include "transfer/JobContext.h"
 #include "transfer/JobSteps.h"
-#include "transfer/Jobs.h"
 
 namespace {
 

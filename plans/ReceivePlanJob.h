@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+class JobContext;
+
 // A plan header as the meter reports it, in the text of a plan file.
 struct ReceivedPlanHeader
 {
@@ -28,3 +30,7 @@ QByteArray headerLine(const ReceivedPlanHeader &header);
 QByteArray channelFields(const QByteArray &answer, bool smallerFamily);
 
 } // namespace PlanAnswer
+
+// 43, a job of the transfer window (app/JobTable.cpp maps the codes): one of the meter's plans
+// (parameter: its index) into a plan file (path).
+int receivePlanJob(JobContext &context);

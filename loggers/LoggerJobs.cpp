@@ -1,6 +1,6 @@
-#include "transfer/LoggerJobs.h"
+#include "loggers/LoggerJobs.h"
 
-#include "app/RunSettings.h"
+#include "base/RunSettings.h"
 #include "link/Answer.h"
 #include "link/Dades.h"
 #include "link/Models.h"
@@ -24,7 +24,6 @@ namespace {
 constexpr int kOpenFailed = 54;
 constexpr int kNotCreated = -18;
 constexpr int kCommandFailed = -96;
-constexpr int kSlots = 55;
 
 QByteArray hexText(int value)
 {
@@ -173,9 +172,9 @@ int receiveLoggerIndexJob(JobContext &context)
     out->write(rule + kBannerTitle + '\n' + rule + "[LOGGERS]\n");
 
     JobProgress &bar = context.progress();
-    bar.setRange(0, kSlots);
+    bar.setRange(0, kLoggerSlots);
     bar.setPosition(0);
-    for (int slot = 0; slot < kSlots && state.status == 0; ++slot) {
+    for (int slot = 0; slot < kLoggerSlots && state.status == 0; ++slot) {
         context.pump();
         QByteArray answer;
         if (context.port().TransactRetry(headerQuery(slot), &answer, 2) < 0) {
@@ -239,11 +238,11 @@ int receiveAllLoggersJob(JobContext &context)
     }
 
     JobProgress &bar = context.progress();
-    bar.setRange(0, kSlots);
+    bar.setRange(0, kLoggerSlots);
     bar.setStep(1);
     bar.setPosition(0);
     std::vector<int> present;
-    for (int slot = 0; slot < kSlots && state.status == 0; ++slot) {
+    for (int slot = 0; slot < kLoggerSlots && state.status == 0; ++slot) {
         context.setFileText(QStringLiteral("Checking Datalogger ") + QString::number(slot));
         QByteArray answer;
         if (context.port().TransactRetry(headerQuery(slot), &answer, 2) < 0) {

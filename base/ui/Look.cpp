@@ -1,4 +1,4 @@
-#include "app/ui/Look.h"
+#include "base/ui/Look.h"
 
 #include <QPainter>
 #include <QPalette>

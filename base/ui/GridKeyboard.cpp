@@ -1,4 +1,4 @@
-#include "app/ui/GridKeyboard.h"
+#include "base/ui/GridKeyboard.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "transfer/FirmwareUpgrade.h"
+#include "firmware/FirmwareUpgrade.h"
 
-#include "app/AppContext.h"
-#include "app/Messages.h"
+#include "base/AppContext.h"
+#include "base/Messages.h"
 #include "link/Dades.h"
 #include "link/TextFile.h"
 #include "transfer/JobSteps.h"

@@ -1,7 +1,7 @@
 // The about box.
-#include "loggers/ui/SobreKV440.h"
+#include "app/ui/SobreKV440.h"
 
-#include "app/ui/Look.h"
+#include "base/ui/Look.h"
 
 #include <QFile>
 #include <QFrame>
