@@ -1,9 +1,9 @@
 #include "app/cli/Cli.h"
+#include "firmware/FirmwareUpgrade.h"
 #include "link/Dades.h"
 #include "link/Models.h"
 #include "plans/ChannelPlanGroup.h"
 #include "plans/GroupTransfer.h"
-#include "transfer/FirmwareUpgrade.h"
 #include "transfer/JobContext.h"
 #include "transfer/JobEngine.h"
 
