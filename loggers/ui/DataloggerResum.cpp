@@ -466,7 +466,7 @@ void TResumLogger::FillIndexRow(const QByteArray &line, int row)
         = LoggerDecoding::headerField(line, LoggerDecoding::HeaderPresent, unused, 0) != 0;
     for (int column = 1; column <= 4; ++column)
         Graella->setCell(column, row, columns.at(column - 1));
-    if (row >= 1 && row <= kSlots)
+    if (row >= 1 && row <= LoggerDecoding::kLoggerSlots)
         m_present[row] = present;
     if (present) {
         ++m_loggerCount;
