@@ -3,6 +3,7 @@
 #include "link/Models.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -95,6 +96,54 @@ QString freeFile(const QString &baseDirectory, int kind)
         if (!QFileInfo::exists(path))
             return path;
     }
+}
+
+namespace {
+
+// Whether a path reported for a trashed file lies in a trash: ".../Trash/files/x",
+// ".../.Trash-1000/files/x" or ".../.Trash/1000/files/x" on freedesktop systems.
+bool isTrashPath(const QString &trashed)
+{
+    const QFileInfo info(trashed);
+    if (trashed.isEmpty() || info.isRelative())
+        return false;
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    QDir folder = info.absoluteDir();
+    if (folder.dirName() != QLatin1String("files") || !folder.cdUp())
+        return false;
+    const QString trash = folder.dirName();
+    if (trash == QLatin1String("Trash") || trash.startsWith(QLatin1String(".Trash-")))
+        return true;
+    return folder.cdUp() && folder.dirName() == QLatin1String(".Trash");
+#else
+    return true;
+#endif
+}
+
+} // namespace
+
+bool moveToTrash(const QString &path)
+{
+    // The stray place is relative to the working directory; what is made there is taken away
+    // again, and only that.
+    const QDir here = QDir::current();
+    const bool hadFiles = here.exists(QStringLiteral("files"));
+    const bool hadInfo = here.exists(QStringLiteral("info"));
+    QString trashed;
+    if (!QFile::moveToTrash(path, &trashed))
+        return false;
+    if (isTrashPath(trashed))
+        return true;
+    const QFileInfo stray(trashed);
+    QFile::rename(stray.absoluteFilePath(), path);
+    if (stray.isRelative()) {
+        QFile::remove(here.filePath(QStringLiteral("info/%1.trashinfo").arg(stray.fileName())));
+        if (!hadFiles)
+            here.rmdir(QStringLiteral("files"));
+        if (!hadInfo)
+            here.rmdir(QStringLiteral("info"));
+    }
+    return false;
 }
 
 } // namespace WorkFiles

@@ -33,4 +33,9 @@ bool sameFolder(const QString &a, const QString &b);
 // True when the file, resolved the same way, lies directly in `folder`.
 bool isInFolder(const QString &filePath, const QString &folder);
 
+// Moves a user's file to the system's trash. False, with the file where it was, when there is no
+// trash: some Qt versions report success while putting the file in a "files" folder beside the
+// working directory when the user's trash cannot be made.
+bool moveToTrash(const QString &path);
+
 } // namespace WorkFiles

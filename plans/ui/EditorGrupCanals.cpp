@@ -7,6 +7,7 @@
 #include "base/RunSettings.h"
 #include "base/ui/Look.h"
 #include "link/Dades.h"
+#include "link/WorkFiles.h"
 #include "plans/Ch6File.h"
 #include "plans/ui/ChannelPlanAlert.h"
 #include "plans/ui/EditarCanalitzacio.h"
@@ -47,7 +48,7 @@ TNewPlan::TNewPlan(AppContext &context, QWidget *parent)
     , m_runJob([this](int code, const QString &path, int planIndex) {
         return TTransmit::RunJob(m_context, this, code, path, code == 43 ? planIndex : 0);
     })
-    , m_moveToTrash([](const QString &path) { return QFile::moveToTrash(path); })
+    , m_moveToTrash(WorkFiles::moveToTrash)
     , m_transfer(
           context.port, context.settings, context.messages, m_group, *this,
           [this](int code, const QString &path, int planIndex) {

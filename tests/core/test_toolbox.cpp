@@ -6,11 +6,13 @@
 #include "base/Messages.h"
 #include "link/Dades.h"
 #include "link/TextFile.h"
+#include "link/WorkFiles.h"
 #include "tests/support/Files.h"
 #include "tests/support/TestRig.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +88,49 @@ TEST(Toolbox, WorkingFilesAndCaptions)
     EXPECT_EQ(dades.WindowCaption("a.log", 0), "KAVIRO-6 LT Datalogger: a.log");
     EXPECT_EQ(dades.WindowCaption("a.ch6", 2), "Channel Plan : a.ch6");
     EXPECT_EQ(dades.WindowCaption("a.ch6", 1), "");
+}
+
+// A file goes to the user's trash, or stays where it was: never into a stray folder that some Qt
+// versions make beside the working directory when the trash cannot be made.
+TEST(Toolbox, MoveToTrashOnlyIntoATrash)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QDir root(tmp.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("home/.local/share")));
+    ASSERT_TRUE(root.mkpath(QStringLiteral("bare")));
+    ASSERT_TRUE(root.mkpath(QStringLiteral("work")));
+    const QString oldHome = qEnvironmentVariable("HOME");
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    const QString oldWork = QDir::currentPath();
+    QDir::setCurrent(root.filePath(QStringLiteral("work")));
+    qunsetenv("XDG_DATA_HOME");
+
+    struct Case
+    {
+        const char *home;
+        bool trashed;
+    };
+    for (const Case &c : {Case {"home", true}, Case {"bare", false}}) {
+        SCOPED_TRACE(c.home);
+        qputenv("HOME", root.filePath(QLatin1String(c.home)).toLocal8Bit());
+        const QString plan = root.filePath(QStringLiteral("PLAN.ch6"));
+        writeAll(plan, "plan");
+        EXPECT_EQ(WorkFiles::moveToTrash(plan), c.trashed);
+        EXPECT_EQ(QFile::exists(plan), !c.trashed);
+        EXPECT_EQ(
+            QFile::exists(root.filePath(QLatin1String(c.home)
+                                        + QStringLiteral("/.local/share/Trash/files/PLAN.ch6"))),
+            c.trashed);
+        EXPECT_EQ(QDir(root.filePath(QStringLiteral("work")))
+                      .entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                  QStringList());
+        QFile::remove(plan);
+    }
+    QDir::setCurrent(oldWork);
+    qputenv("HOME", oldHome.toLocal8Bit());
+    if (!oldData.isEmpty())
+        qputenv("XDG_DATA_HOME", oldData);
 }
 
 TEST(TextFiles, WindowsTextModeEverywhere)
