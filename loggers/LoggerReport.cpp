@@ -416,6 +416,7 @@ bool buildReport(const QStringList &paths, int modelCode, const Limits &limits, 
         Logger logger;
         logger.path = path;
         const QByteArray device = deviceOf(text);
+        logger.device = QString::fromLatin1(device);
         if (device.isEmpty()) {
             logger.largerFamily = !Models::isSmallerFamily(modelCode);
         } else if (device != "MULTIPLE LOGGER FILE") {

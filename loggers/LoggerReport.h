@@ -95,6 +95,7 @@ struct Channel
 struct Logger
 {
     QString path;
+    QString device; // the "DEVICE" line's value; empty when the file has none
     LoggerFile::LoggerContents contents;
     bool largerFamily = true;
     QList<Channel> channels; // the measured ones: rows with a level or channel power
