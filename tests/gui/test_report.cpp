@@ -156,6 +156,14 @@ TEST_F(ReportTest, DemoMetersLoggersMakeOneReport)
     EXPECT_EQ(readAll(pdf), before);
     const QStringList left = QDir(rig.base()).entryList(QDir::Files);
     EXPECT_EQ(left, QStringList {QStringLiteral("report.pdf")}) << "nothing half-written";
+    // A place the report cannot go is named too.
+    const QString nowhere = path(QStringLiteral("no-such-folder/report.pdf"));
+    std::tie(code, out) = cli({QStringLiteral("loggers"), QStringLiteral("report"), logs[0],
+                               QStringLiteral("--pdf"), nowhere});
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(
+        out.contains(QDir::toNativeSeparators(nowhere) + QStringLiteral(" could not be written")))
+        << out.toStdString();
 
     // A limits file named on the command line is used as it is, and must exist.
     writeAll(path(QStringLiteral("strict.ini")), "[Digital]\r\nMERMin=40\r\n");
