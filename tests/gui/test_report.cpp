@@ -3,6 +3,7 @@
 // "loggers report", and read back with poppler's pdftotext and pdfinfo.
 
 #include "loggers/LoggerFile.h"
+#include "loggers/ui/ReportDialog.h"
 #include "tests/support/Files.h"
 #include "tests/support/Programs.h"
 #include "tests/support/SimHarness.h"
@@ -10,8 +11,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -181,6 +186,44 @@ TEST_F(ReportTest, DemoMetersLoggersMakeOneReport)
                                path(QStringLiteral("none.ini"))});
     EXPECT_EQ(code, 1);
     EXPECT_TRUE(out.contains(QLatin1String("none.ini"))) << out.toStdString();
+}
+
+// The dialog: the limits as the file has them now, the editor opened on that file, a broken
+// file keeping the dialog open with its reason, the fields remembered only when accepted.
+TEST_F(ReportTest, DialogShowsAndEditsTheLimits)
+{
+    const QString limits = path(QStringLiteral("cfg/report-limits.ini"));
+    const QString fields = path(QStringLiteral("cfg/report.ini"));
+    ReportDialog dialog(rig.interaction, 2, nullptr, limits, fields);
+    EXPECT_TRUE(dialog.Marked->isChecked());
+    EXPECT_TRUE(dialog.LimitsText->text().contains(QLatin1String("Analogue level 60 to 77")));
+    QStringList opened;
+    dialog.setOpener([&](const QString &file) {
+        opened << file;
+        // The user's edit, saved in the editor.
+        writeAll(file, "[Digital]\r\nMERMin=31\r\n");
+        return true;
+    });
+    dialog.EditLimits->click();
+    EXPECT_EQ(opened, QStringList {limits});
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.limits().digital.merMin, 31);
+    EXPECT_FALSE(dialog.limits().analogue.levelMin);
+    EXPECT_EQ(dialog.LimitsText->text(), QStringLiteral("Digital MER at least 31 dB"));
+
+    ReportDialog second(rig.interaction, 0, nullptr, limits, fields);
+    EXPECT_TRUE(second.Files->isChecked()) << "nothing marked: files";
+    EXPECT_FALSE(second.Marked->isEnabled());
+    second.setFileChooser([&] { return QStringList {path(QStringLiteral("a.log"))}; });
+    second.ChooseFiles->click();
+    EXPECT_EQ(second.files(), QStringList {path(QStringLiteral("a.log"))});
+    writeAll(limits, "[Digital]\r\nMERMin=high\r\n");
+    second.Title->setText(QStringLiteral("Not kept"));
+    second.accept();
+    EXPECT_NE(second.result(), QDialog::Accepted);
+    EXPECT_TRUE(rig.interaction.messageTexts().last().contains(QLatin1String("Digital/MERMin")));
+    EXPECT_TRUE(LoggerReport::loadFields(fields).title.isEmpty());
 }
 
 } // namespace
