@@ -47,7 +47,7 @@ constexpr Command kCommands[] = {
     {"loggers", "loggers print FILE.log --pdf OUT",
      "print a .log file to a PDF as \"Print\" does (print file in temp/); --model, --font-size",
      loggersCommand},
-    {"loggers", "loggers report FILE.log... --pdf OUT",
+    {"loggers", "loggers report FILE... --pdf OUT",
      "measurement report PDF with verdicts; --title, --company, --technician, --site, --limits",
      loggersCommand},
 };

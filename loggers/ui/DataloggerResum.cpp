@@ -524,8 +524,7 @@ void TResumLogger::PrintLoggersClick()
 
 void TResumLogger::ReportClick()
 {
-    ReportDialog dialog(m_context.interaction,
-                        PrintLoggers->isEnabled() ? m_markedCount : 0, this);
+    ReportDialog dialog(m_context.interaction, PrintLoggers->isEnabled() ? m_markedCount : 0, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // Where it goes is settled before the meter is asked for anything.

@@ -351,8 +351,7 @@ TEST_F(ViewerTest, ReportOfThisLogger)
     viewer.Report1->trigger();
     EXPECT_TRUE(oneLogger) << "nothing to choose: the report is of this logger";
     QProcess text;
-    text.start(QStringLiteral("pdftotext"),
-               {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(60000));
     const QString report = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_TRUE(report.contains(QLatin1String("Logger 0")));
