@@ -462,9 +462,20 @@ void DataloggerViewer::ExportCsv1Click()
 
 void DataloggerViewer::Report1Click()
 {
-    // The stored file, as printing takes it.
+    // The report is made from the stored file, so an edited location goes in only once saved.
     if (!m_hasFile)
         return;
+    if (Location->text() != m_savedLocation) {
+        const auto answer = m_context.interaction.ask(
+            windowTitle(), QStringLiteral("The location has changed. Save it before the report?"),
+            Interaction::Buttons::SaveDiscardCancel, Interaction::Icon::Question);
+        if (answer == Interaction::Answer::Save && !saveLocation()) {
+            m_context.messages.ShowMessageCode(-93);
+            return;
+        }
+        if (answer != Interaction::Answer::Save && answer != Interaction::Answer::Discard)
+            return;
+    }
     ReportDialog dialog(m_context.interaction, -1, this);
     if (dialog.exec() != QDialog::Accepted)
         return;

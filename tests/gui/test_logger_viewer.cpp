@@ -339,6 +339,13 @@ TEST_F(ViewerTest, ReportOfThisLogger)
     rig.settings.ModelCode = 44;
     open(viewer);
     ASSERT_TRUE(viewer.Report1);
+    // An edited location: cancelling the question reports nothing; saving puts it in the report.
+    viewer.Location->setText(QStringLiteral("Hall, outlet 2"));
+    rig.interaction.answers.push_back(Interaction::Answer::Cancel);
+    viewer.Report1->trigger();
+    EXPECT_EQ(rig.interaction.questions.size(), 1u);
+    EXPECT_TRUE(rig.interaction.fileDialogs.empty());
+    rig.interaction.answers.push_back(Interaction::Answer::Save);
     const QString pdf = QDir(rig.base()).filePath(QStringLiteral("one.pdf"));
     rig.interaction.saveFiles.push_back(pdf);
     bool oneLogger = false;
@@ -354,7 +361,8 @@ TEST_F(ViewerTest, ReportOfThisLogger)
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(60000));
     const QString report = QString::fromUtf8(text.readAllStandardOutput());
-    EXPECT_TRUE(report.contains(QLatin1String("Logger 0")));
+    EXPECT_TRUE(report.contains(QLatin1String("Logger 0: Hall, outlet 2")));
+    EXPECT_TRUE(readAll(logPath).contains("LOCATION=Hall, outlet 2\r\n"));
     // "<40" is under the analogue minimum of 60 whatever it was.
     QString s10;
     for (const QString &line : report.split(QLatin1Char('\n')))
