@@ -62,3 +62,5 @@ int receivePlansCommand(Cli &cli, const QStringList &args);
 int loggersCommand(Cli &cli, const QStringList &args);
 // "loggers print": needs the GUI library; without it, a note that it was not built.
 int loggerPrintCommand(Cli &cli, const QStringList &args);
+// "loggers report": the measurement report PDF; needs the GUI library too.
+int loggerReportCommand(Cli &cli, const QStringList &args);

@@ -11,7 +11,7 @@
 
 // "kaviro-cli loggers index|get N|all": the datalogger downloads of the index window, into the
 // same working files, printed as the window shows them. "loggers print" lives in
-// LoggerPrintCommand.cpp.
+// LoggerPrintCommand.cpp, "loggers report" in LoggerReportCommand.cpp.
 
 namespace {
 
@@ -25,7 +25,9 @@ struct LoggerOptions
 const char kUsage[] = "usage: kaviro-cli loggers index | get N | all [--single-file FILE]\n"
                       "       (each also takes [--port N] [--baud 19200|57600])\n"
                       "       kaviro-cli loggers print FILE.log --pdf OUT.pdf [--model 40..45]\n"
-                      "       [--font-size N]";
+                      "       [--font-size N]\n"
+                      "       kaviro-cli loggers report FILE.log... --pdf OUT.pdf [--title T]\n"
+                      "       [--company C] [--technician N] [--site S] [--limits FILE]";
 
 bool readOptions(Cli &cli, const QStringList &args, LoggerOptions &options)
 {
@@ -135,6 +137,8 @@ int loggersCommand(Cli &cli, const QStringList &args)
     // Printing works on a file and never talks to the meter.
     if (args.value(0) == QLatin1String("print"))
         return loggerPrintCommand(cli, args.mid(1));
+    if (args.value(0) == QLatin1String("report"))
+        return loggerReportCommand(cli, args.mid(1));
     LoggerOptions options;
     if (!readOptions(cli, args, options)) {
         cli.out << kUsage << Qt::endl;

@@ -47,6 +47,9 @@ constexpr Command kCommands[] = {
     {"loggers", "loggers print FILE.log --pdf OUT",
      "print a .log file to a PDF as \"Print\" does (print file in temp/); --model, --font-size",
      loggersCommand},
+    {"loggers", "loggers report FILE... --pdf OUT",
+     "measurement report PDF with verdicts; --title, --company, --technician, --site, --limits",
+     loggersCommand},
 };
 
 void printHelp(QTextStream &out)
@@ -72,7 +75,8 @@ std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
 {
 #ifdef KAVIRO_CLI_PRINTING
     for (int i = 1; i + 1 < argc; ++i) {
-        if (qstrcmp(argv[i], "loggers") == 0 && qstrcmp(argv[i + 1], "print") == 0) {
+        if (qstrcmp(argv[i], "loggers") == 0
+            && (qstrcmp(argv[i + 1], "print") == 0 || qstrcmp(argv[i + 1], "report") == 0)) {
             // Nothing is shown: without a display the offscreen platform draws as well.
             if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
                 && qEnvironmentVariableIsEmpty("DISPLAY")

@@ -15,6 +15,7 @@
 #include "loggers/LoggerDecoding.h"
 #include "loggers/LoggerPrintout.h"
 #include "loggers/ui/Printing.h"
+#include "loggers/ui/ReportDialog.h"
 #include "loggers/ui/TamanyFont.h"
 #include "transfer/ui/FinestraTransmisio.h"
 
@@ -341,6 +342,8 @@ void TResumLogger::FormCreate()
                         QRect(8, 42, width - 16, 28), &TResumLogger::PrintSetupClick);
     FontSizeCall = button(QStringLiteral("Font Size"), "FontSizeCall", print,
                           QRect(8, 76, width - 16, 28), &TResumLogger::FontSizeCallClick);
+    Report = button(QStringLiteral("Report"), "Report", this, QRect(x, 302, width, 30),
+                    &TResumLogger::ReportClick);
 
     // The status line under the grid and the buttons.
     const int right = x + width;
@@ -395,6 +398,8 @@ void TResumLogger::SetButtonState(int state)
     ReceiveAll->setEnabled(all);
     PrintLoggers->setEnabled(all);
     TipusFitxer->setEnabled(all);
+    // A report of files needs no meter; only a running job holds it back.
+    Report->setEnabled(state != 0);
 }
 
 // ---- the grid -----------------------------------------------------------------------------
@@ -517,6 +522,25 @@ void TResumLogger::PrintLoggersClick()
     RunLoggerJob(3);
 }
 
+void TResumLogger::ReportClick()
+{
+    ReportDialog dialog(m_context.interaction, PrintLoggers->isEnabled() ? m_markedCount : 0, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // Where it goes is settled before the meter is asked for anything.
+    const QString pdf = askReportPath(m_context, QStringLiteral("report.pdf"));
+    if (pdf.isEmpty())
+        return;
+    if (!dialog.useMarked()) {
+        writeReportTold(m_context, dialog, dialog.files(), pdf);
+        return;
+    }
+    m_reportDialog = &dialog;
+    m_reportPath = pdf;
+    RunLoggerJob(4);
+    m_reportDialog = nullptr;
+}
+
 void TResumLogger::PrintSetupClick()
 {
     m_context.interaction.printSetup();
@@ -616,6 +640,29 @@ void TResumLogger::RunLoggerJob(int mode)
         }
         SetButtonState(1);
         break;
+    case 4: {
+        // Received as Print Loggers receives them, then reported together.
+        QStringList received;
+        for (int row = 0; row <= LoggerDecoding::kLoggerSlots && jobResult >= 0; ++row) {
+            if (Graella->cell(5, row) != kMarked)
+                continue;
+            const QString logPath = dades.WorkDir(WorkFiles::TempDir)
+                + Dades::WorkFileName(row - 1, WorkFiles::PrintPrepFile);
+            showStatus(QStringLiteral("Receiving Logger ") + QString::number(row - 1));
+            if (const int transfer = m_runJob(39, logPath, row - 1); transfer != 0) {
+                jobResult = transferFailure(transfer);
+                showStatus(QStringLiteral("Cancel Report"));
+            } else {
+                received << logPath;
+            }
+        }
+        SetButtonState(1);
+        if (jobResult >= 0 && !received.isEmpty() && m_reportDialog) {
+            showStatus(QStringLiteral("Writing Report"));
+            writeReportTold(m_context, *m_reportDialog, received, m_reportPath);
+        }
+        break;
+    }
     default:
         SetButtonState(1);
         break;

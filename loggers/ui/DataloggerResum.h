@@ -12,6 +12,7 @@ class QCheckBox;
 class QLabel;
 class QPrinter;
 class QPushButton;
+class ReportDialog;
 struct AppContext;
 
 // The index grid's cells, row 0 the titles and column 0 the slot numbers; the view shows both as
@@ -114,6 +115,8 @@ public:
     void ReceiveIndexClick();
     void ReceiveAllClick();
     void PrintLoggersClick();
+    // The measurement report of the marked loggers (received first) or of chosen files.
+    void ReportClick();
     void GraellaClick(); // a click or a double click
     void PrintSetupClick();
     void FontSizeCallClick();
@@ -126,7 +129,7 @@ public:
     void FillIndexRow(const QByteArray &line, int row);
     void TogglePrintMark(int row);
     // 0 receive the selected logger and view it, 1 receive all, 3 print the marked loggers,
-    // 22 receive the index.
+    // 4 receive the marked loggers into a report, 22 receive the index.
     void RunLoggerJob(int mode);
 
     QLabel *Label2 = nullptr;
@@ -137,6 +140,7 @@ public:
     QPushButton *PrintLoggers = nullptr;
     QPushButton *PrintSetup = nullptr;
     QPushButton *FontSizeCall = nullptr;
+    QPushButton *Report = nullptr;
     QLabel *Missatge = nullptr;
 
 protected:
@@ -149,6 +153,11 @@ private:
     int transferFailure(int result) const;
     // Receives and prints one marked logger; false when the run has to stop.
     bool printLogger(int n, int &jobResult);
+
+    // Mode 4: the dialog that asked for the report and the PDF's path, while its loggers are
+    // received.
+    const ReportDialog *m_reportDialog = nullptr;
+    QString m_reportPath;
 
     AppContext &m_context;
     LoggerViewerOpener m_openViewer;

@@ -11,6 +11,7 @@
 #include "link/WorkFiles.h"
 #include "loggers/ui/LevelsChart.h"
 #include "loggers/ui/Printing.h"
+#include "loggers/ui/ReportDialog.h"
 #include "loggers/ui/TamanyFont.h"
 
 #include <QBoxLayout>
@@ -239,6 +240,7 @@ DataloggerViewer::DataloggerViewer(AppContext &context, QPrinter &printer,
         = file->addAction(QStringLiteral("Print Pre&view"), this, [this] { PrintPreview1Click(); });
     PrintSetup1
         = file->addAction(QStringLiteral("Print Se&tup"), this, [this] { PrintSetup1Click(); });
+    Report1 = file->addAction(QStringLiteral("&Report\u2026"), this, [this] { Report1Click(); });
     file->addSeparator();
     Exit1 = file->addAction(QStringLiteral("E&xit"), this, [this] { Exit1Click(); });
 
@@ -456,6 +458,31 @@ void DataloggerViewer::ExportCsv1Click()
         return;
     if (!LoggerFile::ExportCsv(path, contentsAsShown(), m_family))
         m_context.messages.ShowMessageCode(-65);
+}
+
+void DataloggerViewer::Report1Click()
+{
+    // The report is made from the stored file, so an edited location goes in only once saved.
+    if (!m_hasFile)
+        return;
+    if (Location->text() != m_savedLocation) {
+        const auto answer = m_context.interaction.ask(
+            windowTitle(), QStringLiteral("The location has changed. Save it before the report?"),
+            Interaction::Buttons::SaveDiscardCancel, Interaction::Icon::Question);
+        if (answer == Interaction::Answer::Save && !saveLocation()) {
+            m_context.messages.ShowMessageCode(-93);
+            return;
+        }
+        if (answer != Interaction::Answer::Save && answer != Interaction::Answer::Discard)
+            return;
+    }
+    ReportDialog dialog(m_context.interaction, -1, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString pdf = askReportPath(
+        m_context, QFileInfo(m_loggerFile).completeBaseName() + QStringLiteral(".pdf"));
+    if (!pdf.isEmpty())
+        writeReportTold(m_context, dialog, {m_loggerFile}, pdf);
 }
 
 void DataloggerViewer::FontSize1Click()

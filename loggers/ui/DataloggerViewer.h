@@ -76,6 +76,8 @@ public:
     void Print1Click();
     void PrintPreview1Click();
     void ExportCsv1Click();
+    // The measurement report of this logger's file.
+    void Report1Click();
     void FontSize1Click();
     void PrintSetup1Click();
     void Exit1Click();
@@ -113,6 +115,7 @@ public:
     QAction *Print1 = nullptr;
     QAction *PrintPreview1 = nullptr;
     QAction *PrintSetup1 = nullptr;
+    QAction *Report1 = nullptr;
     QAction *Exit1 = nullptr;
 
 protected:

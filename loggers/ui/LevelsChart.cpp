@@ -113,13 +113,23 @@ void LevelsChart::setLevels(const LevelsData &levels)
 void LevelsChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    paintLevels(painter, rect(), font(), m_levels);
+}
+
+void LevelsChart::paintLevels(QPainter &painter, const QRect &area, const QFont &font,
+                              const LevelsData &levels)
+{
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF card = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.translate(area.topLeft());
+    const int areaWidth = area.width();
+    const int areaHeight = area.height();
+    const QRect rect(0, 0, areaWidth, areaHeight);
+    const QRectF card = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(kCardBorder);
     painter.setBrush(kCard);
     painter.drawRoundedRect(card, 4, 4);
 
-    QFont font = this->font();
     QFont bold = font;
     bold.setBold(true);
     const QFontMetrics metrics(font);
@@ -128,10 +138,10 @@ void LevelsChart::paintEvent(QPaintEvent *)
     // Title and legend along the top.
     painter.setFont(bold);
     painter.setPen(kAxisText);
-    const QString title = m_levels.units.isEmpty()
+    const QString title = levels.units.isEmpty()
         ? QStringLiteral("Levels")
         : QStringLiteral("Levels (%1)")
-              .arg(QString(m_levels.units).replace(QLatin1String("u"), QChar(0x00B5)));
+              .arg(QString(levels.units).replace(QLatin1String("u"), QChar(0x00B5)));
     painter.drawText(QPointF(10, 8 + metrics.ascent()), title);
     painter.setFont(font);
     struct Key
@@ -148,17 +158,17 @@ void LevelsChart::paintEvent(QPaintEvent *)
     // The legend sits right of the title, or on a line of its own when they would meet.
     int legendWidth = 0;
     for (const Key &key : keys) {
-        if (key.kind != 1 || m_levels.hasThreshold)
+        if (key.kind != 1 || levels.hasThreshold)
             legendWidth += metrics.horizontalAdvance(key.text) + 26;
     }
     const bool legendBelow
-        = QFontMetrics(bold).horizontalAdvance(title) + legendWidth + 30 > width();
+        = QFontMetrics(bold).horizontalAdvance(title) + legendWidth + 30 > areaWidth;
     const int legendLine = legendBelow ? 1 : 0;
-    double x = legendBelow ? 10 + legendWidth : width() - 10;
+    double x = legendBelow ? 10 + legendWidth : areaWidth - 10;
     const double textY = 8 + metrics.ascent() + legendLine * (lineHeight + 2);
     const double keyY = textY - metrics.ascent() / 2.0 + 1;
     for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) {
-        if (key->kind == 1 && !m_levels.hasThreshold)
+        if (key->kind == 1 && !levels.hasThreshold)
             continue;
         x -= metrics.horizontalAdvance(key->text);
         painter.setPen(kAxisText);
@@ -176,32 +186,35 @@ void LevelsChart::paintEvent(QPaintEvent *)
         x -= 10;
     }
 
-    if (m_levels.bars.isEmpty()) {
+    if (levels.bars.isEmpty()) {
         painter.setPen(kAxisText);
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("No measured channels"));
+        painter.drawText(rect, Qt::AlignCenter, QStringLiteral("No measured channels"));
+        painter.restore();
         return;
     }
 
     double low = 0;
     double high = 0;
-    axisRange(m_levels, low, high);
-    const qsizetype count = m_levels.bars.size();
+    axisRange(levels, low, high);
+    const qsizetype count = levels.bars.size();
     const int widestName = std::accumulate(
-        m_levels.bars.begin(), m_levels.bars.end(), 0, [&](int widest, const LevelBar &bar) {
+        levels.bars.begin(), levels.bars.end(), 0, [&](int widest, const LevelBar &bar) {
             return std::max(widest, metrics.horizontalAdvance(bar.name));
         });
     const int axisWidth = metrics.horizontalAdvance(QStringLiteral("-100")) + 10;
     const double plotLeft = 10 + axisWidth;
-    const double plotRight = width() - 12;
+    const double plotRight = areaWidth - 12;
     const double slot = (plotRight - plotLeft) / static_cast<double>(count);
     // Names lie flat while they fit their slot, else they stand up.
     const bool upright = widestName + 4 > slot;
     const double namesHeight = upright ? widestName + 8 : lineHeight + 6;
     const double plotTop = 16 + lineHeight * (2 + legendLine);
     const QRectF plot(plotLeft, plotTop, plotRight - plotLeft,
-                      height() - plotTop - namesHeight - 8);
-    if (plot.height() < 20 || slot < 1)
+                      areaHeight - plotTop - namesHeight - 8);
+    if (plot.height() < 20 || slot < 1) {
+        painter.restore();
         return;
+    }
     const auto yOf = [&](double value) {
         return plot.bottom() - (value - low) / (high - low) * plot.height();
     };
@@ -222,7 +235,7 @@ void LevelsChart::paintEvent(QPaintEvent *)
     const double barWidth = std::max(1.0, std::min(slot * 0.7, 36.0));
     const int nameEvery = upright ? std::max(1, static_cast<int>(std::ceil(lineHeight / slot))) : 1;
     for (qsizetype i = 0; i < count; ++i) {
-        const LevelBar &bar = m_levels.bars[i];
+        const LevelBar &bar = levels.bars[i];
         const double centre = plot.left() + slot * (static_cast<double>(i) + 0.5);
         const double top = yOf(std::clamp(bar.value, low, high));
         const QRectF body(centre - barWidth / 2, top, barWidth, plot.bottom() - top);
@@ -270,9 +283,10 @@ void LevelsChart::paintEvent(QPaintEvent *)
     painter.setPen(QPen(kAxisText, 1));
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
 
-    if (m_levels.hasThreshold) {
-        const double y = yOf(m_levels.threshold);
+    if (levels.hasThreshold) {
+        const double y = yOf(levels.threshold);
         painter.setPen(QPen(kThreshold, 1.5, Qt::DashLine));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     }
+    painter.restore();
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 // One bar of the levels picture: a measured channel's level (analogue) or channel power
 // (digital) in the logger's units.
 struct LevelBar
@@ -39,6 +41,10 @@ public:
 
     void setLevels(const LevelsData &levels);
     const LevelsData &levels() const { return m_levels; }
+
+    // The picture itself, drawn into `area` of any painter (the viewer's widget, a PDF page).
+    static void paintLevels(QPainter &painter, const QRect &area, const QFont &font,
+                            const LevelsData &levels);
 
     QSize sizeHint() const override { return {380, 300}; }
     QSize minimumSizeHint() const override { return {240, 180}; }

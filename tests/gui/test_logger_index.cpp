@@ -5,6 +5,7 @@
 #include "link/Models.h"
 #include "loggers/LoggerPrintout.h"
 #include "loggers/ui/DataloggerResum.h"
+#include "loggers/ui/ReportDialog.h"
 #include "tests/support/Files.h"
 #include "tests/support/SimHarness.h"
 #include "tests/support/TestRig.h"
@@ -15,9 +16,13 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -547,6 +552,68 @@ TEST(LoggerIndexCommand, EveryEntryOfTheMainWindowOpensAFreshIndex)
         EXPECT_EQ(opened, QStringLiteral("Datalogger Index Status:Ready"));
         EXPECT_TRUE(main.findChildren<TResumLogger *>().isEmpty());
     }
+}
+
+// The report of the marked loggers: where it goes is asked first, then the marked ones are
+// received as Print Loggers receives them and written into one PDF.
+TEST_F(LoggerIndexTest, ReportOfTheMarkedLoggers)
+{
+    // The dialog's limits and remembered fields live in the test's folder.
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QDir(rig.base()).filePath("config").toLocal8Bit());
+    const auto restore = qScopeGuard([&] {
+        if (oldConfig.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+    startMeter(sim::Scenario::builtIn());
+    open();
+    EXPECT_TRUE(window->Report->isEnabled()) << "files can be reported before any index";
+    receiveIndex();
+    click(5, 4); // slot 3 left out
+
+    const auto answer = [](bool accept) {
+        QTimer::singleShot(50, [accept] {
+            auto *dialog = dynamic_cast<ReportDialog *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            EXPECT_TRUE(dialog->Marked->isChecked());
+            EXPECT_TRUE(dialog->LimitsText->text().contains("Digital MER at least 28 dB"));
+            dialog->Title->setText("Block B");
+            if (accept)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+    };
+    // No place for the PDF: nothing is received.
+    meter->clearReceived();
+    answer(true);
+    window->Report->click();
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_FALSE(askedForLoggers());
+
+    const QString pdf = QDir(rig.base()).filePath("report.pdf");
+    rig.interaction.saveFiles.push_back(pdf);
+    answer(true);
+    window->Report->click();
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_EQ(jobs[0].path, tempPath("prtemp00.log"));
+    EXPECT_EQ(jobs[1].path, tempPath("prtemp02.log"));
+    EXPECT_EQ(rig.interaction.messageTexts().last(),
+              QStringLiteral("The report %1 was written.").arg(QDir::toNativeSeparators(pdf)));
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString report = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(report.contains("Block B"));
+    EXPECT_TRUE(report.contains("Logger 0"));
+    EXPECT_TRUE(report.contains("Logger 2"));
+    EXPECT_FALSE(report.contains("Logger 3"));
+    EXPECT_EQ(commands(), kAll);
+    // The title is remembered for the next report.
+    EXPECT_EQ(LoggerReport::loadFields(LoggerReport::defaultFieldsPath()).title,
+              QStringLiteral("Block B"));
 }
 
 } // namespace

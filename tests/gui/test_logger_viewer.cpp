@@ -5,6 +5,7 @@
 #include "loggers/ui/DataloggerKv12.h"
 #include "loggers/ui/DataloggerKv6.h"
 #include "loggers/ui/LevelsChart.h"
+#include "loggers/ui/ReportDialog.h"
 #include "tests/support/Files.h"
 #include "tests/support/Mnemonics.h"
 #include "tests/support/TestRig.h"
@@ -17,6 +18,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QProcess>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -318,6 +322,53 @@ TEST_F(ViewerTest, ExportCsvWritesWhatIsShown)
     EXPECT_TRUE(text.contains("Name,Freq,Bw,Offset,Level,V/A,C/N,Ch.Pwr,Dig.C/N\r\n"));
     EXPECT_TRUE(text.endsWith("S10,231.25,8.00,0.50,<40,,,,\r\n")) << text.toStdString();
     EXPECT_EQ(readAll(logPath).count("Roof"), 0) << "exporting saves nothing";
+}
+
+TEST_F(ViewerTest, ReportOfThisLogger)
+{
+    // The dialog's limits and remembered fields live in the test's folder.
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QDir(rig.base()).filePath(QStringLiteral("config")).toLocal8Bit());
+    const auto restore = qScopeGuard([&] {
+        if (oldConfig.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+    TKv12Datalogger viewer(rig.context, printer);
+    rig.settings.ModelCode = 44;
+    open(viewer);
+    ASSERT_TRUE(viewer.Report1);
+    // An edited location: cancelling the question reports nothing; saving puts it in the report.
+    viewer.Location->setText(QStringLiteral("Hall, outlet 2"));
+    rig.interaction.answers.push_back(Interaction::Answer::Cancel);
+    viewer.Report1->trigger();
+    EXPECT_EQ(rig.interaction.questions.size(), 1u);
+    EXPECT_TRUE(rig.interaction.fileDialogs.empty());
+    rig.interaction.answers.push_back(Interaction::Answer::Save);
+    const QString pdf = QDir(rig.base()).filePath(QStringLiteral("one.pdf"));
+    rig.interaction.saveFiles.push_back(pdf);
+    bool oneLogger = false;
+    QTimer::singleShot(50, [&] {
+        auto *dialog = dynamic_cast<ReportDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        oneLogger = dialog->Marked == nullptr && dialog->Files == nullptr;
+        dialog->accept();
+    });
+    viewer.Report1->trigger();
+    EXPECT_TRUE(oneLogger) << "nothing to choose: the report is of this logger";
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString report = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(report.contains(QLatin1String("Logger 0: Hall, outlet 2")));
+    EXPECT_TRUE(readAll(logPath).contains("LOCATION=Hall, outlet 2\r\n"));
+    // "<40" is under the analogue minimum of 60 whatever it was.
+    QString s10;
+    for (const QString &line : report.split(QLatin1Char('\n')))
+        if (line.trimmed().startsWith(QLatin1String("S10")))
+            s10 = line;
+    EXPECT_TRUE(s10.contains(QLatin1String("Fail"))) << s10.toStdString();
 }
 
 TEST(LoggerViewerCommand, WiredWhereTheProgramIsAssembled)

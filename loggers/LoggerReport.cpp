@@ -1,0 +1,497 @@
+#include "loggers/LoggerReport.h"
+
+#include "link/Models.h"
+#include "link/TextFile.h"
+#include "loggers/LoggerDecoding.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <algorithm>
+#include <cmath>
+
+namespace LoggerReport {
+
+namespace {
+
+// What a viewer reads of a file at most; the rest of a huge file is never loaded.
+constexpr qint64 kReadLimit = 2 * LoggerFile::kMaxLines * 150;
+
+struct LimitKey
+{
+    const char *section;
+    const char *key;
+    std::optional<double> KindLimits::*member;
+    bool digital;
+};
+
+const LimitKey kLimitKeys[] = {
+    {"Analogue", "LevelMin", &KindLimits::levelMin, false},
+    {"Analogue", "LevelMax", &KindLimits::levelMax, false},
+    {"Analogue", "CNMin", &KindLimits::cnMin, false},
+    {"Analogue", "VAMin", &KindLimits::vaMin, false},
+    {"Digital", "PowerMin", &KindLimits::levelMin, true},
+    {"Digital", "PowerMax", &KindLimits::levelMax, true},
+    {"Digital", "MERMin", &KindLimits::merMin, true},
+};
+
+QString configFolder()
+{
+    // Named here rather than through the application's name, which the program sets to its title.
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("kaviro-remote"));
+}
+
+QString number(double value)
+{
+    return QString::number(value, 'g', 8);
+}
+
+// One comparison of a reading with a limit.
+struct Check
+{
+    Verdict verdict = Verdict::NotJudged;
+    std::optional<double> margin;
+};
+
+// A minimum is met when the value is at least the limit; a bound decides only when it lies on
+// the right side of the limit.
+Check checkMin(const Reading &r, double limit)
+{
+    const double margin = r.value - limit;
+    switch (r.kind) {
+    case Reading::Exact:
+        return {margin >= 0 ? Verdict::Pass : Verdict::Fail, margin};
+    case Reading::Below:
+        return r.value <= limit ? Check {Verdict::Fail, margin} : Check {};
+    case Reading::AtMost:
+        return r.value < limit ? Check {Verdict::Fail, margin} : Check {};
+    case Reading::Above:
+        return r.value >= limit ? Check {Verdict::Pass, margin} : Check {};
+    }
+    return {};
+}
+
+Check checkMax(const Reading &r, double limit)
+{
+    const double margin = limit - r.value;
+    switch (r.kind) {
+    case Reading::Exact:
+        return {margin >= 0 ? Verdict::Pass : Verdict::Fail, margin};
+    case Reading::Below:
+    case Reading::AtMost:
+        return r.value <= limit ? Check {Verdict::Pass, margin} : Check {};
+    case Reading::Above:
+        return r.value >= limit ? Check {Verdict::Fail, margin} : Check {};
+    }
+    return {};
+}
+
+// Gathers the checks of one channel: any failure fails it, else anything undecided leaves it
+// not judged, else it passes.
+struct Gather
+{
+    Judgement result;
+    bool anyCheck = false;
+    bool undecided = false;
+    QString undecidedReason;
+
+    void add(const QString &field, const QString &text, std::optional<double> limit, bool isMin,
+             double offset, const QString &unit)
+    {
+        if (!limit)
+            return;
+        anyCheck = true;
+        const double bound = *limit - offset;
+        const QString limitText
+            = (isMin ? QStringLiteral("min ") : QStringLiteral("max ")) + number(bound) + unit;
+        const std::optional<Reading> reading = parseReading(text);
+        if (!reading) {
+            note(text.trimmed().isEmpty() ? field + QStringLiteral(" not measured")
+                                          : field + QStringLiteral(" unreadable"));
+            return;
+        }
+        const Check check = isMin ? checkMin(*reading, bound) : checkMax(*reading, bound);
+        if (check.margin && check.verdict != Verdict::NotJudged)
+            result.margin = result.margin ? std::min(*result.margin, *check.margin) : *check.margin;
+        if (check.verdict == Verdict::Fail && result.verdict != Verdict::Fail) {
+            result.verdict = Verdict::Fail;
+            result.reason
+                = field + QLatin1Char(' ') + text.trimmed() + QStringLiteral(", ") + limitText;
+        } else if (check.verdict == Verdict::NotJudged) {
+            note(field + QLatin1Char(' ') + text.trimmed() + QStringLiteral(", ") + limitText);
+        }
+    }
+    void note(const QString &reason)
+    {
+        if (!undecided)
+            undecidedReason = reason;
+        undecided = true;
+    }
+    Judgement finish()
+    {
+        if (result.verdict == Verdict::Fail)
+            return result;
+        if (!anyCheck)
+            note(QStringLiteral("no limits"));
+        if (undecided) {
+            result.verdict = Verdict::NotJudged;
+            result.reason = undecidedReason;
+        } else {
+            result.verdict = Verdict::Pass;
+        }
+        return result;
+    }
+};
+
+int columnTitled(const LoggerFile::ViewerFamily &family, std::initializer_list<const char *> titles)
+{
+    for (const char *title : titles) {
+        const qsizetype column = family.titles.indexOf(QLatin1String(title));
+        if (column >= 0)
+            return static_cast<int>(column);
+    }
+    return -1;
+}
+
+QByteArray deviceOf(const QByteArray &text)
+{
+    TextReader reader = TextReader::ofText(text);
+    QByteArray line;
+    while (reader.readLine(line)) {
+        line = withoutLineFeed(line);
+        if (LoggerDecoding::isKeyLine(line, "DEVICE"))
+            return LoggerDecoding::keyValue(line);
+    }
+    return {};
+}
+
+bool fail(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+} // namespace
+
+QString verdictText(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Pass:
+        return QStringLiteral("Pass");
+    case Verdict::Fail:
+        return QStringLiteral("Fail");
+    case Verdict::NotJudged:
+        break;
+    }
+    return QStringLiteral("Not judged");
+}
+
+Limits defaultLimits()
+{
+    // Common figures for a subscriber outlet: analogue vision carriers 60 to 77 dBµV with a C/N
+    // of 43 dB, digital channels 45 to 74 dBµV with a MER of 28 dB (enough for QAM64).
+    Limits limits;
+    limits.analogue = {60, 77, 43, 10, std::nullopt};
+    limits.digital = {45, 74, std::nullopt, std::nullopt, 28};
+    return limits;
+}
+
+QString defaultLimitsPath()
+{
+    return QDir(configFolder()).filePath(QStringLiteral("report-limits.ini"));
+}
+
+QString defaultFieldsPath()
+{
+    return QDir(configFolder()).filePath(QStringLiteral("report.ini"));
+}
+
+QByteArray limitsText(const Limits &limits)
+{
+    QByteArray text = "; Limits of the measurement report. Levels and channel power in dBuV\n"
+                      "; (converted to each logger's units), C/N, V/A and MER in dB.\n"
+                      "; An empty value applies no limit.\n";
+    const char *section = "";
+    for (const LimitKey &key : kLimitKeys) {
+        if (qstrcmp(section, key.section) != 0) {
+            section = key.section;
+            text += QByteArray("\n[") + section + "]\n";
+        }
+        const KindLimits &kind = key.digital ? limits.digital : limits.analogue;
+        const std::optional<double> &value = kind.*key.member;
+        text += QByteArray(key.key) + '=' + (value ? number(*value).toLatin1() : QByteArray())
+            + '\n';
+    }
+    return QByteArray(text).replace('\n', "\r\n");
+}
+
+bool loadLimits(const QString &path, Limits &limits, QString *error)
+{
+    if (!QFileInfo::exists(path)) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(limitsText(defaultLimits())) < 0
+            || !file.commit())
+            return fail(error,
+                        QStringLiteral("The limits file %1 could not be written")
+                            .arg(QDir::toNativeSeparators(path)));
+    }
+    QFile check(path);
+    if (!check.open(QIODevice::ReadOnly))
+        return fail(error,
+                    QStringLiteral("The limits file %1 could not be read")
+                        .arg(QDir::toNativeSeparators(path)));
+    check.close();
+    const QSettings settings(path, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError)
+        return fail(error,
+                    QStringLiteral("The limits file %1 could not be read")
+                        .arg(QDir::toNativeSeparators(path)));
+    Limits read;
+    for (const LimitKey &key : kLimitKeys) {
+        const QString name = QLatin1String(key.section) + QLatin1Char('/') + QLatin1String(key.key);
+        // A list means the value held a comma; it is no number either.
+        const QVariant raw = settings.value(name);
+        const QString value = raw.typeId() == QMetaType::QStringList
+            ? raw.toStringList().join(QLatin1Char(','))
+            : raw.toString().trimmed();
+        if (value.isEmpty())
+            continue;
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        if (!ok || !std::isfinite(number))
+            return fail(error,
+                        QStringLiteral("The limits file %1: %2 is not a number (\"%3\")")
+                            .arg(QDir::toNativeSeparators(path), name, value));
+        KindLimits &kind = key.digital ? read.digital : read.analogue;
+        kind.*key.member = number;
+    }
+    limits = read;
+    return true;
+}
+
+QStringList describeLimits(const Limits &limits)
+{
+    const auto range = [](const QString &what, const KindLimits &kind) -> QString {
+        if (kind.levelMin && kind.levelMax)
+            return QStringLiteral("%1 %2 to %3 dB\u00B5V")
+                .arg(what, number(*kind.levelMin), number(*kind.levelMax));
+        if (kind.levelMin)
+            return QStringLiteral("%1 at least %2 dB\u00B5V").arg(what, number(*kind.levelMin));
+        if (kind.levelMax)
+            return QStringLiteral("%1 at most %2 dB\u00B5V").arg(what, number(*kind.levelMax));
+        return {};
+    };
+    const auto minimum = [](const QString &what, const std::optional<double> &value) {
+        return value ? QStringLiteral("%1 at least %2 dB").arg(what, number(*value)) : QString();
+    };
+    QStringList lines = {range(QStringLiteral("Analogue level"), limits.analogue),
+                         minimum(QStringLiteral("Analogue C/N"), limits.analogue.cnMin),
+                         minimum(QStringLiteral("Analogue V/A"), limits.analogue.vaMin),
+                         range(QStringLiteral("Digital channel power"), limits.digital),
+                         minimum(QStringLiteral("Digital MER"), limits.digital.merMin)};
+    lines.removeAll(QString());
+    return lines;
+}
+
+TitleFields loadFields(const QString &path)
+{
+    const QSettings settings(path, QSettings::IniFormat);
+    TitleFields fields;
+    fields.title = settings.value(QStringLiteral("Report/Title")).toString();
+    fields.company = settings.value(QStringLiteral("Report/Company")).toString();
+    fields.technician = settings.value(QStringLiteral("Report/Technician")).toString();
+    fields.site = settings.value(QStringLiteral("Report/Site")).toString();
+    fields.notes = settings.value(QStringLiteral("Report/Notes")).toString();
+    return fields;
+}
+
+bool saveFields(const QString &path, const TitleFields &fields)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    {
+        // QSettings does the quoting; its line ends are made the program's own below.
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Report/Title"), fields.title);
+        settings.setValue(QStringLiteral("Report/Company"), fields.company);
+        settings.setValue(QStringLiteral("Report/Technician"), fields.technician);
+        settings.setValue(QStringLiteral("Report/Site"), fields.site);
+        settings.setValue(QStringLiteral("Report/Notes"), fields.notes);
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            return false;
+    }
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = in.readAll().replace("\r\n", "\n");
+    in.close();
+    TextWriter out(path, TextWriter::Atomic);
+    out.write(text);
+    return out.commit();
+}
+
+std::optional<double> unitsOffset(const QString &units)
+{
+    const QString text = units.trimmed();
+    if (text.compare(QLatin1String("dBuV"), Qt::CaseInsensitive) == 0
+        || text.compare(QStringLiteral("dB\u00B5V"), Qt::CaseInsensitive) == 0)
+        return 0.0;
+    if (text.compare(QLatin1String("dBmV"), Qt::CaseInsensitive) == 0)
+        return 60.0;
+    // On 75 ohms: 0 dBm is 108.75 dBµV.
+    if (text.compare(QLatin1String("dBm"), Qt::CaseInsensitive) == 0)
+        return 108.75;
+    return std::nullopt;
+}
+
+std::optional<Reading> parseReading(const QString &text)
+{
+    QString value = text.trimmed();
+    if (value.isEmpty())
+        return std::nullopt;
+    // The meter writes "UL" for a MER of 16 dB or less.
+    if (value == QLatin1String("UL"))
+        return Reading {Reading::AtMost, 16};
+    Reading reading;
+    if (value.startsWith(QLatin1Char('<'))) {
+        reading.kind = Reading::Below;
+        value.remove(0, 1);
+    } else if (value.startsWith(QLatin1Char('>'))) {
+        reading.kind = Reading::Above;
+        value.remove(0, 1);
+    }
+    bool ok = false;
+    reading.value = value.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(reading.value))
+        return std::nullopt;
+    return reading;
+}
+
+Judgement judge(const Limits &limits, bool digital, const QString &units, const QString &level,
+                const QString &cn, const QString &va, const QString &mer)
+{
+    const KindLimits &kind = digital ? limits.digital : limits.analogue;
+    const QString levelName = digital ? QStringLiteral("Ch.Pwr") : QStringLiteral("Level");
+    Gather gather;
+    const std::optional<double> offset = unitsOffset(units);
+    if (offset) {
+        const QString unit = QLatin1Char(' ') + units.trimmed();
+        gather.add(levelName, level, kind.levelMin, true, *offset, unit);
+        gather.add(levelName, level, kind.levelMax, false, *offset, unit);
+    } else if (kind.levelMin || kind.levelMax) {
+        gather.anyCheck = true;
+        gather.note(QStringLiteral("units unknown"));
+    }
+    if (!digital) {
+        gather.add(QStringLiteral("C/N"), cn, kind.cnMin, true, 0, QStringLiteral(" dB"));
+        gather.add(QStringLiteral("V/A"), va, kind.vaMin, true, 0, QStringLiteral(" dB"));
+    } else {
+        gather.add(QStringLiteral("MER"), mer, kind.merMin, true, 0, QStringLiteral(" dB"));
+    }
+    return gather.finish();
+}
+
+bool buildReport(const QStringList &paths, int modelCode, const Limits &limits, Report &report,
+                 QString *error)
+{
+    report.limits = limits;
+    report.loggers.clear();
+    std::optional<bool> reportFamily;
+    QString firstOfFamily;
+    for (const QString &path : paths) {
+        const QString shown = QDir::toNativeSeparators(path);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(error, QStringLiteral("The logger file %1 could not be read").arg(shown));
+        const QByteArray text = file.read(kReadLimit);
+        if (file.error() != QFileDevice::NoError)
+            return fail(error, QStringLiteral("The logger file %1 could not be read").arg(shown));
+
+        Logger logger;
+        logger.path = path;
+        const QByteArray device = deviceOf(text);
+        logger.device = QString::fromLatin1(device);
+        if (device.isEmpty()) {
+            logger.largerFamily = !Models::isSmallerFamily(modelCode);
+        } else if (device != "MULTIPLE LOGGER FILE") {
+            const int code = Models::codeOf(QString::fromLatin1(device));
+            if (code == 0)
+                return fail(error,
+                            QStringLiteral("The logger file %1 is of an unknown device (%2)")
+                                .arg(shown, QString::fromLatin1(device)));
+            logger.largerFamily = Models::isLargerFamily(code);
+        }
+        const int read = LoggerFile::ReadLoggerText(text, logger.family(), 0, logger.contents);
+        if (read == -100)
+            return fail(error,
+                        QStringLiteral("The logger file %1 holds all loggers in one file; "
+                                       "a report needs one file per logger")
+                            .arg(shown));
+        if (read != 0)
+            return fail(
+                error,
+                QStringLiteral("The logger file %1 could not be read: it holds no measurements")
+                    .arg(shown));
+        if (reportFamily && *reportFamily != logger.largerFamily)
+            return fail(error,
+                        QStringLiteral("The logger file %1 is not of the same family of "
+                                       "meters as %2")
+                            .arg(shown, QDir::toNativeSeparators(firstOfFamily)));
+        if (!reportFamily) {
+            reportFamily = logger.largerFamily;
+            firstOfFamily = path;
+        }
+
+        const LoggerFile::ViewerFamily &family = logger.family();
+        const int vaColumn = columnTitled(family, {"V/A"});
+        const int cnColumn = columnTitled(family, {"C/N"});
+        const int merColumn = columnTitled(family, {"MER", "Dig.C/N"});
+        const QString units = logger.contents.value(LoggerFile::UnitsKey);
+        logger.loggerNumber = LoggerDecoding::leadingInteger(
+            logger.contents.value(LoggerFile::LoggerNumberKey).toLatin1());
+        for (const QStringList &row : std::as_const(logger.contents.rows)) {
+            Channel channel;
+            channel.cells = row;
+            const QString level = row.value(family.levelColumn);
+            const QString power = row.value(family.channelPowerColumn);
+            channel.digital = level.isEmpty() && !power.isEmpty();
+            if (level.isEmpty() && power.isEmpty()) {
+                channel.judgement.reason = QStringLiteral("not measured");
+            } else {
+                channel.judgement
+                    = judge(limits, channel.digital, units, channel.digital ? power : level,
+                            row.value(cnColumn), row.value(vaColumn), row.value(merColumn));
+                switch (channel.judgement.verdict) {
+                case Verdict::Pass:
+                    ++logger.passed;
+                    break;
+                case Verdict::Fail:
+                    ++logger.failed;
+                    break;
+                case Verdict::NotJudged:
+                    ++logger.notJudged;
+                    break;
+                }
+                const std::optional<double> &margin = channel.judgement.margin;
+                if (margin && (!logger.worstMargin || *margin < *logger.worstMargin)) {
+                    logger.worstMargin = margin;
+                    logger.worstChannel = row.value(0);
+                }
+            }
+            logger.channels.append(channel);
+        }
+        report.loggers.append(logger);
+    }
+    std::stable_sort(
+        report.loggers.begin(), report.loggers.end(),
+        [](const Logger &a, const Logger &b) { return a.loggerNumber < b.loggerNumber; });
+    return true;
+}
+
+} // namespace LoggerReport

@@ -1,0 +1,239 @@
+#include "loggers/ui/ReportDialog.h"
+
+#include "base/AppContext.h"
+#include "base/Interaction.h"
+#include "base/RunSettings.h"
+#include "link/WorkFiles.h"
+#include "loggers/ui/ReportPdf.h"
+
+#include <QDate>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+ReportDialog::ReportDialog(Interaction &interaction, int markedCount, QWidget *parent,
+                           const QString &limitsPath, const QString &fieldsPath)
+    : QDialog(parent)
+    , m_interaction(interaction)
+    , m_limitsPath(limitsPath)
+    , m_fieldsPath(fieldsPath)
+{
+    setObjectName(QStringLiteral("ReportDialog"));
+    setWindowTitle(QStringLiteral("Report"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    m_chooseFiles = [this] {
+        return QFileDialog::getOpenFileNames(this, QStringLiteral("Loggers for the Report"),
+                                             QString(), QStringLiteral("Data Files (*.log)"));
+    };
+    m_open = [](const QString &path) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    };
+
+    auto *layout = new QVBoxLayout(this);
+    auto *titleBox = new QGroupBox(QStringLiteral("Title Page"), this);
+    auto *form = new QFormLayout(titleBox);
+    const auto edit = [&](const char *name, const char *label, QLineEdit *&field) {
+        field = new QLineEdit(titleBox);
+        field->setObjectName(QLatin1String(name));
+        form->addRow(QLatin1String(label), field);
+    };
+    edit("Title", "&Title", Title);
+    edit("Company", "&Company", Company);
+    edit("Technician", "Tec&hnician", Technician);
+    edit("Site", "&Site", Site);
+    edit("Date", "&Date", Date);
+    Notes = new QPlainTextEdit(titleBox);
+    Notes->setObjectName(QStringLiteral("Notes"));
+    Notes->setTabChangesFocus(true);
+    Notes->setFixedHeight(Notes->fontMetrics().lineSpacing() * 4 + 12);
+    form->addRow(QStringLiteral("&Notes"), Notes);
+    layout->addWidget(titleBox);
+
+    const LoggerReport::TitleFields remembered = LoggerReport::loadFields(m_fieldsPath);
+    Title->setText(remembered.title);
+    Company->setText(remembered.company);
+    Technician->setText(remembered.technician);
+    Site->setText(remembered.site);
+    // The day of the report, not the one remembered.
+    Date->setText(QDate::currentDate().toString(Qt::ISODate));
+    Notes->setPlainText(remembered.notes);
+
+    if (markedCount >= 0) {
+        auto *sourceBox = new QGroupBox(QStringLiteral("Loggers"), this);
+        auto *source = new QVBoxLayout(sourceBox);
+        Marked = new QRadioButton(
+            QStringLiteral("The &marked loggers, received from the meter (%1)").arg(markedCount),
+            sourceBox);
+        Marked->setObjectName(QStringLiteral("Marked"));
+        Marked->setEnabled(markedCount > 0);
+        Files = new QRadioButton(QStringLiteral("&Files:"), sourceBox);
+        Files->setObjectName(QStringLiteral("Files"));
+        auto *filesRow = new QHBoxLayout;
+        filesRow->addWidget(Files);
+        FilesText = new QLabel(QStringLiteral("none chosen"), sourceBox);
+        FilesText->setObjectName(QStringLiteral("FilesText"));
+        filesRow->addWidget(FilesText, 1);
+        ChooseFiles = new QPushButton(QStringLiteral("C&hoose..."), sourceBox);
+        ChooseFiles->setObjectName(QStringLiteral("ChooseFiles"));
+        ChooseFiles->setAutoDefault(false);
+        filesRow->addWidget(ChooseFiles);
+        source->addWidget(Marked);
+        source->addLayout(filesRow);
+        (markedCount > 0 ? Marked : Files)->setChecked(true);
+        connect(ChooseFiles, &QPushButton::clicked, this, [this] { ChooseFilesClick(); });
+        connect(Marked, &QRadioButton::toggled, this, [this] { updateOk(); });
+        layout->addWidget(sourceBox);
+    }
+
+    auto *limitsBox = new QGroupBox(QStringLiteral("Limits in Use"), this);
+    auto *limits = new QVBoxLayout(limitsBox);
+    LimitsText = new QLabel(limitsBox);
+    LimitsText->setObjectName(QStringLiteral("LimitsText"));
+    LimitsText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    limits->addWidget(LimitsText);
+    EditLimits = new QPushButton(QStringLiteral("&Edit Limits..."), limitsBox);
+    EditLimits->setObjectName(QStringLiteral("EditLimits"));
+    EditLimits->setAutoDefault(false);
+    EditLimits->setToolTip(QDir::toNativeSeparators(m_limitsPath));
+    connect(EditLimits, &QPushButton::clicked, this, [this] { EditLimitsClick(); });
+    limits->addWidget(EditLimits, 0, Qt::AlignLeft);
+    layout->addWidget(limitsBox);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_ok = buttons->button(QDialogButtonBox::Ok);
+    m_ok->setText(QStringLiteral("&Write Report..."));
+    connect(buttons, &QDialogButtonBox::accepted, this, &ReportDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &ReportDialog::reject);
+    layout->addWidget(buttons);
+
+    reloadLimits();
+    updateOk();
+}
+
+LoggerReport::TitleFields ReportDialog::fields() const
+{
+    LoggerReport::TitleFields fields;
+    fields.title = Title->text().trimmed();
+    fields.company = Company->text().trimmed();
+    fields.technician = Technician->text().trimmed();
+    fields.site = Site->text().trimmed();
+    fields.date = Date->text().trimmed();
+    fields.notes = Notes->toPlainText().trimmed();
+    return fields;
+}
+
+bool ReportDialog::useMarked() const
+{
+    return Marked && Marked->isChecked();
+}
+
+bool ReportDialog::reloadLimits()
+{
+    QString error;
+    LoggerReport::Limits limits;
+    if (!LoggerReport::loadLimits(m_limitsPath, limits, &error)) {
+        LimitsText->setText(error);
+        return false;
+    }
+    m_limits = limits;
+    QStringList lines = LoggerReport::describeLimits(m_limits);
+    if (lines.isEmpty())
+        lines << QStringLiteral("No limits set: no channel is judged.");
+    LimitsText->setText(lines.join(QLatin1Char('\n')));
+    return true;
+}
+
+void ReportDialog::updateOk()
+{
+    m_ok->setEnabled(!Files || useMarked() || !m_files.isEmpty());
+}
+
+void ReportDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // Back from the editor: show the limits as they are now.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        reloadLimits();
+}
+
+void ReportDialog::EditLimitsClick()
+{
+    // Made with the defaults first when missing, so there is something to edit.
+    reloadLimits();
+    if (!m_open(m_limitsPath))
+        m_interaction.showMessage(QStringLiteral("Report"),
+                                  QStringLiteral("No program opens the limits file %1; edit it "
+                                                 "with any text editor.")
+                                      .arg(QDir::toNativeSeparators(m_limitsPath)),
+                                  Interaction::Icon::Warning);
+}
+
+void ReportDialog::ChooseFilesClick()
+{
+    const QStringList chosen = m_chooseFiles();
+    if (chosen.isEmpty())
+        return;
+    m_files = chosen;
+    QStringList names;
+    for (const QString &file : chosen)
+        names << QFileInfo(file).fileName();
+    FilesText->setText(names.join(QStringLiteral(", ")));
+    FilesText->setToolTip(QDir::toNativeSeparators(chosen.join(QLatin1Char('\n'))));
+    Files->setChecked(true);
+    updateOk();
+}
+
+void ReportDialog::accept()
+{
+    if (!reloadLimits()) {
+        m_interaction.showMessage(QStringLiteral("Report"), LimitsText->text(),
+                                  Interaction::Icon::Warning);
+        return;
+    }
+    LoggerReport::saveFields(m_fieldsPath, fields());
+    QDialog::accept();
+}
+
+QString askReportPath(AppContext &context, const QString &suggestedName)
+{
+    Interaction::FileDialog save;
+    save.title = QStringLiteral("Write Report");
+    save.directory = WorkFiles::dir(context.settings.BaseDirectory, WorkFiles::TempDir);
+    save.fileName = suggestedName;
+    save.filter = QStringLiteral("PDF Files (*.pdf)|*.pdf");
+    save.defaultExtension = QStringLiteral("pdf");
+    save.confirmOverwrite = true;
+    return context.interaction.saveFile(save);
+}
+
+bool writeReportTold(AppContext &context, const ReportDialog &dialog, const QStringList &logPaths,
+                     const QString &path)
+{
+    ReportPdf::Options options;
+    options.creator = ReportPdf::programLine();
+    options.pageSize = ReportPdf::defaultPageSize();
+    QString error;
+    if (!ReportPdf::makeReport(logPaths, context.settings.ModelCode, dialog.limits(),
+                               dialog.fields(), path, options, &error)) {
+        context.interaction.showMessage(QStringLiteral("Report"), error,
+                                        Interaction::Icon::Warning);
+        return false;
+    }
+    context.interaction.showMessage(
+        QStringLiteral("Report"),
+        QStringLiteral("The report %1 was written.").arg(QDir::toNativeSeparators(path)),
+        Interaction::Icon::Information);
+    return true;
+}

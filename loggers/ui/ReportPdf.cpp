@@ -1,0 +1,549 @@
+#include "loggers/ui/ReportPdf.h"
+
+#include "loggers/ui/LevelsChart.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <functional>
+
+#ifndef KAVIRO_VERSION
+#define KAVIRO_VERSION "unknown"
+#endif
+
+namespace ReportPdf {
+
+namespace {
+
+using LoggerReport::Verdict;
+
+// Device units: half points, fine enough for text metrics, coarse enough that the levels
+// picture keeps the proportions it has on screen.
+constexpr int kResolution = 144;
+constexpr double kPt = kResolution / 72.0;
+
+const QColor kInk(30, 30, 30);
+const QColor kMuted(95, 95, 95);
+const QColor kRule(170, 165, 130);
+const QColor kHeadFill(232, 229, 205);
+const QColor kStripe(246, 245, 236);
+const QColor kPass(30, 120, 60);
+const QColor kFail(185, 30, 30);
+const QColor kNotJudged(110, 110, 110);
+
+QFont font(double points, bool bold = false)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    // Pixel sizes in device units: every metric is then the same with or without the writer.
+    f.setPixelSize(static_cast<int>(points * kPt + 0.5));
+    f.setBold(bold);
+    // Any letter spacing turns ligatures off, so that "fi" is copied and searched as two letters.
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 0.1);
+    return f;
+}
+
+QColor verdictColour(Verdict verdict)
+{
+    return verdict == Verdict::Pass ? kPass : verdict == Verdict::Fail ? kFail : kNotJudged;
+}
+
+QString marginText(const std::optional<double> &margin)
+{
+    return margin ? QStringLiteral("%1 dB").arg(*margin, 0, 'f', 1) : QStringLiteral("-");
+}
+
+struct Column
+{
+    QString title;
+    double width = 0;
+    Qt::Alignment align = Qt::AlignLeft;
+};
+
+// Lays the report out page by page. The first run only counts the pages (no painter), the
+// second draws them knowing the count for "page n of m"; both take every decision alike.
+class Layout
+{
+public:
+    Layout(QPdfWriter &writer, QPainter *painter, const Options &options, int pageCount)
+        : m_writer(writer)
+        , m_painter(painter)
+        , m_options(options)
+        , m_pageCount(pageCount)
+    {
+        const QRect paint = writer.pageLayout().paintRectPixels(kResolution);
+        m_body = QRectF(0, 0, paint.width(), paint.height() - 24 * kPt);
+        m_y = m_body.top();
+    }
+
+    int pages() const { return m_page; }
+    double width() const { return m_body.width(); }
+    double left() const { return m_body.left(); }
+    double y() const { return m_y; }
+    void skip(double points) { m_y += points * kPt; }
+    bool drawing() const { return m_painter != nullptr; }
+    QPainter &painter() { return *m_painter; }
+
+    void newPage()
+    {
+        finishPage();
+        if (m_painter)
+            m_writer.newPage();
+        ++m_page;
+        m_y = m_body.top();
+    }
+    // Makes room for `height` device units, on a new page when this one has too little.
+    bool ensure(double height)
+    {
+        if (m_y + height <= m_body.bottom() || m_y == m_body.top())
+            return false;
+        newPage();
+        return true;
+    }
+    double remaining() const { return m_body.bottom() - m_y; }
+
+    // Left-aligned text wrapped to the width; returns nothing, moves down.
+    void paragraph(const QString &text, const QFont &f, const QColor &colour = kInk,
+                   double indent = 0)
+    {
+        const QRectF box(m_body.left() + indent, 0, m_body.width() - indent, 1e6);
+        const QRectF needed
+            = QFontMetricsF(f).boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft, text);
+        ensure(needed.height());
+        if (m_painter) {
+            m_painter->setFont(f);
+            m_painter->setPen(colour);
+            m_painter->drawText(QRectF(box.left(), m_y, box.width(), needed.height() + 2),
+                                Qt::TextWordWrap | Qt::AlignLeft, text);
+        }
+        m_y += needed.height();
+    }
+
+    // Label and value pairs in two columns.
+    void keyValues(const QList<std::pair<QString, QString>> &pairs, int columns)
+    {
+        const QFont label = font(8, true);
+        const QFont value = font(8);
+        const double rowHeight = QFontMetricsF(value).height() * 1.35;
+        const double columnWidth = m_body.width() / columns;
+        const double labelWidth = columnWidth * 0.38;
+        for (qsizetype i = 0; i < pairs.size(); i += columns) {
+            ensure(rowHeight);
+            for (int c = 0; c < columns && i + c < pairs.size(); ++c) {
+                if (!m_painter)
+                    continue;
+                const double x = m_body.left() + c * columnWidth;
+                m_painter->setFont(label);
+                m_painter->setPen(kMuted);
+                m_painter->drawText(QRectF(x, m_y, labelWidth, rowHeight),
+                                    Qt::AlignLeft | Qt::AlignVCenter, pairs[i + c].first);
+                m_painter->setFont(value);
+                m_painter->setPen(kInk);
+                const QString text = QFontMetricsF(value).elidedText(
+                    pairs[i + c].second, Qt::ElideRight, columnWidth - labelWidth - 4 * kPt);
+                m_painter->drawText(
+                    QRectF(x + labelWidth, m_y, columnWidth - labelWidth, rowHeight),
+                    Qt::AlignLeft | Qt::AlignVCenter, text);
+            }
+            m_y += rowHeight;
+        }
+    }
+
+    // A table whose head repeats on every page it runs over. `colours` gives a row's text
+    // colour per column (invalid: the ink).
+    void table(const QList<Column> &columns, const QList<QStringList> &rows,
+               const std::function<QColor(qsizetype row, int column)> &colours = {},
+               const std::function<bool(qsizetype row)> &boldRow = {})
+    {
+        const QFont head = font(7, true);
+        const QFont body = font(7);
+        const QFont bodyBold = font(7, true);
+        const double rowHeight = QFontMetricsF(body).height() + 3 * kPt;
+        const double pad = 2.5 * kPt;
+        const auto drawHead = [&] {
+            if (m_painter) {
+                m_painter->fillRect(QRectF(m_body.left(), m_y, m_body.width(), rowHeight),
+                                    kHeadFill);
+                m_painter->setFont(head);
+                m_painter->setPen(kInk);
+                double x = m_body.left();
+                for (const Column &column : columns) {
+                    m_painter->drawText(QRectF(x + pad, m_y, column.width - 2 * pad, rowHeight),
+                                        column.align | Qt::AlignVCenter, column.title);
+                    x += column.width;
+                }
+            }
+            m_y += rowHeight;
+        };
+        ensure(rowHeight * 3);
+        drawHead();
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            if (ensure(rowHeight))
+                drawHead();
+            if (m_painter) {
+                if (r % 2 == 1)
+                    m_painter->fillRect(QRectF(m_body.left(), m_y, m_body.width(), rowHeight),
+                                        kStripe);
+                const QFont &rowFont = boldRow && boldRow(r) ? bodyBold : body;
+                m_painter->setFont(rowFont);
+                double x = m_body.left();
+                for (int c = 0; c < columns.size(); ++c) {
+                    const QColor colour = colours ? colours(r, c) : QColor();
+                    m_painter->setPen(colour.isValid() ? colour : kInk);
+                    const QString text = QFontMetricsF(rowFont).elidedText(
+                        rows[r].value(c), Qt::ElideRight, columns[c].width - 2 * pad);
+                    m_painter->drawText(QRectF(x + pad, m_y, columns[c].width - 2 * pad, rowHeight),
+                                        columns[c].align | Qt::AlignVCenter, text);
+                    x += columns[c].width;
+                }
+            }
+            m_y += rowHeight;
+        }
+        if (m_painter) {
+            m_painter->setPen(QPen(kRule, 0.5 * kPt));
+            m_painter->drawLine(QPointF(m_body.left(), m_y), QPointF(m_body.right(), m_y));
+        }
+    }
+
+    // Widths from the texts; the last column takes what is left.
+    static void fitColumns(QList<Column> &columns, const QList<QStringList> &rows, double total)
+    {
+        const QFontMetricsF head(font(7, true));
+        const QFontMetricsF body(font(7));
+        double used = 0;
+        for (int c = 0; c < columns.size(); ++c) {
+            double widest = head.horizontalAdvance(columns[c].title);
+            for (const QStringList &row : rows)
+                widest = std::max(widest, body.horizontalAdvance(row.value(c)));
+            columns[c].width = widest + 6 * kPt;
+            if (c + 1 < columns.size())
+                used += columns[c].width;
+        }
+        if (!columns.isEmpty())
+            columns.last().width = std::max(30 * kPt, total - used);
+        // Too wide all the same: every column shrinks alike, texts are cut.
+        double sum = 0;
+        for (const Column &column : columns)
+            sum += column.width;
+        if (sum > total) {
+            for (Column &column : columns)
+                column.width *= total / sum;
+        }
+    }
+
+    void heading(const QString &text, double points)
+    {
+        const QFont f = font(points, true);
+        const double height = QFontMetricsF(f).height() * 1.4;
+        ensure(height + 60 * kPt);
+        if (m_painter) {
+            m_painter->setFont(f);
+            m_painter->setPen(kInk);
+            m_painter->drawText(QRectF(m_body.left(), m_y, m_body.width(), height),
+                                Qt::AlignLeft | Qt::AlignVCenter, text);
+            m_painter->setPen(QPen(kRule, 0.75 * kPt));
+            m_painter->drawLine(QPointF(m_body.left(), m_y + height),
+                                QPointF(m_body.right(), m_y + height));
+        }
+        m_y += height + 4 * kPt;
+    }
+
+    void finish() { finishPage(); }
+
+private:
+    void finishPage()
+    {
+        if (!m_painter)
+            return;
+        const QFont f = font(7);
+        const double top = m_body.bottom() + 10 * kPt;
+        const QRectF line(m_body.left(), top, m_body.width(), QFontMetricsF(f).height());
+        m_painter->setPen(QPen(kRule, 0.5 * kPt));
+        m_painter->drawLine(QPointF(m_body.left(), top - 3 * kPt),
+                            QPointF(m_body.right(), top - 3 * kPt));
+        m_painter->setFont(f);
+        m_painter->setPen(kMuted);
+        m_painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter, m_options.creator);
+        m_painter->drawText(line, Qt::AlignRight | Qt::AlignVCenter,
+                            QStringLiteral("page %1 of %2").arg(m_page).arg(m_pageCount));
+    }
+
+    QPdfWriter &m_writer;
+    QPainter *m_painter;
+    const Options &m_options;
+    int m_pageCount;
+    QRectF m_body;
+    double m_y = 0;
+    int m_page = 1;
+};
+
+QString loggerHeading(const LoggerReport::Logger &logger)
+{
+    const QString location = logger.contents.value(LoggerFile::LocationKey).trimmed();
+    const QString number = logger.contents.value(LoggerFile::LoggerNumberKey).trimmed();
+    return location.isEmpty() ? QStringLiteral("Logger %1").arg(number)
+                              : QStringLiteral("Logger %1: %2").arg(number, location);
+}
+
+void titlePage(Layout &layout, const LoggerReport::Report &report)
+{
+    const LoggerReport::TitleFields &fields = report.fields;
+    layout.skip(60);
+    layout.paragraph(fields.title.isEmpty() ? QStringLiteral("Measurement report") : fields.title,
+                     font(22, true));
+    layout.skip(20);
+    QList<std::pair<QString, QString>> pairs;
+    const auto add = [&](const char *label, const QString &value) {
+        if (!value.trimmed().isEmpty())
+            pairs.append({QString::fromLatin1(label), value.trimmed()});
+    };
+    add("Company", fields.company);
+    add("Technician", fields.technician);
+    add("Site", fields.site);
+    add("Date",
+        fields.date.trimmed().isEmpty() ? QDate::currentDate().toString(Qt::ISODate) : fields.date);
+    add("Loggers", QString::number(report.loggers.size()));
+    layout.keyValues(pairs, 1);
+    if (!fields.notes.trimmed().isEmpty()) {
+        layout.skip(14);
+        layout.paragraph(QStringLiteral("Notes"), font(9, true));
+        layout.skip(3);
+        layout.paragraph(fields.notes.trimmed(), font(9));
+    }
+    layout.skip(18);
+    layout.paragraph(QStringLiteral("Limits"), font(9, true));
+    layout.skip(3);
+    QStringList limits = LoggerReport::describeLimits(report.limits);
+    if (limits.isEmpty())
+        limits << QStringLiteral("No limits set: no channel is judged.");
+    for (const QString &line : std::as_const(limits))
+        layout.paragraph(line, font(9), kInk, 8 * kPt);
+    layout.skip(6);
+    layout.paragraph(QStringLiteral("Levels are compared in each logger's units (dBmV = dB\u00B5V "
+                                    "\u2212 60, dBm = dB\u00B5V \u2212 108.75 on 75 \u03A9). A "
+                                    "value beyond the meter's range (\u201C<\u201D, \u201C>\u201D) "
+                                    "is judged by its bound; a field the logger does not measure "
+                                    "leaves its channel not judged."),
+                     font(8), kMuted);
+}
+
+void loggerSection(Layout &layout, const LoggerReport::Logger &logger)
+{
+    layout.newPage();
+    layout.heading(loggerHeading(logger), 14);
+    const LoggerFile::LoggerContents &c = logger.contents;
+    const auto value = [&](LoggerFile::Key key) {
+        return c.value(key).trimmed();
+    };
+    const QString plan = value(LoggerFile::ChannelPlanKey);
+    const QString channels = value(LoggerFile::ChannelNumberKey);
+    layout.keyValues(
+        {{QStringLiteral("Device"), logger.device},
+         {QStringLiteral("Logger number"), value(LoggerFile::LoggerNumberKey)},
+         {QStringLiteral("Location"), value(LoggerFile::LocationKey)},
+         {QStringLiteral("Date and time"),
+          (value(LoggerFile::DateKey) + QLatin1Char(' ') + value(LoggerFile::TimeKey)).trimmed()},
+         {QStringLiteral("Units"), value(LoggerFile::UnitsKey)},
+         {QStringLiteral("Channel plan"),
+          channels.isEmpty() ? plan : QStringLiteral("%1 (%2 channels)").arg(plan, channels)},
+         {QStringLiteral("Audio carrier"),
+          (value(LoggerFile::AudioCarrierKey) + QLatin1Char(' ')
+           + value(LoggerFile::AudioFrequencyKey)
+           + (value(LoggerFile::AudioFrequencyKey).isEmpty() ? QString() : QStringLiteral(" MHz")))
+              .trimmed()},
+         {QStringLiteral("Threshold"), value(LoggerFile::ThresholdKey)}},
+        2);
+    layout.skip(8);
+
+    // The viewer's picture, drawn by its own code into the page.
+    const double chartHeight = std::min(270 * kPt, std::max(180 * kPt, layout.remaining() * 0.45));
+    layout.ensure(chartHeight);
+    if (layout.drawing()) {
+        const QRect area(static_cast<int>(layout.left()), static_cast<int>(layout.y()),
+                         static_cast<int>(layout.width()), static_cast<int>(chartHeight));
+        LevelsChart::paintLevels(layout.painter(), area, font(7.5),
+                                 levelsOf(logger.contents, logger.family()));
+    }
+    layout.skip(chartHeight / kPt + 10);
+
+    // The grid's columns that hold anything, then the verdict and why.
+    const LoggerFile::ViewerFamily &family = logger.family();
+    QList<int> shown;
+    for (int column = 0; column < family.columnCount(); ++column) {
+        const bool used = column == 0
+            || std::any_of(logger.channels.begin(), logger.channels.end(),
+                           [&](const LoggerReport::Channel &ch) {
+                               return !ch.cells.value(column).isEmpty();
+                           });
+        if (used)
+            shown << column;
+    }
+    QList<Column> columns;
+    for (int column : std::as_const(shown))
+        columns.append({family.titles.at(column), 0,
+                        column == 0 ? Qt::AlignLeft : Qt::Alignment(Qt::AlignRight)});
+    columns.append({QStringLiteral("Verdict"), 0, Qt::AlignLeft});
+    columns.append({QStringLiteral("Why"), 0, Qt::AlignLeft});
+    QList<QStringList> rows;
+    for (const LoggerReport::Channel &channel : logger.channels) {
+        QStringList row;
+        for (int column : std::as_const(shown))
+            row << channel.cells.value(column);
+        row << LoggerReport::verdictText(channel.judgement.verdict) << channel.judgement.reason;
+        rows << row;
+    }
+    Layout::fitColumns(columns, rows, layout.width());
+    const int verdictColumn = static_cast<int>(shown.size());
+    layout.table(columns, rows, [&](qsizetype row, int column) {
+        if (column == verdictColumn)
+            return verdictColour(logger.channels[row].judgement.verdict);
+        return column == verdictColumn + 1 ? kMuted : QColor();
+    });
+}
+
+void summary(Layout &layout, const LoggerReport::Report &report)
+{
+    layout.newPage();
+    layout.heading(QStringLiteral("Summary"), 14);
+    QList<Column> columns = {{QStringLiteral("Logger"), 0, Qt::AlignRight},
+                             {QStringLiteral("Location"), 0, Qt::AlignLeft},
+                             {QStringLiteral("Date"), 0, Qt::AlignLeft},
+                             {QStringLiteral("Measured"), 0, Qt::AlignRight},
+                             {QStringLiteral("Passed"), 0, Qt::AlignRight},
+                             {QStringLiteral("Failed"), 0, Qt::AlignRight},
+                             {QStringLiteral("Not judged"), 0, Qt::AlignRight},
+                             {QStringLiteral("Worst margin"), 0, Qt::AlignLeft}};
+    QList<QStringList> rows;
+    int measured = 0, passed = 0, failed = 0, notJudged = 0;
+    std::optional<double> worst;
+    QString worstWhere;
+    for (const LoggerReport::Logger &logger : report.loggers) {
+        const QString where = logger.worstChannel.isEmpty()
+            ? QString()
+            : QStringLiteral(" (%1)").arg(logger.worstChannel);
+        rows << QStringList {logger.contents.value(LoggerFile::LoggerNumberKey).trimmed(),
+                             logger.contents.value(LoggerFile::LocationKey).trimmed(),
+                             logger.contents.value(LoggerFile::DateKey).trimmed(),
+                             QString::number(logger.measured()),
+                             QString::number(logger.passed),
+                             QString::number(logger.failed),
+                             QString::number(logger.notJudged),
+                             marginText(logger.worstMargin) + where};
+        measured += logger.measured();
+        passed += logger.passed;
+        failed += logger.failed;
+        notJudged += logger.notJudged;
+        if (logger.worstMargin && (!worst || *logger.worstMargin < *worst)) {
+            worst = logger.worstMargin;
+            worstWhere = QStringLiteral(" (logger %1, %2)")
+                             .arg(logger.contents.value(LoggerFile::LoggerNumberKey).trimmed(),
+                                  logger.worstChannel);
+        }
+    }
+    rows << QStringList {QStringLiteral("All"),
+                         QString(),
+                         QString(),
+                         QString::number(measured),
+                         QString::number(passed),
+                         QString::number(failed),
+                         QString::number(notJudged),
+                         marginText(worst) + (worst ? worstWhere : QString())};
+    Layout::fitColumns(columns, rows, layout.width());
+    const qsizetype total = rows.size() - 1;
+    layout.table(
+        columns, rows,
+        [&](qsizetype row, int column) {
+            if (row < total && column == 5 && report.loggers[row].failed > 0)
+                return kFail;
+            return QColor();
+        },
+        [&](qsizetype row) { return row == total; });
+}
+
+void render(Layout &layout, const LoggerReport::Report &report)
+{
+    titlePage(layout, report);
+    for (const LoggerReport::Logger &logger : report.loggers)
+        loggerSection(layout, logger);
+    summary(layout, report);
+    layout.finish();
+}
+
+} // namespace
+
+QPageSize::PageSizeId defaultPageSize()
+{
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (!printer.isNull()) {
+        const QPageSize::PageSizeId id = printer.defaultPageSize().id();
+        if (id == QPageSize::A4 || id == QPageSize::Letter)
+            return id;
+    }
+    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                              : QPageSize::A4;
+}
+
+QString programLine()
+{
+    return QStringLiteral("kaviro-remote " KAVIRO_VERSION);
+}
+
+bool writeReport(const LoggerReport::Report &report, const QString &path, const Options &options,
+                 QString *error)
+{
+    const auto failed = [&] {
+        if (error)
+            *error = QStringLiteral("The report %1 could not be written")
+                         .arg(QDir::toNativeSeparators(path));
+        return false;
+    };
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failed();
+    QPdfWriter writer(&file);
+    writer.setResolution(kResolution);
+    writer.setPageLayout(QPageLayout(QPageSize(options.pageSize), QPageLayout::Portrait,
+                                     QMarginsF(18, 18, 18, 14), QPageLayout::Millimeter));
+    const QString title = report.fields.title.trimmed().isEmpty()
+        ? QStringLiteral("Measurement report")
+        : report.fields.title.trimmed();
+    writer.setTitle(title);
+    writer.setCreator(options.creator);
+
+    // First the pages are counted, then drawn.
+    int pages = 0;
+    {
+        Layout counting(writer, nullptr, options, 0);
+        render(counting, report);
+        pages = counting.pages();
+    }
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return failed();
+    Layout layout(writer, &painter, options, pages);
+    render(layout, report);
+    if (!painter.end() || !file.commit())
+        return failed();
+    return true;
+}
+
+bool makeReport(const QStringList &logPaths, int modelCode, const LoggerReport::Limits &limits,
+                const LoggerReport::TitleFields &fields, const QString &pdfPath,
+                const Options &options, QString *error)
+{
+    LoggerReport::Report report;
+    if (!LoggerReport::buildReport(logPaths, modelCode, limits, report, error))
+        return false;
+    report.fields = fields;
+    return writeReport(report, pdfPath, options, error);
+}
+
+} // namespace ReportPdf

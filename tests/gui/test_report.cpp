@@ -1,0 +1,229 @@
+// The measurement report from end to end: the demo meter's three loggers received with
+// kaviro-cli, given locations as the viewer saves them, turned into one PDF by
+// "loggers report", and read back with poppler's pdftotext and pdfinfo.
+
+#include "loggers/LoggerFile.h"
+#include "loggers/ui/ReportDialog.h"
+#include "tests/support/Files.h"
+#include "tests/support/Programs.h"
+#include "tests/support/SimHarness.h"
+#include "tests/support/TestRig.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ReportTest : public ::testing::Test
+{
+protected:
+    QString path(const QString &name) const { return QDir(rig.base()).filePath(name); }
+
+    std::pair<int, QString> cli(const QStringList &args)
+    {
+        QProcess process;
+        process.setWorkingDirectory(rig.base());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // The per-user limits file lands in the test's folder.
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
+        process.setProcessEnvironment(environment);
+        process.start(cliProgram(), QStringList {QStringLiteral("--base-dir"), rig.base()} + args);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
+    }
+
+    static QString run(const QString &program, const QStringList &args)
+    {
+        QProcess process;
+        process.start(program, args);
+        EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    TestRig rig;
+};
+
+// The last line that begins with the text: a table row comes after the picture's labels.
+QString line(const QString &page, const QString &startsWith)
+{
+    QString found;
+    for (const QString &l : page.split(QLatin1Char('\n'))) {
+        if (l.trimmed().startsWith(startsWith))
+            found = l.simplified();
+    }
+    return found;
+}
+
+TEST_F(ReportTest, DemoMetersLoggersMakeOneReport)
+{
+    auto meter = startMeter(rig, 1);
+    ASSERT_TRUE(meter);
+    auto [code, out] = cli({QStringLiteral("loggers"), QStringLiteral("all"),
+                            QStringLiteral("--port"), QStringLiteral("1")});
+    ASSERT_EQ(code, 0) << out.toStdString();
+    meter.reset();
+    const QString temp = path(QStringLiteral("temp"));
+    const QStringList locations
+        = {QStringLiteral("Flat 1A, living room"), QStringLiteral("Flat 2B, bedroom"),
+           QStringLiteral("Roof amplifier")};
+    const QStringList logs
+        = {temp + QStringLiteral("/temp00.log"), temp + QStringLiteral("/temp02.log"),
+           temp + QStringLiteral("/temp03.log")};
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(LoggerFile::CopyWithLocation(logs[i], logs[i], locations[i]));
+
+    // Given out of slot order, reported in it.
+    const QString pdf = path(QStringLiteral("report.pdf"));
+    std::tie(code, out) = cli(
+        {QStringLiteral("loggers"), QStringLiteral("report"), logs[2], logs[0], logs[1],
+         QStringLiteral("--pdf"), pdf, QStringLiteral("--title"), QStringLiteral("Outlet survey"),
+         QStringLiteral("--company"), QStringLiteral("Acme Cable"), QStringLiteral("--technician"),
+         QStringLiteral("J. Doe"), QStringLiteral("--site"), QStringLiteral("Block B")});
+    ASSERT_EQ(code, 0) << out.toStdString();
+    EXPECT_EQ(out.trimmed(), QDir::toNativeSeparators(pdf));
+    // The defaults were written on first use, where the user edits them.
+    EXPECT_TRUE(readAll(path(QStringLiteral("config/kaviro-remote/report-limits.ini")))
+                    .contains("[Analogue]\r\nLevelMin=60\r\n"));
+
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+5\\n"))))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Outlet survey\\n"))));
+    EXPECT_TRUE(
+        info.contains(QRegularExpression(QStringLiteral("Creator:\\s+kaviro-remote \\d+\\.\\d+"))));
+
+    const QStringList pages
+        = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+              .split(QLatin1Char('\f'));
+    ASSERT_GE(pages.size(), 5);
+    EXPECT_TRUE(pages[0].contains(QLatin1String("Outlet survey")));
+    EXPECT_TRUE(pages[0].contains(QLatin1String("Acme Cable")));
+    EXPECT_TRUE(pages[0].contains(QLatin1String("J. Doe")));
+    EXPECT_TRUE(pages[0].contains(QLatin1String("Block B")));
+    for (int p = 0; p < 5; ++p)
+        EXPECT_TRUE(pages[p].contains(QStringLiteral("page %1 of 5").arg(p + 1))) << p;
+
+    // One page per logger in slot order: its location, and each channel's verdict in its row.
+    struct Row
+    {
+        const char *channel;
+        const char *verdict;
+    };
+    const QList<QList<Row>> expected = {
+        // dBuV: the analogue S10 at 34 is under 60.
+        {{"CH21", "Pass"}, {"E5", "Pass"}, {"S10", "Fail"}},
+        // dBmV: MER "UL" is under 28; ">60" dBmV is over 120 dBuV, far over 74.
+        {{"C25", "Pass"}, {"C40", "Fail"}, {"C60", "Fail"}},
+        // Levels only: "<65" decides nothing against 45..74 and no MER is carried; "<50" is
+        // under 60 whatever it was; S10 was not measured.
+        {{"CH21", "Not judged"}, {"E5", "Fail"}, {"S10", "Not judged"}},
+    };
+    const QStringList numbers = {QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("3")};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const QString &page = pages[i + 1];
+        EXPECT_TRUE(page.contains(QStringLiteral("Logger %1: %2").arg(numbers[i], locations[i])));
+        for (const Row &row : expected[i]) {
+            const QString text = line(page, QLatin1String(row.channel));
+            const QString verdict = QLatin1String(row.verdict);
+            EXPECT_TRUE(text.contains(QLatin1Char(' ') + verdict)) << text.toStdString();
+            for (const char *other : {"Pass", "Fail", "Not judged"}) {
+                if (verdict != QLatin1String(other)) {
+                    EXPECT_FALSE(text.contains(QLatin1String(other))) << text.toStdString();
+                }
+            }
+        }
+    }
+
+    // Summary: measured, passed, failed, not judged per logger, then all together.
+    const QString &summary = pages[4];
+    EXPECT_TRUE(line(summary, QStringLiteral("0 Flat 1A")).contains(QLatin1String(" 3 2 1 0 ")));
+    EXPECT_TRUE(line(summary, QStringLiteral("2 Flat 2B")).contains(QLatin1String(" 3 1 2 0 ")));
+    EXPECT_TRUE(
+        line(summary, QStringLiteral("3 Roof amplifier")).contains(QLatin1String(" 2 0 1 1 ")));
+    EXPECT_TRUE(line(summary, QStringLiteral("All")).startsWith(QLatin1String("All 8 3 4 1 ")));
+
+    // A file that cannot be read is named, and the report already there stays as it was.
+    const QByteArray before = readAll(pdf);
+    const QString missing = temp + QStringLiteral("/temp09.log");
+    std::tie(code, out) = cli({QStringLiteral("loggers"), QStringLiteral("report"), logs[0],
+                               missing, QStringLiteral("--pdf"), pdf});
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(out.contains(QDir::toNativeSeparators(missing))) << out.toStdString();
+    EXPECT_EQ(readAll(pdf), before);
+    const QStringList left = QDir(rig.base()).entryList(QDir::Files);
+    EXPECT_EQ(left, QStringList {QStringLiteral("report.pdf")}) << "nothing half-written";
+    // A place the report cannot go is named too.
+    const QString nowhere = path(QStringLiteral("no-such-folder/report.pdf"));
+    std::tie(code, out) = cli({QStringLiteral("loggers"), QStringLiteral("report"), logs[0],
+                               QStringLiteral("--pdf"), nowhere});
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(
+        out.contains(QDir::toNativeSeparators(nowhere) + QStringLiteral(" could not be written")))
+        << out.toStdString();
+
+    // A limits file named on the command line is used as it is, and must exist.
+    writeAll(path(QStringLiteral("strict.ini")), "[Digital]\r\nMERMin=40\r\n");
+    const QString strict = path(QStringLiteral("strict.pdf"));
+    std::tie(code, out) = cli({QStringLiteral("loggers"), QStringLiteral("report"), logs[0],
+                               QStringLiteral("--pdf"), strict, QStringLiteral("--limits"),
+                               path(QStringLiteral("strict.ini"))});
+    ASSERT_EQ(code, 0) << out.toStdString();
+    const QString strictText = run(QStringLiteral("pdftotext"),
+                                   {QStringLiteral("-layout"), strict, QStringLiteral("-")});
+    EXPECT_TRUE(line(strictText, QStringLiteral("CH21")).contains(QLatin1String(" Fail")));
+    EXPECT_TRUE(line(strictText, QStringLiteral("E5")).contains(QLatin1String(" Not judged")));
+    std::tie(code, out) = cli({QStringLiteral("loggers"), QStringLiteral("report"), logs[0],
+                               QStringLiteral("--pdf"), strict, QStringLiteral("--limits"),
+                               path(QStringLiteral("none.ini"))});
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(out.contains(QLatin1String("none.ini"))) << out.toStdString();
+}
+
+// The dialog: the limits as the file has them now, the editor opened on that file, a broken
+// file keeping the dialog open with its reason, the fields remembered only when accepted.
+TEST_F(ReportTest, DialogShowsAndEditsTheLimits)
+{
+    const QString limits = path(QStringLiteral("cfg/report-limits.ini"));
+    const QString fields = path(QStringLiteral("cfg/report.ini"));
+    ReportDialog dialog(rig.interaction, 2, nullptr, limits, fields);
+    EXPECT_TRUE(dialog.Marked->isChecked());
+    EXPECT_TRUE(dialog.LimitsText->text().contains(QLatin1String("Analogue level 60 to 77")));
+    QStringList opened;
+    dialog.setOpener([&](const QString &file) {
+        opened << file;
+        // The user's edit, saved in the editor.
+        writeAll(file, "[Digital]\r\nMERMin=31\r\n");
+        return true;
+    });
+    dialog.EditLimits->click();
+    EXPECT_EQ(opened, QStringList {limits});
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.limits().digital.merMin, 31);
+    EXPECT_FALSE(dialog.limits().analogue.levelMin);
+    EXPECT_EQ(dialog.LimitsText->text(), QStringLiteral("Digital MER at least 31 dB"));
+
+    ReportDialog second(rig.interaction, 0, nullptr, limits, fields);
+    EXPECT_TRUE(second.Files->isChecked()) << "nothing marked: files";
+    EXPECT_FALSE(second.Marked->isEnabled());
+    second.setFileChooser([&] { return QStringList {path(QStringLiteral("a.log"))}; });
+    second.ChooseFiles->click();
+    EXPECT_EQ(second.files(), QStringList {path(QStringLiteral("a.log"))});
+    writeAll(limits, "[Digital]\r\nMERMin=high\r\n");
+    second.Title->setText(QStringLiteral("Not kept"));
+    second.accept();
+    EXPECT_NE(second.result(), QDialog::Accepted);
+    EXPECT_TRUE(rig.interaction.messageTexts().last().contains(QLatin1String("Digital/MERMin")));
+    EXPECT_TRUE(LoggerReport::loadFields(fields).title.isEmpty());
+}
+
+} // namespace
