@@ -30,7 +30,7 @@ QStringList listFiles(const QString &folder, int modelCode);
 // models' "k1lt" and "k6lt" files.
 QString versionEntry(int modelCode, const QString &fileName);
 
-// Identification results (link/Dades.h) as the upgrade reads them.
+// Identification results (link/Models.h) as the upgrade reads them.
 bool isBootState(int identifyResult);
 // The extension of the firmware the identified instrument takes; empty when it is in no state
 // an upgrade can start from.

@@ -1,5 +1,4 @@
 #include "app/cli/Cli.h"
-#include "firmware/FirmwareUpgrade.h"
 #include "link/Dades.h"
 #include "link/Models.h"
 #include "plans/ChannelPlanGroup.h"
@@ -107,7 +106,7 @@ bool chooseModel(Cli &cli, int model)
         Dades dades(cli.port, cli.settings);
         const int identified = dades.Identify();
         model = Models::modelOfIdentifyResult(identified);
-        known = !Firmware::isBootState(identified);
+        known = !Models::isBootState(identified);
     }
     if (model != 0)
         cli.settings.ModelCode = model;

@@ -61,7 +61,7 @@ int checkMeter(Cli &cli)
 {
     Dades dades(cli.port, cli.settings);
     const int result = dades.Identify();
-    if (result < 94 || result > 111)
+    if (Models::decodeIdentifyResult(result).state == Models::MeterState::Other)
         return result;
     if (!Models::isVersionState(result))
         return -92;
