@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <initializer_list>
 
@@ -41,14 +40,6 @@ bool lacksMainProgram(const Models::IdentifiedMeter &meter)
 {
     return (meter.state == Models::MeterState::Loader || meter.state == Models::MeterState::Boot)
         && !Models::isLt(meter.model);
-}
-
-// Whether writing `path` would overwrite the library plan: the working and the library folder
-// may be set to one.
-bool isLibraryPlan(const QString &path, const QString &libraryPlan)
-{
-    return QFileInfo::exists(libraryPlan)
-        && QFileInfo(path).canonicalFilePath() == QFileInfo(libraryPlan).canonicalFilePath();
 }
 
 // Two of the meter's plans may carry one name; the later one must not replace the earlier's
@@ -248,8 +239,8 @@ int GroupTransfer::receivePlans()
             path = m_group.workingCopyPath(fileName);
             m_view.showStatus(kReceiving + QLatin1Char(' ') + fileName);
             // The name comes from the meter: it may land among the working copies only, never
-            // on a library plan.
-            if (isLibraryPlan(path, m_group.libraryPath(fileName)))
+            // in the library (the working folder may be set to it).
+            if (isLibraryPath(path, m_settings))
                 result = kNotSaved;
         }
         pumpIfSet(m_pump);
