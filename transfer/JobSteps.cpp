@@ -1,6 +1,8 @@
 #include "transfer/JobSteps.h"
 
 #include "base/RunSettings.h"
+#include "link/Answer.h"
+#include "link/Commands.h"
 #include "link/Dades.h"
 #include "link/PortSerie.h"
 #include "link/TextFile.h"
@@ -161,4 +163,28 @@ int loaderStage(JobContext &context, LoaderUse use)
         WaitSeconds(context, use == LoaderUse::Upgrade ? 5 : 4);
     }
     return result;
+}
+
+int LeaveMainProgram(JobContext &context, const Commands::StateMark &mark)
+{
+    PortSerie &port = context.port();
+    int r = port.TransactRetry(Commands::kUnlock, nullptr, 2);
+    if (r >= 0)
+        r = port.Transact(mark.set);
+    if (r >= 0)
+        r = port.Transact(Commands::kToBoot);
+    if (r >= 0)
+        WaitSeconds(context, 2);
+    return r;
+}
+
+int CheckStateMark(JobContext &context, const Commands::StateMark &mark, int notSet)
+{
+    QByteArray answer;
+    if (QueryWithRetry(context, mark.read, &answer) != 0)
+        return kCommandFailed;
+    if (Answer(answer).hexPair(Commands::kMarkPosition) == mark.value)
+        return 0;
+    context.port().Transact(Commands::kToBoot);
+    return notSet;
 }
