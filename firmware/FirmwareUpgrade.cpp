@@ -155,7 +155,7 @@ int checkFile(const QString &path, bool deleteChannels)
     constexpr int kLinearAddress = 4;
     int lastType = -1;
     // Counted as the streamer sends them: with the channel plans kept, from the 0x9000 segment on.
-    bool sending = deleteChannels;
+    StreamedLines sent(deleteChannels);
     uint32_t base = 0;
     int programRecords = 0;
     QByteArray line;
@@ -168,8 +168,7 @@ int checkFile(const QString &path, bool deleteChannels)
         if (type < 0 || lastType == kEndOfFile)
             return -153;
         lastType = type;
-        sending = sending || line == kProgramSegmentRecord;
-        if (!sending)
+        if (!sent.sends(line))
             continue;
         // The record's bytes: length, address (1..2), type, data (4..).
         if (type == kSegmentAddress)
@@ -182,6 +181,17 @@ int checkFile(const QString &path, bool deleteChannels)
     // The program sectors are erased whatever is sent: a file that writes none of them would
     // leave the instrument without a program.
     return lastType == kEndOfFile && programRecords > 0 ? 0 : -153;
+}
+
+int linesSent(const QString &path, bool deleteChannels)
+{
+    TextReader file(path);
+    StreamedLines sent(deleteChannels);
+    int lines = 0;
+    QByteArray line;
+    while (readStreamLine(file, line) == StreamLine::Line)
+        lines += sent.sends(line) ? 1 : 0;
+    return lines;
 }
 
 } // namespace Firmware

@@ -45,6 +45,8 @@ int jobFor(int identifyResult);
 // cannot be read; -153 otherwise. Checked before anything is sent: a file refused halfway, or
 // one that writes no program, would leave the instrument without its program.
 int checkFile(const QString &path, bool deleteChannels);
+// How many lines of the file the streamer sends, up to a line it stops at.
+int linesSent(const QString &path, bool deleteChannels);
 
 } // namespace Firmware
 

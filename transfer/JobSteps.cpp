@@ -75,15 +75,14 @@ int StreamFile(JobContext &context, const QString &path, int mode)
 
     // With the channel plans kept, the firmware goes out from its 0x9000 segment on. The user's
     // choice is only read: a second upgrade must not erase the plans because this one ran.
-    bool sending = mode != FirmwareStream || context.deleteChannelsPlan();
+    StreamedLines sent(mode != FirmwareStream || context.deleteChannelsPlan());
     QByteArray line;
     while (state.status == 0) {
         if (readStreamLine(file, line) != StreamLine::Line)
             break;
         const QByteArray command = prefix + line;
 
-        sending = sending || line == kProgramSegmentRecord;
-        if (sending && context.port().Transact(command) < 0) {
+        if (sent.sends(line) && context.port().Transact(command) < 0) {
             state.status = kCommandFailed;
             break;
         }

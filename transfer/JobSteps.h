@@ -33,6 +33,24 @@ enum StreamMode {
 // before it, which are the channel-plan sector's, are not sent.
 inline constexpr char kProgramSegmentRecord[] = ":0200000290006C";
 
+// Which lines of a file the streamer sends, asked line by line in file order: every line, but
+// of a firmware file with "Delete Channels Plan" clear only those from kProgramSegmentRecord on.
+class StreamedLines
+{
+public:
+    explicit StreamedLines(bool everyLine)
+        : m_sending(everyLine)
+    { }
+    bool sends(const QByteArray &line)
+    {
+        m_sending = m_sending || line == kProgramSegmentRecord;
+        return m_sending;
+    }
+
+private:
+    bool m_sending;
+};
+
 // Reads the next line of a streamed file as the streamer sends it: without its last character
 // (the line feed, unless the file ends without one). A line whose line feed is not within its
 // first 80 characters is no record the instrument takes: the streamer stops there.
