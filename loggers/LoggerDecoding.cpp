@@ -337,6 +337,29 @@ int leadingInteger(const QByteArray &value)
     return int(negative ? -number : number);
 }
 
+QByteArrayList lineFields(const QByteArray &line, int maxFields)
+{
+    QByteArrayList fields;
+    qsizetype start = 0;
+    while (start < line.size() && fields.size() < maxFields) {
+        qsizetype end = start;
+        while (end < line.size() && line.at(end) != ',' && line.at(end) != '\n')
+            ++end;
+        // Adjacent separators count as one: an empty piece is no field, a blank one is.
+        if (end > start) {
+            qsizetype begin = start;
+            qsizetype last = end;
+            while (begin < last && (line.at(begin) == ' ' || line.at(begin) == '\t'))
+                ++begin;
+            while (last > begin && (line.at(last - 1) == ' ' || line.at(last - 1) == '\t'))
+                --last;
+            fields.append(line.mid(begin, qMin<qsizetype>(last - begin, kMaxFieldLength)));
+        }
+        start = end + 1;
+    }
+    return fields;
+}
+
 } // namespace LoggerDecoding
 
 int Dades::LoggerHeaderField(const QByteArray &answer, int kind, QString &out, int unitsIndex)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 
@@ -127,5 +128,12 @@ inline bool isKeyLine(const QByteArray &line, const char *key)
     return line.startsWith(key);
 }
 int leadingInteger(const QByteArray &value);
+
+// A field of a measurement line is cut to this many characters.
+inline constexpr int kMaxFieldLength = 19;
+// The fields of a measurement line as the viewers and the printout read them, its running number
+// first: split at commas and line feeds, adjacent separators counting as one, each trimmed of
+// blanks and tabs and then cut to kMaxFieldLength; at most `maxFields` of them.
+QByteArrayList lineFields(const QByteArray &line, int maxFields);
 
 } // namespace LoggerDecoding

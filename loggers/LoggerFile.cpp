@@ -195,19 +195,11 @@ int ReadLoggerText(const QByteArray &text, const ViewerFamily &family, int model
 QStringList FillLoggerRow(const QByteArray &line, const ViewerFamily &family, int loggerType)
 {
     QStringList row(family.columnCount());
-    int field = 0;
-    for (const QByteArray &token : line.split(',')) {
-        for (const QByteArray &part : token.split('\n')) {
-            // Adjacent separators count as one: an empty piece is no field.
-            if (part.isEmpty())
-                continue;
-            if (field >= family.maxFields)
-                return row;
-            const int column = family.columnOf(field, loggerType);
-            if (column >= 0 && column < row.size())
-                row[column] = trimmedField(QString::fromLatin1(part)).left(kMaxFieldLength);
-            ++field;
-        }
+    const QByteArrayList fields = LoggerDecoding::lineFields(line, family.maxFields);
+    for (int field = 0; field < fields.size(); ++field) {
+        const int column = family.columnOf(field, loggerType);
+        if (column >= 0 && column < row.size())
+            row[column] = QString::fromLatin1(fields.at(field));
     }
     return row;
 }

@@ -22,7 +22,6 @@ constexpr int kLogBuffer = 300;
 // Unmatched header lines tolerated before the scan gives up on finding the column line.
 constexpr int kUnmatchedLines = 201;
 constexpr int kMaxValues = 13;
-constexpr int kValueSize = 19;
 constexpr int kLocationSize = 99;
 constexpr int kShortSize = 19;
 constexpr int kCellWidth = 10;
@@ -128,23 +127,6 @@ QByteArray trimmedValue(QByteArray value)
     while (end > begin && isBlank(value.at(end - 1)))
         --end;
     return value.mid(begin, end - begin);
-}
-
-// The values of a measurement line after its running number: split at commas and line ends,
-// runs of separators counting as one, at most 13 values of at most 19 characters each.
-QList<QByteArray> measurementValues(const QByteArray &line, qsizetype firstComma)
-{
-    QList<QByteArray> values;
-    qsizetype start = firstComma + 1;
-    while (start <= line.size() && values.size() < kMaxValues) {
-        qsizetype end = start;
-        while (end < line.size() && line.at(end) != ',' && line.at(end) != '\n')
-            ++end;
-        if (end > start)
-            values.append(line.mid(start, qMin<qsizetype>(end - start, kValueSize)));
-        start = end + 1;
-    }
-    return values;
 }
 
 } // namespace
@@ -271,11 +253,12 @@ int FormatLoggerPrintout(const QString &logPath, const QString &printPath, int m
     QByteArray line;
     while (in.readPiece(kLogBuffer, line)) {
         // A line without values (a blank line, a stray key) makes no row.
-        const qsizetype comma = line.indexOf(',');
-        if (comma < 0)
+        if (!line.contains(','))
             continue;
+        // The values follow the running number, fields read as the viewer reads them.
         WriteTableLine(Separator, h.loggerType, out);
-        WriteTableLine(DataLine, h.loggerType, out, measurementValues(line, comma));
+        WriteTableLine(DataLine, h.loggerType, out,
+                       LoggerDecoding::lineFields(line, kMaxValues + 1).mid(1));
     }
     WriteTableLine(BottomBorder, h.loggerType, out);
 
