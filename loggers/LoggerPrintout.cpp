@@ -14,6 +14,7 @@ namespace LoggerPrintout {
 using LoggerDecoding::isKeyLine;
 using LoggerDecoding::keyValue;
 using LoggerDecoding::leadingInteger;
+namespace LogKeys = LoggerDecoding::LogKeys;
 
 namespace {
 
@@ -191,28 +192,28 @@ Header scanHeader(TextReader &in)
     QByteArray line;
     while (in.readPiece(kLogBuffer, line)) {
         // Only the first key the line begins with counts, in this order.
-        if (isKeyLine(line, "LOGGER NUMBER")) {
+        if (isKeyLine(line, LogKeys::kLoggerNumber)) {
             header.loggerNumberText = keyValue(line);
             header.loggerNumber = leadingInteger(header.loggerNumberText);
-        } else if (isKeyLine(line, "LOCATION")) {
+        } else if (isKeyLine(line, LogKeys::kLocation)) {
             header.location = keyValue(line).left(kLocationSize);
-        } else if (isKeyLine(line, "TIME")) {
+        } else if (isKeyLine(line, LogKeys::kTime)) {
             header.time = keyValue(line).left(kShortSize);
-        } else if (isKeyLine(line, "DATE")) {
+        } else if (isKeyLine(line, LogKeys::kDate)) {
             header.date = keyValue(line).left(kShortSize);
-        } else if (isKeyLine(line, "AUDIO CARRIER SIGNAL")) {
-        } else if (isKeyLine(line, "UNITS")) {
+        } else if (isKeyLine(line, LogKeys::kAudioCarrier)) {
+        } else if (isKeyLine(line, LogKeys::kUnits)) {
             header.units = keyValue(line).left(kShortSize);
-        } else if (isKeyLine(line, "THRESHOLD LEVEL")) {
+        } else if (isKeyLine(line, LogKeys::kThreshold)) {
             header.threshold = keyValue(line).left(kShortSize);
-        } else if (isKeyLine(line, "CHANNEL PLAN")) {
+        } else if (isKeyLine(line, LogKeys::kChannelPlan)) {
             header.channelPlan = keyValue(line).left(kShortSize);
-        } else if (isKeyLine(line, "CHANNEL NUMBER")) {
+        } else if (isKeyLine(line, LogKeys::kChannelNumber)) {
             header.channelNumber = leadingInteger(keyValue(line));
-        } else if (isKeyLine(line, "OPTION THRESHOLD")) {
-        } else if (isKeyLine(line, "NUMBER,CHANNEL,FREQUENCY")) {
+        } else if (isKeyLine(line, LogKeys::kOptionThreshold)) {
+        } else if (isKeyLine(line, LogKeys::kColumnLine)) {
             break;
-        } else if (isKeyLine(line, "LOGGER TYPE")) {
+        } else if (isKeyLine(line, LogKeys::kLoggerType)) {
             header.loggerType = leadingInteger(keyValue(line));
         } else if (unmatched++ == kUnmatchedLines) {
             break;
