@@ -23,8 +23,7 @@ struct StateMark
 inline constexpr int kMarkPosition = 3;
 
 // Set while a channel-plan group is sent; cleared by its own command once the new plans run.
-inline constexpr StateMark kChannelPlanMark
-    = {"*Y3O499332057538356086146", "*?I2A80068001", 'C'};
+inline constexpr StateMark kChannelPlanMark = {"*Y3O499332057538356086146", "*?I2A80068001", 'C'};
 inline constexpr char kClearChannelPlanMark[] = "*M3U438336454259706555548";
 // Set while firmware is sent.
 inline constexpr StateMark kUpgradeMark = {"*M9J495041686172226874926", "*?I2A80070001", 'P'};
