@@ -3,6 +3,7 @@
 #include "base/AppContext.h"
 #include "base/Messages.h"
 #include "link/Dades.h"
+#include "link/Models.h"
 #include "link/TextFile.h"
 #include "transfer/JobSteps.h"
 
@@ -32,29 +33,6 @@ const ModelFiles *filesOf(int modelCode)
     for (const ModelFiles &files : kModelFiles) {
         if (files.code == modelCode)
             return &files;
-    }
-    return nullptr;
-}
-
-// What each identification result may take: the firmware and the job that sends it.
-struct UpgradeStart
-{
-    int identifyResult;
-    const char *extension;
-    int job;
-};
-
-constexpr UpgradeStart kStarts[] = {
-    {95, "k6l", 61},   {96, "k6l", 62},   {98, "k1l", 71},   {99, "k1l", 72},
-    {101, "k6v", 61},  {102, "k6v", 62},  {104, "k1v", 71},  {105, "k1v", 72},
-    {107, "k1lt", 71}, {108, "k1lt", 72}, {110, "k6lt", 61}, {111, "k6lt", 62},
-};
-
-const UpgradeStart *startOf(int identifyResult)
-{
-    for (const UpgradeStart &start : kStarts) {
-        if (start.identifyResult == identifyResult)
-            return &start;
     }
     return nullptr;
 }
@@ -146,28 +124,24 @@ QString versionEntry(int modelCode, const QString &fileName)
 
 bool isBootState(int identifyResult)
 {
-    switch (identifyResult) {
-    case 94:
-    case 97:
-    case 100:
-    case 103:
-    case 106:
-    case 109:
-        return true;
-    }
-    return false;
+    return Models::isBootState(identifyResult);
 }
 
 QString expectedExtension(int identifyResult)
 {
-    const UpgradeStart *start = startOf(identifyResult);
-    return start ? QLatin1String(start->extension) : QString();
+    const ModelFiles *files = filesOf(Models::modelOfIdentifyResult(identifyResult));
+    return files ? QLatin1String(files->extension) : QString();
 }
 
 int jobFor(int identifyResult)
 {
-    const UpgradeStart *start = startOf(identifyResult);
-    return start ? start->job : 0;
+    const int model = Models::modelOfIdentifyResult(identifyResult);
+    if (model == 0)
+        return 0;
+    // The smaller family's jobs are 61 and 62, the larger's 71 and 72: the last digit is the
+    // state the upgrade starts from.
+    const int family = Models::isSmallerFamily(model) ? 60 : 70;
+    return family + (Models::isVersionState(identifyResult) ? 2 : 1);
 }
 
 int checkFile(const QString &path, bool deleteChannels)
@@ -181,7 +155,7 @@ int checkFile(const QString &path, bool deleteChannels)
     constexpr int kLinearAddress = 4;
     int lastType = -1;
     // Counted as the streamer sends them: with the channel plans kept, from the 0x9000 segment on.
-    bool sending = deleteChannels;
+    StreamedLines sent(deleteChannels);
     uint32_t base = 0;
     int programRecords = 0;
     QByteArray line;
@@ -194,8 +168,7 @@ int checkFile(const QString &path, bool deleteChannels)
         if (type < 0 || lastType == kEndOfFile)
             return -153;
         lastType = type;
-        sending = sending || line == kProgramSegmentRecord;
-        if (!sending)
+        if (!sent.sends(line))
             continue;
         // The record's bytes: length, address (1..2), type, data (4..).
         if (type == kSegmentAddress)
@@ -208,6 +181,17 @@ int checkFile(const QString &path, bool deleteChannels)
     // The program sectors are erased whatever is sent: a file that writes none of them would
     // leave the instrument without a program.
     return lastType == kEndOfFile && programRecords > 0 ? 0 : -153;
+}
+
+int linesSent(const QString &path, bool deleteChannels)
+{
+    TextReader file(path);
+    StreamedLines sent(deleteChannels);
+    int lines = 0;
+    QByteArray line;
+    while (readStreamLine(file, line) == StreamLine::Line)
+        lines += sent.sends(line) ? 1 : 0;
+    return lines;
 }
 
 } // namespace Firmware

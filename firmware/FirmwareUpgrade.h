@@ -30,7 +30,7 @@ QStringList listFiles(const QString &folder, int modelCode);
 // models' "k1lt" and "k6lt" files.
 QString versionEntry(int modelCode, const QString &fileName);
 
-// Identification results (link/Dades.h) as the upgrade reads them.
+// Identification results (link/Models.h) as the upgrade reads them.
 bool isBootState(int identifyResult);
 // The extension of the firmware the identified instrument takes; empty when it is in no state
 // an upgrade can start from.
@@ -45,6 +45,8 @@ int jobFor(int identifyResult);
 // cannot be read; -153 otherwise. Checked before anything is sent: a file refused halfway, or
 // one that writes no program, would leave the instrument without its program.
 int checkFile(const QString &path, bool deleteChannels);
+// How many lines of the file the streamer sends, up to a line it stops at.
+int linesSent(const QString &path, bool deleteChannels);
 
 } // namespace Firmware
 

@@ -1,7 +1,7 @@
 #include "firmware/UpgradeJobs.h"
 
 #include "firmware/FirmwareUpgrade.h"
-#include "link/Answer.h"
+#include "link/Commands.h"
 #include "link/PortSerie.h"
 #include "transfer/JobContext.h"
 #include "transfer/JobSteps.h"
@@ -14,13 +14,6 @@ constexpr int kCommandFailed = -96;
 constexpr int kStateNotSaved = -94;
 constexpr int kLoaderNotFound = -13;
 constexpr int kNotFreePort = -87;
-
-const QByteArray kUnlock = "*5806&";
-const QByteArray kSetUpgradeMark = "*M9J495041686172226874926";
-const QByteArray kReadUpgradeMark = "*?I2A80070001";
-// Each writes eight "0" characters to one of the state marks.
-const QByteArray kClearMarks[]
-    = {"*I2A800603030303030303030", "*M3U438336454259706555548", "*I2A800703030303030303030"};
 
 enum class Start { Boot = 0, Loader = 1, MainProgram = 2 };
 
@@ -54,15 +47,8 @@ int upgradeJob(JobContext &context)
 
     // Unlock, set the upgrade mark and drop to boot state, so that an interrupted upgrade is
     // known as one when the instrument is found in its loader later.
-    if (start == Start::MainProgram) {
-        r = port.TransactRetry(kUnlock, nullptr, 2);
-        if (r >= 0)
-            r = port.Transact(kSetUpgradeMark);
-        if (r >= 0)
-            r = port.Transact("*BO");
-        if (r >= 0)
-            WaitSeconds(context, 2);
-    }
+    if (start == Start::MainProgram)
+        r = LeaveMainProgram(context, Commands::kUpgradeMark);
     if (r >= 0 && start != Start::Loader)
         r = loaderStage(context, LoaderUse::Upgrade);
 
@@ -75,16 +61,8 @@ int upgradeJob(JobContext &context)
     }
 
     // A loader found running must have been left by an upgrade: the mark says so.
-    if (r >= 0 && start != Start::MainProgram) {
-        QByteArray answer;
-        if (QueryWithRetry(context, kReadUpgradeMark, &answer) != 0) {
-            // A mark that cannot be read proves nothing: the program is left as it is.
-            r = kCommandFailed;
-        } else if (Answer(answer).hexPair(3) != 'P') {
-            port.Transact("*BO");
-            r = kStateNotSaved;
-        }
-    }
+    if (r >= 0 && start != Start::MainProgram)
+        r = CheckStateMark(context, Commands::kUpgradeMark, kStateNotSaved);
 
     if (r >= 0)
         r = EraseSectors(context, 8);
@@ -99,13 +77,13 @@ int upgradeJob(JobContext &context)
     }
 
     if (r >= 0) {
-        r = port.Transact("*IN1");
+        r = port.Transact(Commands::kRestart);
         WaitSeconds(context, 5);
     }
 
     if (r >= 0) {
-        bool cleared = port.Transact(kUnlock) >= 0;
-        for (const QByteArray &clear : kClearMarks)
+        bool cleared = port.Transact(Commands::kUnlock) >= 0;
+        for (const char *clear : Commands::kClearEveryMark)
             cleared = cleared && port.Transact(clear) >= 0;
         if (!cleared)
             r = kCommandFailed;

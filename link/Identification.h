@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Pump.h"
+#include "link/Models.h"
 
 #include <QString>
 #include <QStringList>
@@ -53,7 +54,7 @@ public:
     // The model name carried by an answer to "*?I2A81FA0020".
     static QString decodeModelName(const QByteArray &answer);
 
-    enum class State { Loader, Boot, Version, Other };
+    using State = Models::MeterState;
     static State stateOf(const QByteArray &answer);
 
 private:

@@ -43,28 +43,19 @@ int versionStateCode(int code)
     return 0;
 }
 
-int modelOfIdentifyResult(int result)
+IdentifiedMeter decodeIdentifyResult(int result)
 {
-    for (const auto &m : kModels)
-        if (result == m.versionCode || result == m.versionCode - 1)
-            return m.code;
-    return 0;
-}
-
-bool isVersionState(int identifyResult)
-{
-    for (const auto &m : kModels)
-        if (identifyResult == m.versionCode)
-            return true;
-    return false;
-}
-
-bool isLoaderState(int identifyResult)
-{
-    for (const auto &m : kModels)
-        if (identifyResult == m.versionCode - 1)
-            return true;
-    return false;
+    for (const auto &m : kModels) {
+        switch (m.versionCode - result) {
+        case 0:
+            return {MeterState::Version, m.code};
+        case 1:
+            return {MeterState::Loader, m.code};
+        case 2:
+            return {MeterState::Boot, m.code};
+        }
+    }
+    return {};
 }
 
 } // namespace Models

@@ -21,11 +21,42 @@ QString name(int code);
 int codeOf(const QString &name);
 // The Identify result of a model in its main program (version state); the loader's is one less.
 int versionStateCode(int code);
+
+// The meter's state as its answer to "*?VE" tells it.
+enum class MeterState { Loader, Boot, Version, Other };
+
+// What an Identify result says of the meter. Each model owns three results: boot (its version
+// code - 2), loader (- 1) and version. Identify reports every boot state as 103 whatever the
+// model, so the model of a boot result is the table's, not the meter's; any other result is
+// state Other with model 0.
+struct IdentifiedMeter
+{
+    MeterState state = MeterState::Other;
+    int model = 0;
+};
+IdentifiedMeter decodeIdentifyResult(int result);
+
 // The model of an Identify result in loader or version state; 0 for any other result.
-int modelOfIdentifyResult(int result);
+inline int modelOfIdentifyResult(int result)
+{
+    const IdentifiedMeter meter = decodeIdentifyResult(result);
+    return meter.state == MeterState::Loader || meter.state == MeterState::Version ? meter.model
+                                                                                   : 0;
+}
 // True for the six version-state Identify results (96, 99, 102, 105, 108, 111).
-bool isVersionState(int identifyResult);
+inline bool isVersionState(int identifyResult)
+{
+    return decodeIdentifyResult(identifyResult).state == MeterState::Version;
+}
 // True for the six loader-state Identify results (95, 98, 101, 104, 107, 110).
-bool isLoaderState(int identifyResult);
+inline bool isLoaderState(int identifyResult)
+{
+    return decodeIdentifyResult(identifyResult).state == MeterState::Loader;
+}
+// True for the six boot-state Identify results (94, 97, 100, 103, 106, 109).
+inline bool isBootState(int identifyResult)
+{
+    return decodeIdentifyResult(identifyResult).state == MeterState::Boot;
+}
 
 } // namespace Models

@@ -268,17 +268,24 @@ QStringList indexColumns(const QByteArray &line)
     return columns;
 }
 
+QByteArray keyedLine(const char *key, const QByteArray &value)
+{
+    return key + ('=' + value) + '\n';
+}
+
 QByteArray deviceLine(int modelCode, bool multiple)
 {
-    return "DEVICE="
-        + (multiple ? QByteArray("MULTIPLE LOGGER FILE") : Models::name(modelCode).toLatin1());
+    const QByteArray device
+        = multiple ? QByteArray(kMultipleLoggerDevice) : Models::name(modelCode).toLatin1();
+    return LogKeys::kDevice + ('=' + device);
 }
 
 QByteArray fileHead(int modelCode, bool multiple, int slot)
 {
     const QByteArray rule = QByteArray(kBannerRule) + '\n';
     return rule + kBannerTitle + '\n' + rule + deviceLine(modelCode, multiple) + '\n'
-        + "LOGGER NUMBER=" + QByteArray::number(slot) + '\n' + "LOCATION=\n";
+        + keyedLine(LogKeys::kLoggerNumber, QByteArray::number(slot))
+        + keyedLine(LogKeys::kLocation, {});
 }
 
 QByteArray columnLine(int type)
@@ -286,14 +293,16 @@ QByteArray columnLine(int type)
     switch (type) {
     case 1:
     case 3:
-        return "NUMBER,CHANNEL,FREQUENCY,BANDWIDTH,OFFSET,MODULATION,ANNEX,SYMBOLRATE,LEVEL,  V/A,"
-               "  C/N,CHANNEL POWER,  MER\n";
+        return LogKeys::kColumnLine
+            + QByteArray(",BANDWIDTH,OFFSET,MODULATION,ANNEX,SYMBOLRATE,LEVEL,  V/A,  C/N,"
+                         "CHANNEL POWER,  MER\n");
     case 4:
-        return "NUMBER,CHANNEL,FREQUENCY,BANDWIDTH,OFFSET,MODULATION,ANNEX,SYMBOLRATE,LEVEL,  V/A,"
-               "  C/N,CHANNEL POWER,  MER,  BER\n";
+        return LogKeys::kColumnLine
+            + QByteArray(",BANDWIDTH,OFFSET,MODULATION,ANNEX,SYMBOLRATE,LEVEL,  V/A,  C/N,"
+                         "CHANNEL POWER,  MER,  BER\n");
     default:
-        return "NUMBER,CHANNEL,FREQUENCY,BANDWIDTH,OFFSET,LEVEL,  V/A,  C/N,CHANNEL POWER,"
-               "C/N DIGITAL\n";
+        return LogKeys::kColumnLine
+            + QByteArray(",BANDWIDTH,OFFSET,LEVEL,  V/A,  C/N,CHANNEL POWER,C/N DIGITAL\n");
     }
 }
 
@@ -335,6 +344,29 @@ int leadingInteger(const QByteArray &value)
             return negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
     }
     return int(negative ? -number : number);
+}
+
+QByteArrayList lineFields(const QByteArray &line, int maxFields)
+{
+    QByteArrayList fields;
+    qsizetype start = 0;
+    while (start < line.size() && fields.size() < maxFields) {
+        qsizetype end = start;
+        while (end < line.size() && line.at(end) != ',' && line.at(end) != '\n')
+            ++end;
+        // Adjacent separators count as one: an empty piece is no field, a blank one is.
+        if (end > start) {
+            qsizetype begin = start;
+            qsizetype last = end;
+            while (begin < last && (line.at(begin) == ' ' || line.at(begin) == '\t'))
+                ++begin;
+            while (last > begin && (line.at(last - 1) == ' ' || line.at(last - 1) == '\t'))
+                --last;
+            fields.append(line.mid(begin, qMin<qsizetype>(last - begin, kMaxFieldLength)));
+        }
+        start = end + 1;
+    }
+    return fields;
 }
 
 } // namespace LoggerDecoding

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 
@@ -107,6 +108,34 @@ QStringList indexColumns(const QByteArray &line);
 
 // ---- The .log file ------------------------------------------------------------------------
 
+// The keys of a .log file's header, each at the start of its line as "KEY=value": the jobs write
+// them and the viewers and the printout find their lines by these texts.
+namespace LogKeys {
+inline constexpr char kDevice[] = "DEVICE";
+inline constexpr char kLoggerNumber[] = "LOGGER NUMBER";
+inline constexpr char kLocation[] = "LOCATION";
+inline constexpr char kAudioCarrier[] = "AUDIO CARRIER SIGNAL";
+inline constexpr char kUnits[] = "UNITS";
+inline constexpr char kTime[] = "TIME";
+inline constexpr char kDate[] = "DATE";
+inline constexpr char kAudioFrequency[] = "AUDIO FREQUENCY";
+inline constexpr char kThreshold[] = "THRESHOLD LEVEL";
+// No job writes it; the printout passes over its line.
+inline constexpr char kOptionThreshold[] = "OPTION THRESHOLD";
+inline constexpr char kLoggerType[] = "LOGGER TYPE";
+inline constexpr char kChannelPlan[] = "CHANNEL PLAN";
+inline constexpr char kChannelNumber[] = "CHANNEL NUMBER";
+// After "[MEASURES]": the number of records the meter holds.
+inline constexpr char kRecordCount[] = "LOGGER";
+// Not a key: the start of the column line, after which the measurement lines follow.
+inline constexpr char kColumnLine[] = "NUMBER,CHANNEL,FREQUENCY";
+} // namespace LogKeys
+
+// The device of the file of all loggers, which the viewers do not show.
+inline constexpr char kMultipleLoggerDevice[] = "MULTIPLE LOGGER FILE";
+
+// "KEY=value" and a line feed.
+QByteArray keyedLine(const char *key, const QByteArray &value);
 // "DEVICE=" and the model's name; "DEVICE=MULTIPLE LOGGER FILE" for the file of all loggers.
 QByteArray deviceLine(int modelCode, bool multiple);
 // The lines from the banner to "LOCATION=", each ended by "\n".
@@ -127,5 +156,12 @@ inline bool isKeyLine(const QByteArray &line, const char *key)
     return line.startsWith(key);
 }
 int leadingInteger(const QByteArray &value);
+
+// A field of a measurement line is cut to this many characters.
+inline constexpr int kMaxFieldLength = 19;
+// The fields of a measurement line as the viewers and the printout read them, its running number
+// first: split at commas and line feeds, adjacent separators counting as one, each trimmed of
+// blanks and tabs and then cut to kMaxFieldLength; at most `maxFields` of them.
+QByteArrayList lineFields(const QByteArray &line, int maxFields);
 
 } // namespace LoggerDecoding

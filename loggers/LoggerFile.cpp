@@ -13,15 +13,14 @@ namespace LoggerFile {
 
 namespace {
 
+namespace LogKeys = LoggerDecoding::LogKeys;
+
+// The keys of the viewer's edits, by Key.
 const char *const kKeys[KeyCount] = {
-    "LOGGER NUMBER",        "LOCATION",        "TIME",  "DATE",
-    "AUDIO CARRIER SIGNAL", "AUDIO FREQUENCY", "UNITS", "THRESHOLD LEVEL",
-    "CHANNEL PLAN",         "CHANNEL NUMBER",
+    LogKeys::kLoggerNumber, LogKeys::kLocation,       LogKeys::kTime,  LogKeys::kDate,
+    LogKeys::kAudioCarrier, LogKeys::kAudioFrequency, LogKeys::kUnits, LogKeys::kThreshold,
+    LogKeys::kChannelPlan,  LogKeys::kChannelNumber,
 };
-const char *const kTypeKey = "LOGGER TYPE";
-const char *const kTitleKey = "NUMBER,CHANNEL,FREQUENCY";
-const char *const kDeviceKey = "DEVICE";
-const QByteArray kMultipleDevice = "MULTIPLE LOGGER FILE";
 // Lines are read in pieces as a 150-byte line buffer takes them.
 constexpr int kLineBuffer = 150;
 
@@ -175,13 +174,13 @@ int ReadLoggerText(const QByteArray &text, const ViewerFamily &family, int model
             if (key == ChannelNumberKey)
                 contents.expectedRows = LoggerDecoding::leadingInteger(value);
         }
-        if (LoggerDecoding::isKeyLine(line, kTypeKey))
+        if (LoggerDecoding::isKeyLine(line, LogKeys::kLoggerType))
             contents.loggerType = LoggerDecoding::leadingInteger(LoggerDecoding::keyValue(line));
-        if (LoggerDecoding::isKeyLine(line, kTitleKey))
+        if (LoggerDecoding::isKeyLine(line, LogKeys::kColumnLine))
             inRows = true;
-        if (LoggerDecoding::isKeyLine(line, kDeviceKey)) {
+        if (LoggerDecoding::isKeyLine(line, LogKeys::kDevice)) {
             const QByteArray value = LoggerDecoding::keyValue(line);
-            if (value == kMultipleDevice)
+            if (value == LoggerDecoding::kMultipleLoggerDevice)
                 return -100;
             if (!device.isEmpty() && QString::fromLatin1(value) != device)
                 break;
@@ -195,19 +194,11 @@ int ReadLoggerText(const QByteArray &text, const ViewerFamily &family, int model
 QStringList FillLoggerRow(const QByteArray &line, const ViewerFamily &family, int loggerType)
 {
     QStringList row(family.columnCount());
-    int field = 0;
-    for (const QByteArray &token : line.split(',')) {
-        for (const QByteArray &part : token.split('\n')) {
-            // Adjacent separators count as one: an empty piece is no field.
-            if (part.isEmpty())
-                continue;
-            if (field >= family.maxFields)
-                return row;
-            const int column = family.columnOf(field, loggerType);
-            if (column >= 0 && column < row.size())
-                row[column] = trimmedField(QString::fromLatin1(part)).left(kMaxFieldLength);
-            ++field;
-        }
+    const QByteArrayList fields = LoggerDecoding::lineFields(line, family.maxFields);
+    for (int field = 0; field < fields.size(); ++field) {
+        const int column = family.columnOf(field, loggerType);
+        if (column >= 0 && column < row.size())
+            row[column] = QString::fromLatin1(fields.at(field));
     }
     return row;
 }
@@ -225,10 +216,10 @@ bool CopyWithLocation(const QString &source, const QString &target, const QStrin
         return false;
     QByteArray text;
     QByteArray line;
-    const QByteArray replacement
-        = "LOCATION=" + location.left(kMaxLocationLength).toLatin1() + '\n';
+    const QByteArray replacement = LoggerDecoding::keyedLine(
+        LogKeys::kLocation, location.left(kMaxLocationLength).toLatin1());
     while (in.readLine(line))
-        text += line.startsWith("LOCATION") ? replacement : line;
+        text += LoggerDecoding::isKeyLine(line, LogKeys::kLocation) ? replacement : line;
     TextWriter out(target, TextWriter::Atomic);
     if (!out.isOpen())
         return false;
@@ -249,7 +240,8 @@ QByteArray csvText(const LoggerContents &contents, const ViewerFamily &family)
     QByteArray text;
     for (int key = 0; key < KeyCount; ++key)
         text += csvLine({QLatin1String(kKeys[key]), contents.values[key]});
-    text += csvLine({QString::fromLatin1(kTypeKey), QString::number(contents.loggerType)});
+    text += csvLine(
+        {QString::fromLatin1(LogKeys::kLoggerType), QString::number(contents.loggerType)});
     text += "\r\n";
     text += csvLine(family.titles);
     for (const QStringList &row : contents.rows)

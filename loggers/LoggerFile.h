@@ -1,5 +1,7 @@
 #pragma once
 
+#include "loggers/LoggerDecoding.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -16,7 +18,7 @@ inline constexpr int kMappedFields = 9;
 // The grid's data rows; measurement lines past them are read but not shown.
 inline constexpr int kMaxRows = 149;
 // A field of a measurement line is cut to this many characters.
-inline constexpr int kMaxFieldLength = 19;
+inline constexpr int kMaxFieldLength = LoggerDecoding::kMaxFieldLength;
 // The location a saved "LOCATION=" line holds at most.
 inline constexpr int kMaxLocationLength = 69;
 // Lines read from a file at most.
@@ -90,9 +92,8 @@ int ReadLoggerFile(const QString &path, const ViewerFamily &family, int modelCod
 int ReadLoggerText(const QByteArray &text, const ViewerFamily &family, int modelCode,
                    LoggerContents &contents);
 
-// The cells of one grid row from a measurement line, placed by the logger type. Adjacent
-// separators count as one, fields are trimmed, at most `maxFields` fields are taken and each is
-// cut to 19 characters.
+// The cells of one grid row from a measurement line, placed by the logger type: the line's
+// fields as LoggerDecoding::lineFields reads them, at most `maxFields`.
 QStringList FillLoggerRow(const QByteArray &line, const ViewerFamily &family, int loggerType);
 
 // True when the cell is drawn gray: the larger family's modulation, annex and symbol rate of a

@@ -64,19 +64,19 @@ std::optional<int> writeHeaderBlock(JobContext &context, const QByteArray &heade
     QByteArray text;
     const auto keyLine = [&](const char *key, int kind) {
         const int result = headerField(header, kind, text, state.unitsIndex);
-        out.write(key + ('=' + text) + '\n');
+        out.write(keyedLine(key, text));
         return result;
     };
-    keyLine("AUDIO CARRIER SIGNAL", HeaderAudioCarrier);
-    state.unitsIndex = keyLine("UNITS", HeaderUnits);
-    keyLine("TIME", HeaderTime);
-    keyLine("DATE", HeaderDate);
-    keyLine("AUDIO FREQUENCY", HeaderAudioFrequency);
-    state.rawThreshold = keyLine("THRESHOLD LEVEL", HeaderThreshold);
+    keyLine(LogKeys::kAudioCarrier, HeaderAudioCarrier);
+    state.unitsIndex = keyLine(LogKeys::kUnits, HeaderUnits);
+    keyLine(LogKeys::kTime, HeaderTime);
+    keyLine(LogKeys::kDate, HeaderDate);
+    keyLine(LogKeys::kAudioFrequency, HeaderAudioFrequency);
+    state.rawThreshold = keyLine(LogKeys::kThreshold, HeaderThreshold);
     state.headerRead = true;
     const int type = loggerType(header, context.settings().ModelCode);
     state.fullMeasurement = isFullMeasurement(type);
-    out.write("LOGGER TYPE=" + QByteArray::number(type) + '\n');
+    out.write(keyedLine(LogKeys::kLoggerType, QByteArray::number(type)));
 
     const Answer fields(header);
     state.planIndex = fields.decimalPair(7);
@@ -94,8 +94,8 @@ std::optional<int> writeHeaderBlock(JobContext &context, const QByteArray &heade
     const PlanHeader plan = planHeader(answer);
     if (plan.valid) {
         state.recordCount = plan.channelCount;
-        out.write("CHANNEL PLAN=" + plan.name + '\n');
-        out.write("CHANNEL NUMBER=" + QByteArray::number(plan.channelCount) + '\n');
+        out.write(keyedLine(LogKeys::kChannelPlan, plan.name));
+        out.write(keyedLine(LogKeys::kChannelNumber, QByteArray::number(plan.channelCount)));
     }
     return type;
 }
@@ -104,7 +104,8 @@ std::optional<int> writeHeaderBlock(JobContext &context, const QByteArray &heade
 bool writeRecords(JobContext &context, int slot, int type, TextWriter &out)
 {
     JobState &state = context.state();
-    out.write("[MEASURES]\nLOGGER=" + QByteArray::number(state.recordCount) + '\n'
+    out.write("[MEASURES]\n"
+              + keyedLine(LogKeys::kRecordCount, QByteArray::number(state.recordCount))
               + columnLine(type));
 
     JobProgress &bar = context.progress();

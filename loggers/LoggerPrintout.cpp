@@ -14,6 +14,7 @@ namespace LoggerPrintout {
 using LoggerDecoding::isKeyLine;
 using LoggerDecoding::keyValue;
 using LoggerDecoding::leadingInteger;
+namespace LogKeys = LoggerDecoding::LogKeys;
 
 namespace {
 
@@ -22,7 +23,6 @@ constexpr int kLogBuffer = 300;
 // Unmatched header lines tolerated before the scan gives up on finding the column line.
 constexpr int kUnmatchedLines = 201;
 constexpr int kMaxValues = 13;
-constexpr int kValueSize = 19;
 constexpr int kLocationSize = 99;
 constexpr int kShortSize = 19;
 constexpr int kCellWidth = 10;
@@ -130,23 +130,6 @@ QByteArray trimmedValue(QByteArray value)
     return value.mid(begin, end - begin);
 }
 
-// The values of a measurement line after its running number: split at commas and line ends,
-// runs of separators counting as one, at most 13 values of at most 19 characters each.
-QList<QByteArray> measurementValues(const QByteArray &line, qsizetype firstComma)
-{
-    QList<QByteArray> values;
-    qsizetype start = firstComma + 1;
-    while (start <= line.size() && values.size() < kMaxValues) {
-        qsizetype end = start;
-        while (end < line.size() && line.at(end) != ',' && line.at(end) != '\n')
-            ++end;
-        if (end > start)
-            values.append(line.mid(start, qMin<qsizetype>(end - start, kValueSize)));
-        start = end + 1;
-    }
-    return values;
-}
-
 } // namespace
 
 QByteArray deviceName(int modelCode)
@@ -209,28 +192,28 @@ Header scanHeader(TextReader &in)
     QByteArray line;
     while (in.readPiece(kLogBuffer, line)) {
         // Only the first key the line begins with counts, in this order.
-        if (isKeyLine(line, "LOGGER NUMBER")) {
+        if (isKeyLine(line, LogKeys::kLoggerNumber)) {
             header.loggerNumberText = keyValue(line);
             header.loggerNumber = leadingInteger(header.loggerNumberText);
-        } else if (isKeyLine(line, "LOCATION")) {
+        } else if (isKeyLine(line, LogKeys::kLocation)) {
             header.location = keyValue(line).left(kLocationSize);
-        } else if (isKeyLine(line, "TIME")) {
+        } else if (isKeyLine(line, LogKeys::kTime)) {
             header.time = keyValue(line).left(kShortSize);
-        } else if (isKeyLine(line, "DATE")) {
+        } else if (isKeyLine(line, LogKeys::kDate)) {
             header.date = keyValue(line).left(kShortSize);
-        } else if (isKeyLine(line, "AUDIO CARRIER SIGNAL")) {
-        } else if (isKeyLine(line, "UNITS")) {
+        } else if (isKeyLine(line, LogKeys::kAudioCarrier)) {
+        } else if (isKeyLine(line, LogKeys::kUnits)) {
             header.units = keyValue(line).left(kShortSize);
-        } else if (isKeyLine(line, "THRESHOLD LEVEL")) {
+        } else if (isKeyLine(line, LogKeys::kThreshold)) {
             header.threshold = keyValue(line).left(kShortSize);
-        } else if (isKeyLine(line, "CHANNEL PLAN")) {
+        } else if (isKeyLine(line, LogKeys::kChannelPlan)) {
             header.channelPlan = keyValue(line).left(kShortSize);
-        } else if (isKeyLine(line, "CHANNEL NUMBER")) {
+        } else if (isKeyLine(line, LogKeys::kChannelNumber)) {
             header.channelNumber = leadingInteger(keyValue(line));
-        } else if (isKeyLine(line, "OPTION THRESHOLD")) {
-        } else if (isKeyLine(line, "NUMBER,CHANNEL,FREQUENCY")) {
+        } else if (isKeyLine(line, LogKeys::kOptionThreshold)) {
+        } else if (isKeyLine(line, LogKeys::kColumnLine)) {
             break;
-        } else if (isKeyLine(line, "LOGGER TYPE")) {
+        } else if (isKeyLine(line, LogKeys::kLoggerType)) {
             header.loggerType = leadingInteger(keyValue(line));
         } else if (unmatched++ == kUnmatchedLines) {
             break;
@@ -271,11 +254,12 @@ int FormatLoggerPrintout(const QString &logPath, const QString &printPath, int m
     QByteArray line;
     while (in.readPiece(kLogBuffer, line)) {
         // A line without values (a blank line, a stray key) makes no row.
-        const qsizetype comma = line.indexOf(',');
-        if (comma < 0)
+        if (!line.contains(','))
             continue;
+        // The values follow the running number, fields read as the viewer reads them.
         WriteTableLine(Separator, h.loggerType, out);
-        WriteTableLine(DataLine, h.loggerType, out, measurementValues(line, comma));
+        WriteTableLine(DataLine, h.loggerType, out,
+                       LoggerDecoding::lineFields(line, kMaxValues + 1).mid(1));
     }
     WriteTableLine(BottomBorder, h.loggerType, out);
 

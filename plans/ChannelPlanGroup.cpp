@@ -102,6 +102,11 @@ QByteArray rewrittenHeader(const QByteArray &header, int index, int copied)
 
 } // namespace
 
+bool isLibraryPath(const QString &path, const RunSettings &settings)
+{
+    return WorkFiles::isInFolder(path, settings.ChannelDirectory);
+}
+
 QStringList ChannelPlanGroup::libraryNames() const
 {
     return QDir(m_settings.ChannelDirectory)
@@ -134,10 +139,8 @@ bool ChannelPlanGroup::addLibraryPlan(const QString &libraryName, const QString 
 
 void ChannelPlanGroup::removeWorkingCopy(const QString &name) const
 {
-    // With the temporary folder set to the library (or a way round to it) the "working copy" is
-    // the library's own plan.
     const QString path = workingCopyPath(name);
-    if (!WorkFiles::isInFolder(path, m_settings.ChannelDirectory))
+    if (!isLibraryPath(path, m_settings))
         QFile::remove(path);
 }
 

@@ -8,6 +8,11 @@ struct RunSettings;
 
 inline constexpr int kMaxGroupPlans = 10;
 
+// Whether `path` names a file in the library folder (ChannelDirectory), folders resolved as
+// WorkFiles::isInFolder resolves them. The working folder may be set to the library's (or a way
+// round to it): a working copy there is a library plan, never to be replaced or deleted.
+bool isLibraryPath(const QString &path, const RunSettings &settings);
+
 // The plans gathered to travel to the instrument together: an ordered list of file names, each
 // with its working copy of that name in TempDirectory. The group is always read from the working
 // copies, never from the library, so editing a plan in the group leaves the library alone.

@@ -4,12 +4,12 @@
 #include "base/Messages.h"
 #include "base/RunSettings.h"
 #include "link/Dades.h"
+#include "link/Models.h"
 #include "link/WorkFiles.h"
 #include "plans/ChannelPlanGroup.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <initializer_list>
 
@@ -29,35 +29,17 @@ const QString kReady = QStringLiteral("Status : Ready");
 const QString kCommunicationErrorStatus = QStringLiteral("Communication Error");
 const QString kReceiving = QStringLiteral("Status : Receiving Channel Plan");
 
-// Identification results of a meter that answered with its state: 94..111.
-bool isIdentified(int result)
-{
-    return result >= 94 && result <= 111;
-}
-
 bool isOneOf(int value, std::initializer_list<int> values)
 {
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 
-// Only a meter running its main program can tell its plans.
-bool runsMainProgram(int result)
+// A meter in its loader or boot state: its plans cannot be read until it runs its program. The
+// LT models' loader and boot results are not among them: they count as a failed identification.
+bool lacksMainProgram(const Models::IdentifiedMeter &meter)
 {
-    return isOneOf(result, {96, 99, 102, 105, 108, 111});
-}
-
-// A meter in its loader or boot state: its plans cannot be read until it runs its program.
-bool lacksMainProgram(int result)
-{
-    return isOneOf(result, {94, 95, 97, 98, 100, 101, 103, 104});
-}
-
-// Whether writing `path` would overwrite the library plan: the working and the library folder
-// may be set to one.
-bool isLibraryPlan(const QString &path, const QString &libraryPlan)
-{
-    return QFileInfo::exists(libraryPlan)
-        && QFileInfo(path).canonicalFilePath() == QFileInfo(libraryPlan).canonicalFilePath();
+    return (meter.state == Models::MeterState::Loader || meter.state == Models::MeterState::Boot)
+        && !Models::isLt(meter.model);
 }
 
 // Two of the meter's plans may carry one name; the later one must not replace the earlier's
@@ -149,7 +131,8 @@ int GroupTransfer::Transmit()
     pumpIfSet(m_pump);
     const int identified = dades.Identify();
     int result = 0;
-    if (!isIdentified(identified)) {
+    // Any model in any state; the job follows from the result.
+    if (Models::decodeIdentifyResult(identified).state == Models::MeterState::Other) {
         m_view.showStatus(kCommunicationErrorStatus);
         showMessageCode(identified);
         result = identified < 0 ? identified : kCommunicationError;
@@ -211,9 +194,11 @@ int GroupTransfer::Receive()
     m_view.showStatus(QStringLiteral("Checking Device Version"));
     pumpIfSet(m_pump);
     const int identified = dades.Identify();
-    if (!runsMainProgram(identified)) {
+    const Models::IdentifiedMeter meter = Models::decodeIdentifyResult(identified);
+    // Only a meter running its main program can tell its plans.
+    if (meter.state != Models::MeterState::Version) {
         int result = kStateNotSaved;
-        if (lacksMainProgram(identified)) {
+        if (lacksMainProgram(meter)) {
             showMessageCode(kStateNotSaved);
         } else {
             m_view.showStatus(kCommunicationErrorStatus);
@@ -254,8 +239,8 @@ int GroupTransfer::receivePlans()
             path = m_group.workingCopyPath(fileName);
             m_view.showStatus(kReceiving + QLatin1Char(' ') + fileName);
             // The name comes from the meter: it may land among the working copies only, never
-            // on a library plan.
-            if (isLibraryPlan(path, m_group.libraryPath(fileName)))
+            // in the library (the working folder may be set to it).
+            if (isLibraryPath(path, m_settings))
                 result = kNotSaved;
         }
         pumpIfSet(m_pump);

@@ -7,6 +7,7 @@
 #include "link/Models.h"
 #include "link/PortSerie.h"
 #include "link/TextFile.h"
+#include "plans/ChannelPlanGroup.h"
 #include "transfer/JobContext.h"
 
 #include <QDir>
@@ -23,17 +24,6 @@ constexpr int kMaxPlanName = 8;
 QByteArray fixed(const char *format, float value)
 {
     return cFormat(format, static_cast<double>(value));
-}
-
-bool isLibraryFolder(const QString &folder, const RunSettings &settings)
-{
-    if (settings.ChannelDirectory.isEmpty())
-        return false;
-    const QFileInfo library(settings.ChannelDirectory);
-    const QFileInfo target(folder);
-    if (library.exists() && target.exists())
-        return library.canonicalFilePath() == target.canonicalFilePath();
-    return library.absoluteFilePath() == target.absoluteFilePath();
 }
 
 } // namespace
@@ -188,7 +178,7 @@ int receivePlanJob(JobContext &context)
         QDir().mkpath(folder);
     // The file is named by the meter: with the library and the working folder set to one
     // place, it would replace a library plan of that name.
-    if (isLibraryFolder(folder, context.settings()))
+    if (isLibraryPath(path, context.settings()))
         return kFileNotWritten;
 
     int status = 0;

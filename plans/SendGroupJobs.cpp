@@ -1,6 +1,6 @@
 #include "plans/SendGroupJobs.h"
 
-#include "link/Answer.h"
+#include "link/Commands.h"
 #include "link/Dades.h"
 #include "link/PortSerie.h"
 #include "link/TextFile.h"
@@ -9,16 +9,7 @@
 
 namespace {
 
-// The meter's channel-plan state mark: set before the meter leaves its main program, cleared once
-// the new plans run, so a transfer broken in between is recognised in the loader afterwards.
-const QByteArray kUnlock = "*5806&";
-const QByteArray kSetMark = "*Y3O499332057538356086146";
-const QByteArray kClearMark = "*M3U438336454259706555548";
-const QByteArray kReadMark = "*?I2A80068001";
-constexpr int kMarkSet = 'C';
-
 constexpr int kMarkNotSet = -95;
-constexpr int kCommandFailed = -96;
 constexpr int kLoaderNotFound = -13;
 constexpr int kCommandFileNotOpened = -14;
 
@@ -63,31 +54,16 @@ int sendGroupJob(JobContext &context)
     port.SetChannelLog(true);
 
     int r = 0;
-    if (opened && startsInMainProgram(code)) {
-        r = port.TransactRetry(kUnlock, nullptr, 2);
-        if (r >= 0)
-            r = port.Transact(kSetMark);
-        if (r >= 0)
-            r = port.Transact("*BO");
-        if (r >= 0)
-            WaitSeconds(context, 2);
-    }
+    if (opened && startsInMainProgram(code))
+        r = LeaveMainProgram(context, Commands::kChannelPlanMark);
     if (opened && r >= 0 && needsLoader(code)) {
         context.setFileText(QStringLiteral("Begin Data Transmit"));
         context.pump();
         r = loaderStage(context, LoaderUse::Transfer);
     }
-    if (r >= 0 && checksMark(code)) {
-        QByteArray answer;
-        if (QueryWithRetry(context, kReadMark, &answer) != 0) {
-            // A mark that cannot be read proves nothing: the flash is left as it is.
-            r = kCommandFailed;
-        } else if (Answer(answer).hexPair(3) != kMarkSet) {
-            // Not left here by a transfer of ours: leave the flash alone and restart the meter.
-            port.Transact("*BO");
-            r = kMarkNotSet;
-        }
-    }
+    // Not left in its loader by a transfer of ours: the flash is left alone.
+    if (r >= 0 && checksMark(code))
+        r = CheckStateMark(context, Commands::kChannelPlanMark, kMarkNotSet);
     if (r >= 0) {
         r = EraseSectors(context, 5);
         if (r >= 0) {
@@ -101,11 +77,11 @@ int sendGroupJob(JobContext &context)
             r = StreamFile(context, commandFile, CommandStream);
         }
         if (r >= 0)
-            r = port.Transact("*IN1");
+            r = port.Transact(Commands::kRestart);
         if (r >= 0) {
             // The meter restarts into its main program before it takes the mark.
             WaitSeconds(context, 6);
-            r = port.Transact(kClearMark);
+            r = port.Transact(Commands::kClearChannelPlanMark);
         }
     }
 

@@ -1,6 +1,8 @@
 #include "transfer/JobSteps.h"
 
 #include "base/RunSettings.h"
+#include "link/Answer.h"
+#include "link/Commands.h"
 #include "link/Dades.h"
 #include "link/PortSerie.h"
 #include "link/TextFile.h"
@@ -73,15 +75,14 @@ int StreamFile(JobContext &context, const QString &path, int mode)
 
     // With the channel plans kept, the firmware goes out from its 0x9000 segment on. The user's
     // choice is only read: a second upgrade must not erase the plans because this one ran.
-    bool sending = mode != FirmwareStream || context.deleteChannelsPlan();
+    StreamedLines sent(mode != FirmwareStream || context.deleteChannelsPlan());
     QByteArray line;
     while (state.status == 0) {
         if (readStreamLine(file, line) != StreamLine::Line)
             break;
         const QByteArray command = prefix + line;
 
-        sending = sending || line == kProgramSegmentRecord;
-        if (sending && context.port().Transact(command) < 0) {
+        if (sent.sends(line) && context.port().Transact(command) < 0) {
             state.status = kCommandFailed;
             break;
         }
@@ -161,4 +162,28 @@ int loaderStage(JobContext &context, LoaderUse use)
         WaitSeconds(context, use == LoaderUse::Upgrade ? 5 : 4);
     }
     return result;
+}
+
+int LeaveMainProgram(JobContext &context, const Commands::StateMark &mark)
+{
+    PortSerie &port = context.port();
+    int r = port.TransactRetry(Commands::kUnlock, nullptr, 2);
+    if (r >= 0)
+        r = port.Transact(mark.set);
+    if (r >= 0)
+        r = port.Transact(Commands::kToBoot);
+    if (r >= 0)
+        WaitSeconds(context, 2);
+    return r;
+}
+
+int CheckStateMark(JobContext &context, const Commands::StateMark &mark, int notSet)
+{
+    QByteArray answer;
+    if (QueryWithRetry(context, mark.read, &answer) != 0)
+        return kCommandFailed;
+    if (Answer(answer).hexPair(Commands::kMarkPosition) == mark.value)
+        return 0;
+    context.port().Transact(Commands::kToBoot);
+    return notSet;
 }

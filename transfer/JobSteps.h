@@ -4,6 +4,9 @@
 #include <QString>
 
 class JobContext;
+namespace Commands {
+struct StateMark;
+}
 class TextReader;
 struct RunSettings;
 
@@ -30,6 +33,24 @@ enum StreamMode {
 // before it, which are the channel-plan sector's, are not sent.
 inline constexpr char kProgramSegmentRecord[] = ":0200000290006C";
 
+// Which lines of a file the streamer sends, asked line by line in file order: every line, but
+// of a firmware file with "Delete Channels Plan" clear only those from kProgramSegmentRecord on.
+class StreamedLines
+{
+public:
+    explicit StreamedLines(bool everyLine)
+        : m_sending(everyLine)
+    { }
+    bool sends(const QByteArray &line)
+    {
+        m_sending = m_sending || line == kProgramSegmentRecord;
+        return m_sending;
+    }
+
+private:
+    bool m_sending;
+};
+
 // Reads the next line of a streamed file as the streamer sends it: without its last character
 // (the line feed, unless the file ends without one). A line whose line feed is not within its
 // first 80 characters is no record the instrument takes: the streamer stops there.
@@ -55,3 +76,12 @@ enum class LoaderUse { Transfer, Upgrade };
 // Streams the loader with "*HX" and starts it with "*RU": the result of "*RU", or the
 // streamer's failure.
 int loaderStage(JobContext &context, LoaderUse use);
+
+// The meter leaves its main program for its boot state with the mark set, so that a transfer
+// broken from here on is known as one when the meter is found in its loader later: the unlock
+// (two attempts), the mark, "*BO", then 2 s. The first failed command's result, else >= 0.
+int LeaveMainProgram(JobContext &context, const Commands::StateMark &mark);
+// Whether a meter found in its loader was left there by a transfer of ours: 0 when the mark is
+// set; -96 when it cannot be read (which proves nothing, so nothing may be written); otherwise the
+// meter is restarted with "*BO" and `notSet` returned.
+int CheckStateMark(JobContext &context, const Commands::StateMark &mark, int notSet);

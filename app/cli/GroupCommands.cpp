@@ -1,11 +1,9 @@
 #include "app/cli/Cli.h"
-#include "firmware/FirmwareUpgrade.h"
+#include "app/cli/TerminalJob.h"
 #include "link/Dades.h"
 #include "link/Models.h"
 #include "plans/ChannelPlanGroup.h"
 #include "plans/GroupTransfer.h"
-#include "transfer/JobContext.h"
-#include "transfer/JobEngine.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,36 +31,10 @@ private:
     QString m_last;
 };
 
-// The transfer window's caption and step texts, as they come.
-class TerminalJobContext final : public HeadlessJobContext
-{
-public:
-    explicit TerminalJobContext(Cli &cli)
-        : HeadlessJobContext(cli.port, cli.settings, cli.context.clock)
-        , m_out(cli.out)
-    { }
-    void setCaption(const QString &caption) override
-    {
-        HeadlessJobContext::setCaption(caption);
-        m_out << caption << Qt::endl;
-    }
-    void setFileText(const QString &text) override
-    {
-        HeadlessJobContext::setFileText(text);
-        m_out << "  " << text << Qt::endl;
-    }
-
-private:
-    QTextStream &m_out;
-};
-
 int runJobHeadless(Cli &cli, int code, const QString &path, int planIndex)
 {
     TerminalJobContext context(cli);
-    JobEngine engine(context);
-    if (!engine.SetJob(code, path, planIndex))
-        return JobEngine::kNotRun;
-    return engine.Run();
+    return runTerminalJob(context, code, path, planIndex);
 }
 
 struct GroupOptions
@@ -107,7 +79,7 @@ bool chooseModel(Cli &cli, int model)
         Dades dades(cli.port, cli.settings);
         const int identified = dades.Identify();
         model = Models::modelOfIdentifyResult(identified);
-        known = !Firmware::isBootState(identified);
+        known = !Models::isBootState(identified);
     }
     if (model != 0)
         cli.settings.ModelCode = model;

@@ -23,12 +23,16 @@ private:
 
 QString stateName(int identifyResult)
 {
-    if (identifyResult == 103)
+    switch (Models::decodeIdentifyResult(identifyResult).state) {
+    case Models::MeterState::Boot:
         return QStringLiteral("boot");
-    if (Models::isLoaderState(identifyResult))
+    case Models::MeterState::Loader:
         return QStringLiteral("loader");
-    if (Models::isVersionState(identifyResult))
+    case Models::MeterState::Version:
         return QStringLiteral("version");
+    case Models::MeterState::Other:
+        break;
+    }
     return QStringLiteral("unknown");
 }
 

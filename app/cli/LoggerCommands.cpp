@@ -1,9 +1,9 @@
 #include "app/cli/Cli.h"
 #include "link/Dades.h"
 #include "link/Models.h"
-#include "link/TextFile.h"
 #include "link/WorkFiles.h"
 #include "loggers/LoggerDecoding.h"
+#include "loggers/LoggerIndex.h"
 #include "transfer/JobContext.h"
 #include "transfer/JobEngine.h"
 
@@ -63,7 +63,7 @@ int checkMeter(Cli &cli)
 {
     Dades dades(cli.port, cli.settings);
     const int result = dades.Identify();
-    if (result < 94 || result > 111)
+    if (Models::decodeIdentifyResult(result).state == Models::MeterState::Other)
         return result;
     if (!Models::isVersionState(result))
         return -92;
@@ -99,10 +99,6 @@ int finishJob(Cli &cli, int result)
 // The 55 rows as the index grid shows them: an empty slot is "---" throughout.
 void printIndex(Cli &cli, const QString &path)
 {
-    TextReader in(path);
-    bool inList = false;
-    int slot = 0;
-    QByteArray piece;
     // Texts from the meter are padded, never formatted: they may hold anything.
     const auto row = [](const QString &slot, const QStringList &columns) {
         return slot.leftJustified(4) + QStringLiteral("  ") + columns.at(0).leftJustified(8)
@@ -113,19 +109,13 @@ void printIndex(Cli &cli, const QString &path)
                    {QStringLiteral("TIME"), QStringLiteral("DATE"), QStringLiteral("AUDIO"),
                     QStringLiteral("UNITS")})
             << '\n';
-    // Whole lines, as the window reads them: a long one must not shift the later slots.
-    while (in.readLine(piece) && slot < LoggerDecoding::kLoggerSlots) {
-        const QByteArray line = withoutLineFeed(piece);
-        if (inList) {
-            QStringList columns = LoggerDecoding::indexColumns(line);
-            // An empty line leaves its row as it was: empty.
-            if (columns.isEmpty())
-                columns = QStringList(4, QString());
-            cli.out << row(QString::number(slot), columns).trimmed() << '\n';
-            ++slot;
-        }
-        if (line.startsWith("[LOGGERS]"))
-            inList = true;
+    int slot = 0;
+    for (const QByteArray &line : LoggerIndex::readSlotLines(path).value_or(QByteArrayList())) {
+        QStringList columns = LoggerDecoding::indexColumns(line);
+        // An empty line leaves its row as it was: empty.
+        if (columns.isEmpty())
+            columns = QStringList(4, QString());
+        cli.out << row(QString::number(slot++), columns).trimmed() << '\n';
     }
     cli.out.flush();
 }

@@ -1,9 +1,6 @@
 #include "app/cli/Cli.h"
+#include "app/cli/TerminalJob.h"
 #include "firmware/FirmwareUpgrade.h"
-#include "link/TextFile.h"
-#include "transfer/JobContext.h"
-#include "transfer/JobEngine.h"
-#include "transfer/JobSteps.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,39 +28,6 @@ private:
     QTextStream &m_out;
     bool m_deleteChannels;
 };
-
-// A job without a window whose steps are printed as the transfer window would show them.
-class TerminalJobContext final : public HeadlessJobContext
-{
-public:
-    TerminalJobContext(Cli &cli)
-        : HeadlessJobContext(cli.port, cli.settings, cli.context.clock)
-        , m_out(cli.out)
-    { }
-    void setFileText(const QString &text) override
-    {
-        HeadlessJobContext::setFileText(text);
-        m_out << "  " << text << Qt::endl;
-    }
-
-private:
-    QTextStream &m_out;
-};
-
-// How many lines of the file the streamer would send: with the channel plans kept, those from
-// the record that opens segment 0x9000 on.
-int linesToSend(const QString &path, bool deleteChannels)
-{
-    TextReader file(path);
-    int lines = 0;
-    bool sending = deleteChannels;
-    QByteArray line;
-    while (readStreamLine(file, line) == StreamLine::Line) {
-        sending = sending || line == kProgramSegmentRecord;
-        lines += sending ? 1 : 0;
-    }
-    return lines;
-}
 
 } // namespace
 
@@ -108,7 +72,7 @@ int upgradeCommand(Cli &cli, const QStringList &args)
                 << cli.settings.ActiveBaud << " baud) to "
                 << Firmware::versionEntry(model, fileName) << ": erase "
                 << (deleteChannels ? "its channel plans and " : "") << "its program, send "
-                << linesToSend(path, deleteChannels) << " lines of "
+                << Firmware::linesSent(path, deleteChannels) << " lines of "
                 << QDir::toNativeSeparators(path) << " and restart it." << Qt::endl
                 << "Nothing sent; add --yes to upgrade." << Qt::endl;
         return 0;
@@ -118,9 +82,7 @@ int upgradeCommand(Cli &cli, const QStringList &args)
     const int result = runUpgrade(cli.context, view, path, [&](int code, const QString &file) {
         TerminalJobContext context(cli);
         context.setDeleteChannelsPlan(deleteChannels);
-        JobEngine engine(context);
-        engine.SetJob(code, file);
-        return engine.Run();
+        return runTerminalJob(context, code, file);
     });
     cli.out.flush();
     return result == Firmware::kEndUpdate ? 0 : 1;

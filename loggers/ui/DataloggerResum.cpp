@@ -10,9 +10,9 @@
 #include "base/ui/Look.h"
 #include "link/Dades.h"
 #include "link/Models.h"
-#include "link/TextFile.h"
 #include "link/WorkFiles.h"
 #include "loggers/LoggerDecoding.h"
+#include "loggers/LoggerIndex.h"
 #include "loggers/LoggerPrintout.h"
 #include "loggers/ui/Printing.h"
 #include "loggers/ui/ReportDialog.h"
@@ -437,28 +437,15 @@ void TResumLogger::GraellaClick()
 
 int TResumLogger::ReadIndexFile(const QString &path)
 {
-    TextReader in(path);
-    if (!in.isOpen())
+    const std::optional<QByteArrayList> lines = LoggerIndex::readSlotLines(path);
+    if (!lines)
         return 0;
+    m_loggerCount = 0;
+    m_markedCount = 0;
     int row = 1;
-    bool inList = false;
-    QByteArray piece;
-    // Whole lines: a long one must not spill into the next slot's row, or every later slot
-    // would show (and be received) one row off.
-    while (in.readLine(piece)) {
-        const QByteArray line = withoutLineFeed(piece);
-        // Only the grid's 55 slot rows: lines beyond them have no slot to show.
-        if (inList && row <= LoggerDecoding::kLoggerSlots) {
-            FillIndexRow(line, row);
-            ++row;
-        }
-        if (line.startsWith("[LOGGERS]")) {
-            m_loggerCount = 0;
-            m_markedCount = 0;
-            inList = true;
-        }
-    }
-    return row > 1 ? 1 : 0;
+    for (const QByteArray &line : *lines)
+        FillIndexRow(line, row++);
+    return lines->isEmpty() ? 0 : 1;
 }
 
 void TResumLogger::FillIndexRow(const QByteArray &line, int row)

@@ -202,6 +202,35 @@ TEST_F(IdentificationTest, AStallOrALateAnswerMisleadsNoLaterCommand)
     }
 }
 
+// Every caller reads the Identify results through this one decoding: three results a model,
+// boot = version - 2, loader = version - 1; nothing else is any model's.
+TEST(IdentifyResult, DecodesIntoModelAndState)
+{
+    using Models::MeterState;
+    struct Case
+    {
+        int result;
+        MeterState state;
+        int model;
+        int modelOfResult; // the model as the callers that need a known model read it
+    };
+    const Case cases[] = {
+        {96, MeterState::Version, 41, 41}, {95, MeterState::Loader, 41, 41},
+        {94, MeterState::Boot, 41, 0},     {108, MeterState::Version, 44, 44},
+        {107, MeterState::Loader, 44, 44}, {106, MeterState::Boot, 44, 0},
+        {103, MeterState::Boot, 42, 0},    {111, MeterState::Version, 45, 45},
+        {93, MeterState::Other, 0, 0},     {112, MeterState::Other, 0, 0},
+        {20, MeterState::Other, 0, 0},     {-96, MeterState::Other, 0, 0},
+        {-253, MeterState::Other, 0, 0},
+    };
+    for (const Case &c : cases) {
+        const Models::IdentifiedMeter meter = Models::decodeIdentifyResult(c.result);
+        EXPECT_EQ(meter.state, c.state) << c.result;
+        EXPECT_EQ(meter.model, c.model) << c.result;
+        EXPECT_EQ(Models::modelOfIdentifyResult(c.result), c.modelOfResult) << c.result;
+    }
+}
+
 TEST(ModelName, DecodesEitherCaseAndStopsAtZero)
 {
     EXPECT_EQ(Identification::decodeModelName("*I24B41564952"), "KAVIR");

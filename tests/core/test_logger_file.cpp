@@ -206,6 +206,11 @@ TEST(LoggerFileRows, MappingOfBothFamilies)
          0,
          "1,ABCDEFGHIJKLMNOPQRSTUVWXYZ,1",
          {"ABCDEFGHIJKLMNOPQRS", "1", "", "", "", "", "", "", ""}},
+        {"a field is trimmed before it is cut",
+         false,
+         0,
+         "1,                  XY,1",
+         {"XY", "1", "", "", "", "", "", "", ""}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(FillLoggerRow(c.line, familyOf(c.larger), c.type), c.row) << c.name;

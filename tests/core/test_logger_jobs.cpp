@@ -2,6 +2,7 @@
 // the jobs leave behind when they stop.
 
 #include "link/Clock.h"
+#include "loggers/LoggerIndex.h"
 #include "tests/support/Files.h"
 #include "tests/support/Programs.h"
 #include "tests/support/SimHarness.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <cctype>
 #include <gtest/gtest.h>
 
@@ -220,6 +222,37 @@ TEST_F(LoggerJobTest, IndexHoldsTheAnswerOfEverySlot)
     EXPECT_EQ(written.at(4 + 2).size(), 82);
     EXPECT_EQ(jobContext->caption(), QStringLiteral("Receiving Datalogger Index..."));
     EXPECT_EQ(jobContext->progress().position(), 55);
+}
+
+// The one reader of the index file, for the index window and "kaviro-cli loggers index".
+TEST(LoggerIndexFile, OneSlotLineAfterTheListMarkPerSlot)
+{
+    QByteArrayList sixty;
+    for (int i = 0; i < 60; ++i)
+        sixty << "*GL" + QByteArray::number(i);
+    struct Case
+    {
+        const char *name;
+        QByteArray text;
+        std::optional<QByteArrayList> lines;
+    };
+    const Case cases[] = {
+        {"no list mark", "#===\r\n*GL1\r\n", std::nullopt},
+        {"an empty list", "#===\r\n[LOGGERS]\r\n", QByteArrayList {}},
+        {"long and empty lines stay one slot each",
+         "[LOGGERS]\r\n" + QByteArray(200, '7') + "\r\n\r\n*GL2",
+         QByteArrayList {QByteArray(200, '7'), "", "*GL2"}},
+        {"lines past the last slot", "[LOGGERS]\r\n" + sixty.join("\r\n") + "\r\n",
+         sixty.mid(0, 55)},
+    };
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("logger.tlg"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAll(file, c.text);
+        EXPECT_EQ(LoggerIndex::readSlotLines(file), c.lines);
+    }
+    EXPECT_EQ(LoggerIndex::readSlotLines(file + QStringLiteral("x")), std::nullopt);
 }
 
 TEST_F(LoggerJobTest, ReceiveAllSkipsEmptySlots)

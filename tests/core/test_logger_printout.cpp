@@ -285,14 +285,16 @@ TEST_F(PrintoutTest, FilesThatCannotBeUsed)
 
 TEST_F(PrintoutTest, MeasurementLinesAsTheyCome)
 {
-    // Empty fields fold into one separator; a line without a comma makes no row; a field is
-    // held to 19 characters before it is trimmed.
-    const QByteArray log = lines({"LOGGER TYPE=5", "NUMBER,CHANNEL,FREQUENCY", "1,A,,B,C,D,E,F,G,H",
-                                  "", "no values here", "2,                  XY,2,3,4,5,6,7"});
+    // Fields are read as the viewer reads them: empty fields fold into one separator, a field is
+    // trimmed before it is held to 19 characters, and the first field is the running number even
+    // after a leading comma; a line without a comma makes no row.
+    const QByteArray log
+        = lines({"LOGGER TYPE=5", "NUMBER,CHANNEL,FREQUENCY", "1,A,,B,C,D,E,F,G,H", "",
+                 "no values here", "2,                  XY,2,3,4,5,6,7", ",3,K,L"});
     const auto [result, printed] = format(log, 44);
     EXPECT_EQ(result, 0);
     const QByteArrayList table = printed.split('\n').mid(9);
-    ASSERT_EQ(table.size(), 7 + 1);
+    ASSERT_EQ(table.size(), 9 + 1);
     const auto row = [](const QByteArrayList &cells) {
         QByteArray line = "\xB3";
         for (const QByteArray &cell : cells)
@@ -300,7 +302,8 @@ TEST_F(PrintoutTest, MeasurementLinesAsTheyCome)
         return line + '\r';
     };
     EXPECT_EQ(table.at(3), row({"A", "B", "C", "D", "E", "H"}));
-    EXPECT_EQ(table.at(5), row({"X", "2", "3", "4", "5", ""}));
+    EXPECT_EQ(table.at(5), row({"XY", "2", "3", "4", "5", ""}));
+    EXPECT_EQ(table.at(7), row({"K", "L", "", "", "", ""}));
 }
 
 TEST(PrintoutText, CodePage437)

@@ -368,6 +368,8 @@ TEST_F(UpgradeTest, DeleteChannelsPlanDecidesSectorZeroAndTheLinesSent)
                   "*?I2A80070001|" + erases + streamed + "*IN1|*5806&"
                       + (c.result == 0 ? kClearing.mid(6) : ""));
         EXPECT_EQ(meter->erasedSectors(), c.erased);
+        // The count the command line announces is the streamer's own.
+        EXPECT_EQ(Firmware::linesSent(firmwarePath, c.ticked), c.sent.size());
         EXPECT_EQ(meter->planCount(), c.plansKept ? plans : 0);
         // The box stays as the user left it: a second upgrade keeps the plans as well.
         EXPECT_EQ(deleteChannels, c.ticked);
@@ -670,6 +672,9 @@ TEST_F(UpgradeTest, CommandLine)
     EXPECT_TRUE(
         output.endsWith(QStringLiteral("  Loading Main Program..\nEnd Update Process (-91)\n"
                                        "Status : Ready\n")))
+        << output.toStdString();
+    // The job's caption as the send-group command prints its own.
+    EXPECT_TRUE(output.contains(QStringLiteral("Status : Sending Firmware\nUpgrade Firmware...\n")))
         << output.toStdString();
     EXPECT_EQ(meter->firmwareImage(), programImageOf(firmware));
     EXPECT_EQ(meter->upgradeMark(), "00000000");

@@ -699,6 +699,17 @@ TEST_F(GroupEditorTest, AReceivedPlanNeverOverwritesALibraryPlan)
     EXPECT_TRUE(group().isEmpty());
     window.reset();
     EXPECT_EQ(readAll(QDir(rig.settings.ChannelDirectory).filePath("c21.ch6")), library);
+
+    // Nor does one land there beside them: the same refusal, where the transfer window used to
+    // refuse it without a word.
+    QFile::remove(QDir(rig.settings.ChannelDirectory).filePath("c21.ch6"));
+    rig.interaction.messages.clear();
+    open();
+    window->ReceiveGroup->click();
+    EXPECT_EQ(rig.interaction.messageTexts(), QStringList {"Error : Unable To Save File (-93)"});
+    EXPECT_TRUE(group().isEmpty());
+    window.reset();
+    EXPECT_TRUE(QDir(rig.settings.ChannelDirectory).entryList({"*.ch6"}).isEmpty());
 }
 
 TEST_F(GroupEditorTest, PlansOfOneNameAreAllKept)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "transfer/JobContext.h"
+
+#include <QTextStream>
+
+struct Cli;
+
+// A job without a window whose caption and step texts are printed as the transfer window would
+// show them, as they come.
+class TerminalJobContext final : public HeadlessJobContext
+{
+public:
+    explicit TerminalJobContext(Cli &cli);
+    void setCaption(const QString &caption) override;
+    void setFileText(const QString &text) override;
+
+private:
+    QTextStream &m_out;
+};
+
+// Runs one job to its end: the job's result (0 when done), JobEngine::kNotRun for a code the
+// engine has no job for.
+int runTerminalJob(TerminalJobContext &context, int code, const QString &path, int parameter = 0);
