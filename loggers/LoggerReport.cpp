@@ -163,7 +163,7 @@ QByteArray deviceOf(const QByteArray &text)
     QByteArray line;
     while (reader.readLine(line)) {
         line = withoutLineFeed(line);
-        if (LoggerDecoding::isKeyLine(line, "DEVICE"))
+        if (LoggerDecoding::isKeyLine(line, LoggerDecoding::LogKeys::kDevice))
             return LoggerDecoding::keyValue(line);
     }
     return {};
