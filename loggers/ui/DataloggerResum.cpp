@@ -20,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDate>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QStandardPaths>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -45,6 +47,7 @@ const QColor kFixedLine(128, 128, 128);
 // A transfer window that could not open the link ends with a positive code.
 constexpr int kNotOpened = -89;
 constexpr int kDeviceStateNotSaved = -92;
+constexpr int kUnableToSave = -93;
 
 // Draws every slot cell through the grid, with the dotted mark of the current cell.
 class IndexCellDelegate : public QStyledItemDelegate
@@ -556,9 +559,30 @@ bool TResumLogger::printLogger(int n, int &jobResult)
     return true;
 }
 
+QString TResumLogger::askSingleFile()
+{
+    Interaction::FileDialog dialog;
+    dialog.title = QStringLiteral("Receive All");
+    dialog.directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    dialog.fileName = QStringLiteral("loggers-%1.log")
+                          .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    dialog.filter = QStringLiteral("Data Files (*.log)|*.log");
+    dialog.defaultExtension = QStringLiteral("log");
+    dialog.confirmOverwrite = true;
+    return m_context.interaction.saveFile(dialog);
+}
+
 void TResumLogger::RunLoggerJob(int mode)
 {
     int jobResult = 0;
+    // The one file is the user's, kept apart from the working files the next reception reuses;
+    // where it goes is settled before anything is asked of the meter.
+    QString singleFile;
+    if (mode == 1 && TipusFitxer->isChecked()) {
+        singleFile = askSingleFile();
+        if (singleFile.isEmpty())
+            return;
+    }
     showStatus(QStringLiteral("Checking Device Version"));
     Dades dades(m_context.port, m_context.settings);
     const int identified = dades.Identify();
@@ -604,6 +628,8 @@ void TResumLogger::RunLoggerJob(int mode)
         const int code = TipusFitxer->isChecked() ? 40 : 41;
         if (const int transfer = m_runJob(code, path, n); transfer != 0)
             jobResult = transferFailure(transfer);
+        else if (!singleFile.isEmpty() && !copyTextFile(path, singleFile))
+            jobResult = kUnableToSave;
         SetButtonState(1);
         break;
     }

@@ -149,6 +149,8 @@ private:
     int transferFailure(int result) const;
     // Receives and prints one marked logger; false when the run has to stop.
     bool printLogger(int n, int &jobResult);
+    // Where Receive All puts its one file; empty when the user cancelled.
+    QString askSingleFile();
 
     AppContext &m_context;
     LoggerViewerOpener m_openViewer;
