@@ -127,6 +127,8 @@ TEST_F(FirmwareDialogTest, UpgradesThroughTheTransferWindow)
     EXPECT_EQ(captions, QStringList(QStringLiteral("Upgrade Firmware...")));
     EXPECT_EQ(rig.interaction.messageTexts(),
               QStringList(QStringLiteral("End Update Process (-91)")));
+    // A good upgrade ends as a success, not as an error box.
+    EXPECT_EQ(rig.interaction.messages.back().icon, Interaction::Icon::Information);
     EXPECT_EQ(dialog.Note->text(), QStringLiteral("Status : Ready"));
     EXPECT_TRUE(dialog.Enviar->isEnabled());
     // The file of the selected entry went, from the 0x9000 segment record on; the box still
