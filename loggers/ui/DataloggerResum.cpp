@@ -254,6 +254,9 @@ TResumLogger::TResumLogger(AppContext &context, QPrinter &printer, LoggerViewerO
     m_printing.print = [target](const QString &printPath, int fontSize) {
         Printing::PrintTextFile(*target, printPath, fontSize);
     };
+    m_printing.ready = [this, target] {
+        return Printing::EnsurePrinter(*target, m_context.interaction);
+    };
     FormCreate();
 }
 
@@ -517,6 +520,9 @@ void TResumLogger::ReceiveAllClick()
 
 void TResumLogger::PrintLoggersClick()
 {
+    // Receiving loggers only to print them nowhere would report Ready having done nothing.
+    if (m_printing.ready && !m_printing.ready())
+        return;
     RunLoggerJob(3);
 }
 

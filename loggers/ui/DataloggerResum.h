@@ -93,6 +93,8 @@ struct LoggerPrinting
     std::function<int(const QString &logPath, const QString &printPath, int modelCode)> format;
     std::function<void(const QString &title)> setTitle;
     std::function<void(const QString &printPath, int fontSize)> print;
+    // Whether the print can go anywhere, asked before any logger is received; unset: it can.
+    std::function<bool()> ready;
 };
 
 class TResumLogger : public QDialog

@@ -425,7 +425,7 @@ bool DataloggerViewer::loggerNumber(int &number)
 void DataloggerViewer::ImprimirClick()
 {
     int number = 0;
-    if (loggerNumber(number))
+    if (loggerNumber(number) && Printing::EnsurePrinter(m_printer, m_context.interaction))
         Printing::PrintLoggerFile(m_printer, m_context.settings, number, m_loggerFile);
 }
 

@@ -388,6 +388,22 @@ TEST_F(LoggerIndexTest, ReceiveAllIntoOneFileCancelledAsksNothingOfTheMeter)
     EXPECT_EQ(commands(), kAll);
 }
 
+TEST_F(LoggerIndexTest, PrintLoggersWithoutAPrinterReceivesNothing)
+{
+    startMeter(meterWithLoggersAt({2}));
+    printer.setOutputFileName(QString()); // no printer installed: PDF output to nowhere
+    TResumLogger &w = open(/*realPrinting=*/true);
+    receiveIndex();
+    const auto sentBefore = meter->commandTexts().size();
+    rig.interaction.answers = {Interaction::Answer::No};
+    w.PrintLoggers->click();
+    ASSERT_EQ(rig.interaction.questions.size(), 1u);
+    EXPECT_TRUE(rig.interaction.questions[0].text.startsWith("No printer is available"));
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_EQ(meter->commandTexts().size(), sentBefore);
+    EXPECT_EQ(commands(), kAll);
+}
+
 TEST_F(LoggerIndexTest, PrintingTheMarkedLoggers)
 {
     startMeter(meterWithLoggersAt({2, 7}));
