@@ -5,6 +5,7 @@
 #include "app/ui/QtInteraction.h"
 #include "base/Messages.h"
 #include "base/ProgramTitle.h"
+#include "base/ui/WindowMemory.h"
 
 #include <QDir>
 #include <cstdio>
@@ -54,6 +55,10 @@ int main(int argc, char **argv)
         return 1;
     }
     QCoreApplication::setApplicationName(QString::fromLatin1(kProgramTitle));
+
+    // Each window opens where it was last closed; kept apart from st.stg.
+    WindowMemory windowMemory(WindowMemory::defaultStoreFile());
+    application.installEventFilter(&windowMemory);
 
     try {
         Program program(chooseStartupFolders(options.baseDirectory, QDir::currentPath(),

@@ -7,6 +7,7 @@
 #include "base/RunSettings.h"
 #include "base/ui/FixedCellHeader.h"
 #include "base/ui/GridKeyboard.h"
+#include "base/ui/GrowingWindow.h"
 #include "base/ui/Look.h"
 #include "link/Dades.h"
 #include "link/Models.h"
@@ -359,7 +360,18 @@ void TResumLogger::FormCreate()
     Missatge->setAlignment(Qt::AlignCenter);
     Missatge->setGeometry(2, 2, panel->width() - 4, panel->height() - 4);
 
-    setFixedSize(right + 12, panel->geometry().bottom() + 12);
+    resize(right + 12, panel->geometry().bottom() + 12);
+
+    // The grid takes the room the window grows by: the status line stays under it, the
+    // commands (and whatever else stands right of the grid) keep to the right edge.
+    auto *growing = new GrowingWindow(this);
+    const int gridRight = Graella->geometry().right();
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child->x() > gridRight)
+            growing->follow(child, {1, 0, 0, 0});
+    growing->follow(Graella, {0, 0, 1, 1});
+    growing->follow(panel, {0, 1, 1, 0});
+    growing->follow(Missatge, {0, 0, 1, 0});
 }
 
 void TResumLogger::showEvent(QShowEvent *event)

@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -31,6 +32,10 @@ namespace {
 constexpr int kColumnWidth = 48;
 constexpr int kRowHeight = 18;
 constexpr int kVisibleRows = 18;
+// The least the viewer shrinks to: eight columns and six rows of the grid, a small picture.
+constexpr int kLeastGridWidth = 8 * kColumnWidth + 20;
+constexpr int kLeastGridHeight = 7 * kRowHeight + 4;
+constexpr QSize kLeastLevels(220, 120);
 const QColor kTitleBackground(192, 192, 192);
 // The system colour of an active window border, which the grid is also painted with.
 const QColor kCellBackground(180, 180, 180);
@@ -244,6 +249,14 @@ DataloggerViewer::DataloggerViewer(AppContext &context, QPrinter &printer,
 
     buildLayout();
     static_cast<QBoxLayout *>(layout())->setMenuBar(menuBar);
+
+    // Opens showing every column and 18 rows where the screen has the room, yet shrinks to fit
+    // a small or scaled screen (1920x1080 at 200 %): the grid scrolls, the picture gets smaller.
+    const QSize natural = sizeHint().expandedTo(minimumSizeHint());
+    Grid->setMinimumSize(kLeastGridWidth, kLeastGridHeight);
+    Levels->setMinimumSize(kLeastLevels);
+    layout()->activate();
+    resize(screen() ? natural.boundedTo(screen()->availableSize()) : natural);
 }
 
 void DataloggerViewer::buildLayout()

@@ -6,6 +6,7 @@
 #include "base/Messages.h"
 #include "base/RunSettings.h"
 #include "base/ui/GridKeyboard.h"
+#include "base/ui/GrowingWindow.h"
 #include "base/ui/Look.h"
 #include "link/Dades.h"
 #include "link/Models.h"
@@ -78,7 +79,7 @@ TChannelPlan::TChannelPlan(AppContext &context, LibraryView *library, QWidget *p
 void TChannelPlan::FormCreate()
 {
     setWindowTitle(kCaption);
-    setFixedSize(726, 503);
+    resize(726, 503);
     setFont(Look::programFont());
     Look::fillBackground(this, Look::kPanelColour);
 
@@ -168,6 +169,17 @@ void TChannelPlan::FormCreate()
                     [this, menu, item] { MenuItemClick(menu, item); });
         connect(menu, &QMenu::aboutToShow, LlibreNou->viewport(), qOverload<>(&QWidget::update));
     }
+
+    // The grid takes the room the window grows by; the plan's fields stay under it on the left,
+    // the buttons under its right edge.
+    auto *growing = new GrowingWindow(this);
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child != LlibreNou && child->y() > LlibreNou->geometry().bottom())
+            growing->follow(child, {0, 1, 0, 0});
+    }
+    for (QWidget *button : {InsertChannel, DeleteChannel, SavePlan, SaveChannelPlan})
+        growing->follow(button, {1, 1, 0, 0});
+    growing->follow(LlibreNou, {0, 0, 1, 1});
 }
 
 void TChannelPlan::openFile(const QString &path)

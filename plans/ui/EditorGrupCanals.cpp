@@ -5,6 +5,7 @@
 #include "base/Interaction.h"
 #include "base/Messages.h"
 #include "base/RunSettings.h"
+#include "base/ui/GrowingWindow.h"
 #include "base/ui/Look.h"
 #include "link/Dades.h"
 #include "plans/Ch6File.h"
@@ -71,7 +72,7 @@ void TNewPlan::FormCreate()
 {
     setObjectName(QStringLiteral("NewPlan"));
     setWindowTitle(QStringLiteral("Channel Plan Group"));
-    setFixedSize(552, 366);
+    resize(552, 366);
     Look::dressWindow(this, Look::kPanelColour);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
@@ -149,6 +150,24 @@ void TNewPlan::FormCreate()
     Missatge->setGeometry(12, 330, 528, 24);
     Missatge->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Missatge->setIndent(6);
+
+    // The two lists share the room the window grows by; the group's buttons keep beside its
+    // list, the arrows between the lists, the library's buttons under its list.
+    auto *growing = new GrowingWindow(this);
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->x() >= x)
+            growing->follow(child, {0.5, 0, 0, 0});
+    }
+    growing->follow(NomGroup, {0, 0, 0.5, 0});
+    growing->follow(LlistatCanalitzacio, {0, 0, 0.5, 1});
+    for (QWidget *bottom : {TransmitGroup, ReceiveGroup})
+        growing->follow(bottom, {0.5, 1, 0, 0});
+    for (QWidget *arrow : {SumaGroup, SumaLlibreria})
+        growing->follow(arrow, {0.5, 0.5, 0, 0});
+    growing->follow(LlistatLlibreria, {0.5, 0, 0.5, 1});
+    for (QWidget *library : {NovaLlibreria, EditarLlibreria, Button1})
+        growing->follow(library, {1, 1, 0, 0});
+    growing->follow(Missatge, {0, 1, 1, 0});
 }
 
 void TNewPlan::showEvent(QShowEvent *event)
