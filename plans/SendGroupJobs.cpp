@@ -104,7 +104,7 @@ int sendGroupJob(JobContext &context)
             r = port.Transact("*IN1");
         if (r >= 0) {
             // The meter restarts into its main program before it takes the mark.
-            WaitSeconds(context, 6);
+            WaitThrough(context, 6, QStringLiteral("Waiting for the meter to restart"));
             r = port.Transact(kClearMark);
         }
     }
