@@ -22,6 +22,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDate>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -31,6 +34,7 @@
 #include <QShowEvent>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
+#include <QUrl>
 
 namespace {
 
@@ -358,6 +362,9 @@ void TResumLogger::FormCreate()
     Missatge = new QLabel(panel);
     Missatge->setObjectName(QStringLiteral("Missatge"));
     Missatge->setAlignment(Qt::AlignCenter);
+    Missatge->setTextFormat(Qt::AutoText);
+    connect(Missatge, &QLabel::linkActivated, this,
+            [](const QString &link) { QDesktopServices::openUrl(QUrl(link)); });
     Missatge->setGeometry(2, 2, panel->width() - 4, panel->height() - 4);
 
     resize(right + 12, panel->geometry().bottom() + 12);
@@ -593,6 +600,7 @@ QString TResumLogger::askSingleFile()
 void TResumLogger::RunLoggerJob(int mode)
 {
     int jobResult = 0;
+    QString notice;
     // The one file is the user's, kept apart from the working files the next reception reuses;
     // where it goes is settled before anything is asked of the meter.
     QString singleFile;
@@ -627,6 +635,9 @@ void TResumLogger::RunLoggerJob(int mode)
     case 22: {
         const int transfer = m_runJob(38, path, 0);
         jobResult = transfer == 0 ? ReadIndexFile(path) : transferFailure(transfer);
+        // The hint has done its work once an index is in the grid.
+        if (jobResult >= 1)
+            Label2->hide();
         SetButtonState(m_loggerCount >= 1 && jobResult >= 1 ? 1 : 3);
         break;
     }
@@ -648,6 +659,9 @@ void TResumLogger::RunLoggerJob(int mode)
             jobResult = transferFailure(transfer);
         else if (!singleFile.isEmpty() && !copyTextFile(path, singleFile))
             jobResult = kUnableToSave;
+        if (jobResult >= 0)
+            notice = receivedAllNotice(singleFile.isEmpty() ? dades.WorkDir(WorkFiles::TempDir)
+                                                            : singleFile);
         SetButtonState(1);
         break;
     }
@@ -670,4 +684,21 @@ void TResumLogger::RunLoggerJob(int mode)
     else
         ReceiveAll->setEnabled(true);
     showStatus(kReady);
+    if (!notice.isEmpty())
+        Missatge->setText(notice);
+}
+
+QString TResumLogger::receivedAllNotice(const QString &written) const
+{
+    // Where the loggers went, with the folder a click away in the file manager.
+    const QFileInfo target(QDir::cleanPath(written));
+    const QString folder = target.isDir() ? target.absoluteFilePath() : target.absolutePath();
+    const QString into = target.isDir() ? QStringLiteral("%1 logger%2 written into %3")
+                                        : QStringLiteral("%1 logger%2 written into one file, %3");
+    const QString what
+        = into.arg(m_loggerCount)
+              .arg(m_loggerCount == 1 ? "" : "s")
+              .arg(QDir::toNativeSeparators(target.isDir() ? folder : target.absoluteFilePath()));
+    return QStringLiteral("%1 \u00b7 %2 <a href=\"%3\">Open folder</a>")
+        .arg(kReady, what.toHtmlEscaped(), QUrl::fromLocalFile(folder).toString());
 }

@@ -153,6 +153,8 @@ private:
     bool printLogger(int n, int &jobResult);
     // Where Receive All puts its one file; empty when the user cancelled.
     QString askSingleFile();
+    // The status after Receive All: how many loggers went where, with a link to the folder.
+    QString receivedAllNotice(const QString &written) const;
 
     AppContext &m_context;
     LoggerViewerOpener m_openViewer;

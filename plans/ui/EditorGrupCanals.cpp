@@ -13,6 +13,7 @@
 #include "plans/ui/EditarCanalitzacio.h"
 #include "transfer/ui/FinestraTransmisio.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -505,10 +506,25 @@ void TNewPlan::runKeepingFocus(QPushButton *start, const std::function<void()> &
 
 void TNewPlan::TransmitGroupClick()
 {
-    runKeepingFocus(TransmitGroup, [this] { m_transfer.Transmit(); });
+    runKeepingFocus(TransmitGroup, [this] {
+        if (m_transfer.Transmit() != 0)
+            return;
+        // A send takes minutes: the user may be elsewhere when it ends.
+        showStatus(QStringLiteral("Channel plans sent"));
+        QApplication::alert(this);
+    });
 }
 
 void TNewPlan::ReceiveGroupClick()
 {
-    runKeepingFocus(ReceiveGroup, [this] { m_transfer.Receive(); });
+    runKeepingFocus(ReceiveGroup, [this] {
+        if (m_transfer.Receive() < 0)
+            return;
+        const int count = LlistatCanalitzacio->count();
+        showStatus(QStringLiteral("%1 channel plan%2 received into %3")
+                       .arg(count)
+                       .arg(count == 1 ? "" : "s")
+                       .arg(QDir::toNativeSeparators(m_context.settings.TempDirectory)));
+        QApplication::alert(this);
+    });
 }

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -346,7 +347,9 @@ TEST_F(LoggerIndexTest, ReceiveAllRunsTheJobOfTheSingleFileBox)
         rig.interaction.fileDialogs.clear();
         startMeter(sim::Scenario::builtIn());
         TResumLogger &w = open();
+        EXPECT_TRUE(w.Label2->isVisible());
         receiveIndex();
+        EXPECT_FALSE(w.Label2->isVisible()); // an index arrived: the hint is done
         w.Graella->selectCell(1, 4);
         w.TipusFitxer->setChecked(c.singleFile);
         if (c.singleFile)
@@ -368,7 +371,14 @@ TEST_F(LoggerIndexTest, ReceiveAllRunsTheJobOfTheSingleFileBox)
         }
         EXPECT_TRUE(viewers.empty());
         EXPECT_EQ(commands(), kAll);
-        EXPECT_EQ(w.Missatge->text(), QStringLiteral("Status : Ready"));
+        // Ready, with how many went where and the folder a click away.
+        const QString folder
+            = c.singleFile ? QDir(rig.base()).filePath("kept") : QDir(rig.base()).filePath("temp");
+        const QString where = QDir::toNativeSeparators(c.singleFile ? chosen : folder);
+        EXPECT_EQ(w.Missatge->text(),
+                  QString::fromUtf8("Status : Ready \u00b7 3 loggers written into ")
+                      + (c.singleFile ? "one file, " : "") + where.toHtmlEscaped() + " <a href=\""
+                      + QUrl::fromLocalFile(folder).toString() + "\">Open folder</a>");
         EXPECT_TRUE(rig.interaction.messages.empty());
         jobs.clear();
     }
