@@ -335,23 +335,30 @@ void TResumLogger::FormCreate()
     // The commands in a column right of the grid.
     const int x = Graella->geometry().right() + 14;
     const int width = 116;
-    ReceiveIndex = button(QStringLiteral("Receive Index"), "ReceiveIndex", this,
+    ReceiveIndex = button(QStringLiteral("Receive &Index"), "ReceiveIndex", this,
                           QRect(x, 26, width, 30), &TResumLogger::ReceiveIndexClick);
 
     QFrame *all = bevel(QRect(x, 76, width, 74));
-    ReceiveAll = button(QStringLiteral("Receive All"), "ReceiveAll", all,
+    ReceiveAll = button(QStringLiteral("Receive &All"), "ReceiveAll", all,
                         QRect(8, 8, width - 16, 28), &TResumLogger::ReceiveAllClick);
-    TipusFitxer = new QCheckBox(QStringLiteral("Single File"), all);
+    TipusFitxer = new QCheckBox(QStringLiteral("&Single File"), all);
     TipusFitxer->setObjectName(QStringLiteral("TipusFitxer"));
     TipusFitxer->setGeometry(10, 44, width - 18, 22);
 
     QFrame *print = bevel(QRect(x, 170, width, 112));
-    PrintLoggers = button(QStringLiteral("Print Loggers"), "PrintLoggers", print,
+    PrintLoggers = button(QStringLiteral("&Print Loggers"), "PrintLoggers", print,
                           QRect(8, 8, width - 16, 28), &TResumLogger::PrintLoggersClick);
-    PrintSetup = button(QStringLiteral("Print Setup"), "PrintSetup", print,
+    PrintSetup = button(QStringLiteral("Print Se&tup"), "PrintSetup", print,
                         QRect(8, 42, width - 16, 28), &TResumLogger::PrintSetupClick);
-    FontSizeCall = button(QStringLiteral("Font Size"), "FontSizeCall", print,
+    FontSizeCall = button(QStringLiteral("&Font Size"), "FontSizeCall", print,
                           QRect(8, 76, width - 16, 28), &TResumLogger::FontSizeCallClick);
+
+    ReceiveIndex->setToolTip(QStringLiteral("Read which logger slots of the meter hold a run"));
+    ReceiveAll->setToolTip(QStringLiteral("Receive every logger of the meter into files"));
+    TipusFitxer->setToolTip(QStringLiteral("Receive All writes one file you name"));
+    PrintLoggers->setToolTip(QStringLiteral("Receive and print the loggers marked Y"));
+    PrintSetup->setToolTip(QStringLiteral("Choose the printer, or printing to a PDF file"));
+    FontSizeCall->setToolTip(QStringLiteral("The size of the printed text"));
 
     // The status line under the grid and the buttons.
     const int right = x + width;

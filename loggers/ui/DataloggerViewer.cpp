@@ -218,7 +218,8 @@ DataloggerViewer::DataloggerViewer(AppContext &context, QPrinter &printer,
     });
     Levels = new LevelsChart(this);
 
-    Imprimir = new QPushButton(QStringLiteral("Print"), this);
+    Imprimir = new QPushButton(QStringLiteral("&Print"), this);
+    Imprimir->setToolTip(QStringLiteral("Print this logger"));
     Imprimir->setObjectName(QStringLiteral("Imprimir"));
     connect(Imprimir, &QPushButton::clicked, this, [this] { ImprimirClick(); });
 

@@ -136,15 +136,18 @@ void TChannelPlan::FormCreate()
         push->setAutoDefault(false);
         return push;
     };
-    InsertChannel = button(QStringLiteral("Insert"), "InsertChannel", 358);
-    DeleteChannel = button(QStringLiteral("Delete"), "DeleteChannel", 446);
-    SavePlan = button(QStringLiteral("Save"), "SavePlan", 534);
-    SaveChannelPlan = button(QStringLiteral("Save as"), "SaveChannelPlan", 622);
+    InsertChannel = button(QStringLiteral("&Insert"), "InsertChannel", 358);
+    DeleteChannel = button(QStringLiteral("&Delete"), "DeleteChannel", 446);
+    SavePlan = button(QStringLiteral("&Save"), "SavePlan", 534);
+    SaveChannelPlan = button(QStringLiteral("Save &as"), "SaveChannelPlan", 622);
     for (QPushButton *narrow : {InsertChannel, DeleteChannel, SavePlan})
         narrow->resize(80, narrow->height());
     SavePlan->setShortcut(QKeySequence::Save);
     SavePlan->setToolTip(
         QStringLiteral("Save (%1)").arg(SavePlan->shortcut().toString(QKeySequence::NativeText)));
+    InsertChannel->setToolTip(QStringLiteral("Insert a channel before the current one"));
+    DeleteChannel->setToolTip(QStringLiteral("Delete the current channel"));
+    SaveChannelPlan->setToolTip(QStringLiteral("Save the plan under another name"));
     connect(InsertChannel, &QPushButton::clicked, this, &TChannelPlan::InsertChannelClick);
     connect(DeleteChannel, &QPushButton::clicked, this, &TChannelPlan::DeleteChannelClick);
     connect(SavePlan, &QPushButton::clicked, this, &TChannelPlan::SavePlanClick);

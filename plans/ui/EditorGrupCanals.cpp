@@ -111,21 +111,21 @@ void TNewPlan::FormCreate()
             &TNewPlan::EditarGroupClick);
 
     const int x = 200;
-    OpenGroup = button(QStringLiteral("Open"), "OpenGroup", QRect(x, 26, 76, 26),
+    OpenGroup = button(QStringLiteral("&Open"), "OpenGroup", QRect(x, 26, 76, 26),
                        &TNewPlan::OpenGroupClick);
-    SaveGroup = button(QStringLiteral("Save"), "SaveGroup", QRect(x, 56, 76, 26),
+    SaveGroup = button(QStringLiteral("&Save"), "SaveGroup", QRect(x, 56, 76, 26),
                        &TNewPlan::SaveGroupClick);
-    NewGroup
-        = button(QStringLiteral("New"), "NewGroup", QRect(x, 86, 76, 26), &TNewPlan::NewGroupClick);
-    EditarGroup = button(QStringLiteral("Edit"), "EditarGroup", QRect(x, 126, 76, 26),
+    NewGroup = button(QStringLiteral("&New"), "NewGroup", QRect(x, 86, 76, 26),
+                      &TNewPlan::NewGroupClick);
+    EditarGroup = button(QStringLiteral("&Edit"), "EditarGroup", QRect(x, 126, 76, 26),
                          &TNewPlan::EditarGroupClick);
-    EsborrarGroup = button(QStringLiteral("Delete"), "EsborrarGroup", QRect(x, 156, 76, 26),
+    EsborrarGroup = button(QStringLiteral("&Delete"), "EsborrarGroup", QRect(x, 156, 76, 26),
                            &TNewPlan::EsborrarGroupClick);
-    RenameGroup = button(QStringLiteral("Rename"), "RenameGroup", QRect(x, 186, 76, 26),
+    RenameGroup = button(QStringLiteral("&Rename"), "RenameGroup", QRect(x, 186, 76, 26),
                          &TNewPlan::RenameGroupClick);
-    TransmitGroup = button(QStringLiteral("Transmit"), "TransmitGroup", QRect(x, 252, 76, 30),
+    TransmitGroup = button(QStringLiteral("&Transmit"), "TransmitGroup", QRect(x, 252, 76, 30),
                            &TNewPlan::TransmitGroupClick);
-    ReceiveGroup = button(QStringLiteral("Receive"), "ReceiveGroup", QRect(x, 288, 76, 30),
+    ReceiveGroup = button(QStringLiteral("Re&ceive"), "ReceiveGroup", QRect(x, 288, 76, 30),
                           &TNewPlan::ReceiveGroupClick);
 
     // Between the two lists, the arrows that carry plans from one to the other.
@@ -139,12 +139,30 @@ void TNewPlan::FormCreate()
     LlistatLlibreria = list("LlistatLlibreria", QRect(352, 26, 188, 254));
     connect(LlistatLlibreria, &QListWidget::itemDoubleClicked, this,
             &TNewPlan::EditarLlibreriaClick);
-    NovaLlibreria = button(QStringLiteral("New"), "NovaLlibreria", QRect(352, 288, 60, 30),
+    NovaLlibreria = button(QStringLiteral("Ne&w"), "NovaLlibreria", QRect(352, 288, 60, 30),
                            &TNewPlan::NovaLlibreriaClick);
-    EditarLlibreria = button(QStringLiteral("Edit"), "EditarLlibreria", QRect(416, 288, 60, 30),
+    EditarLlibreria = button(QStringLiteral("Ed&it"), "EditarLlibreria", QRect(416, 288, 60, 30),
                              &TNewPlan::EditarLlibreriaClick);
-    Button1 = button(QStringLiteral("Delete"), "Button1", QRect(480, 288, 60, 30),
+    Button1 = button(QStringLiteral("De&lete"), "Button1", QRect(480, 288, 60, 30),
                      &TNewPlan::Button1Click);
+
+    const std::pair<QPushButton *, const char *> tips[] = {
+        {OpenGroup, "Open a group file (.tx6)"},
+        {SaveGroup, "Save the group as a .tx6 file"},
+        {NewGroup, "Start an empty group"},
+        {EditarGroup, "Edit the selected plan of the group"},
+        {EsborrarGroup, "Take the selected plan out of the group"},
+        {RenameGroup, "Rename the selected plan of the group"},
+        {TransmitGroup, "Send the group's plans to the meter"},
+        {ReceiveGroup, "Replace the group with the meter's plans"},
+        {SumaGroup, "Copy the selected library plan into the group"},
+        {SumaLlibreria, "Copy the selected group plan into the library"},
+        {NovaLlibreria, "Make a new plan in the library"},
+        {EditarLlibreria, "Edit the selected library plan"},
+        {Button1, "Move the selected library plan to the trash"},
+    };
+    for (const auto &[push, tip] : tips)
+        push->setToolTip(QString::fromLatin1(tip));
 
     Missatge = new QLabel(kReady, this);
     Missatge->setObjectName(QStringLiteral("Missatge"));

@@ -68,8 +68,8 @@ TEST_F(FirmwareDialogTest, ListsTheVersionsOfTheModel)
     EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(219, 215, 162));
     EXPECT_EQ(dialog.Note->text(), QStringLiteral("Status : Ready"));
     EXPECT_TRUE(dialog.LlistatFitxers->isHidden());
-    EXPECT_EQ(dialog.Enviar->text(), QStringLiteral("Upgrade"));
-    EXPECT_EQ(dialog.DelChannels->text(), QStringLiteral("Delete Channels Plan"));
+    EXPECT_EQ(dialog.Enviar->text(), QStringLiteral("&Upgrade"));
+    EXPECT_EQ(dialog.DelChannels->text(), QStringLiteral("&Delete Channels Plan"));
     EXPECT_FALSE(dialog.DelChannels->isChecked());
     EXPECT_EQ(entries(dialog.LlistatVersions),
               QStringList({QStringLiteral("VERSION KV12 VELTANO/S : 2.73"),

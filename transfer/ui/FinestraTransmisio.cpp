@@ -54,9 +54,10 @@ TTransmit::TTransmit(AppContext &app, QWidget *parent)
     Step->setAlignment(Qt::AlignCenter);
     Step->setMinimumHeight(Step->fontMetrics().height() + 2);
 
-    Sortida = new QPushButton(QStringLiteral("Cancel"), this);
+    Sortida = new QPushButton(QStringLiteral("&Cancel"), this);
     Sortida->setObjectName(QStringLiteral("Sortida"));
     Sortida->setAutoDefault(false);
+    Sortida->setToolTip(QStringLiteral("Stop the transfer"));
     Sortida->setFixedWidth(75);
 
     Timer1 = new QTimer(this);
@@ -229,7 +230,7 @@ void TTransmit::showCancel()
     if (Sortida->isEnabled() == can)
         return;
     Sortida->setEnabled(can);
-    Sortida->setToolTip(can ? QString()
+    Sortida->setToolTip(can ? QStringLiteral("Stop the transfer")
                             : QStringLiteral("This step cannot be stopped: the meter would be "
                                              "left half programmed. Cancel works again while "
                                              "a file is being sent."));
