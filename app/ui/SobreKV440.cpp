@@ -1,6 +1,7 @@
 // The about box.
 #include "app/ui/SobreKV440.h"
 
+#include "app/ProgramOptions.h"
 #include "base/ui/Look.h"
 
 #include <QFile>
@@ -90,7 +91,7 @@ TAboutKV440::TAboutKV440(QWidget *parent)
     name->setFont(Look::boldFont());
     name->setWordWrap(true);
     name->setGeometry(12, 24, 265, 40);
-    auto *version = new QLabel(QStringLiteral("Version  2.73"), panel);
+    auto *version = new QLabel(QStringLiteral("Version  ") + programVersion(), panel);
     version->setObjectName(QStringLiteral("Version"));
     version->setGeometry(12, 76, 265, 20);
 
