@@ -218,7 +218,9 @@ void TTransmit::showStep()
         m_timeLeft.restart(clock().tick(), bar.position());
     }
     const int span = bar.maximum() - bar.minimum();
-    const int percent = span > 0 ? (bar.position() - bar.minimum()) * 100 / span : -1;
+    // A step that does not move the bar (the erase) is told by its words alone, not as 0 %.
+    const bool moving = bar.position() > bar.minimum() || m_stepWords.isEmpty();
+    const int percent = span > 0 && moving ? (bar.position() - bar.minimum()) * 100 / span : -1;
     const int left = m_timeLeft.seconds(clock().tick(), bar.position(), bar.maximum());
     Step->setText(progressLine(m_stepWords, percent, left));
 }
