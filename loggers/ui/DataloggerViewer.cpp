@@ -14,6 +14,7 @@
 #include "loggers/ui/TamanyFont.h"
 
 #include <QBoxLayout>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -307,7 +308,9 @@ void DataloggerViewer::buildLayout()
     gridColumn->addWidget(Grid, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(Imprimir);
-    buttons->addStretch(1);
+    Notice = new QLabel(this);
+    Notice->setObjectName(QStringLiteral("Notice"));
+    buttons->addWidget(Notice, 1);
     Imprimir->setFixedWidth(90);
 
     auto *main = new QVBoxLayout(this);
@@ -470,6 +473,8 @@ void DataloggerViewer::ExportCsv1Click()
         return;
     if (!LoggerFile::ExportCsv(path, contentsAsShown(), m_family))
         m_context.messages.ShowMessageCode(-65);
+    else
+        showNotice(QStringLiteral("Exported %1"), path);
 }
 
 void DataloggerViewer::FontSize1Click()
@@ -490,7 +495,14 @@ void DataloggerViewer::Exit1Click()
 
 void DataloggerViewer::Save1Click()
 {
-    saveLocation();
+    if (saveLocation())
+        showNotice(QStringLiteral("Saved %1"), m_loggerFile);
+}
+
+void DataloggerViewer::showNotice(const QString &format, const QString &path)
+{
+    Notice->setText(format.arg(QFileInfo(path).fileName()));
+    Notice->setToolTip(QDir::toNativeSeparators(path));
 }
 
 bool DataloggerViewer::saveLocation()
@@ -550,5 +562,6 @@ void DataloggerViewer::SaveAs1Click()
         m_loggerFile = path;
         m_savedLocation = location;
         setWindowTitle(Dades(m_context.port, m_context.settings).WindowCaption(path, 0));
+        showNotice(QStringLiteral("Saved as %1"), path);
     }
 }
