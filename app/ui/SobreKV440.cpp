@@ -95,7 +95,8 @@ TAboutKV440::TAboutKV440(QWidget *parent)
     version->setObjectName(QStringLiteral("Version"));
     version->setGeometry(12, 76, 265, 20);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setToolTip(QStringLiteral("Close the box"));
     ok->setObjectName(QStringLiteral("OKButton"));
     ok->setGeometry(243, 148, 75, 25);
     ok->setDefault(true);

@@ -1,9 +1,15 @@
 // Keyboard and help in every dialog: each button reachable by Alt and one letter, no letter used
 // twice in a window, and a tooltip on every button.
 
+#include "app/ui/BuscarDeNou.h"
+#include "app/ui/Folder.h"
+#include "app/ui/SobreKV440.h"
+#include "app/ui/Wait.h"
 #include "firmware/ui/LlistatFirmware.h"
 #include "loggers/ui/DataloggerKv12.h"
 #include "loggers/ui/DataloggerResum.h"
+#include "loggers/ui/TamanyFont.h"
+#include "plans/ui/ChannelPlanAlert.h"
 #include "plans/ui/EditarCanalitzacio.h"
 #include "plans/ui/EditorGrupCanals.h"
 #include "tests/support/TestRig.h"
