@@ -32,7 +32,12 @@ ProgramOptions takeProgramOptions(QStringList &args)
     return options;
 }
 
+QString programVersion()
+{
+    return QStringLiteral(KAVIRO_VERSION);
+}
+
 QString versionLine(const QString &programName)
 {
-    return programName + QLatin1Char(' ') + QStringLiteral(KAVIRO_VERSION);
+    return programName + QLatin1Char(' ') + programVersion();
 }

@@ -19,3 +19,5 @@ ProgramOptions takeProgramOptions(QStringList &args);
 
 // "NAME VERSION", as every program of the suite prints for --version.
 QString versionLine(const QString &programName);
+// The program's version: the project's, which the package and --version carry too.
+QString programVersion();

@@ -1,11 +1,14 @@
 #include "app/InstanceGuard.h"
 #include "app/ProgramOptions.h"
 #include "app/StartupSettings.h"
+#include "app/ui/InstanceDoorbell.h"
 #include "app/ui/Program.h"
 #include "app/ui/QtInteraction.h"
 #include "base/Messages.h"
 #include "base/ProgramTitle.h"
+#include "base/ui/WindowMemory.h"
 
+#include <QApplication>
 #include <QDir>
 #include <cstdio>
 #include <exception>
@@ -47,18 +50,35 @@ int main(int argc, char **argv)
     // Lets the desktop match the windows with the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("kaviro-remote"));
 
-    InstanceGuard guard(QStringLiteral("OneOnlyKAVIRO12LT"));
+    const QString instanceName = QStringLiteral("OneOnlyKAVIRO12LT");
+    InstanceGuard guard(instanceName);
+    InstanceDoorbell doorbell(instanceName);
     if (!guard.acquire()) {
+        // The window the user already has comes to the front first; the message then says why
+        // this copy does not start.
+        doorbell.ring();
         QtInteraction interaction;
         Messages(interaction).ShowMessageCode(-255);
         return 1;
     }
     QCoreApplication::setApplicationName(QString::fromLatin1(kProgramTitle));
 
+    // Each window opens where it was last closed; kept apart from st.stg.
+    WindowMemory windowMemory(WindowMemory::defaultStoreFile());
+    application.installEventFilter(&windowMemory);
+
     try {
         Program program(chooseStartupFolders(options.baseDirectory, QDir::currentPath(),
                                              QCoreApplication::applicationDirPath()));
         program.MainWindow->show();
+        doorbell.listen([&program] {
+            QWidget *window = program.MainWindow.get();
+            if (window->isMinimized())
+                window->showNormal();
+            window->raise();
+            window->activateWindow();
+            QApplication::alert(window);
+        });
         return ProgramApplication::exec();
     } catch (const std::exception &error) {
         ProgramApplication::showException(QString::fromLocal8Bit(error.what()));

@@ -122,6 +122,12 @@ int main(int argc, char **argv)
     });
     window.TransmitGroup->click();
     ok = ok && warned && streamed;
+
+    // After the send: the notice in the status line, the window enlarged and its lists grown.
+    window.resize(window.size() + QSize(260, 180));
+    shots::settle();
+    ok = window.Missatge->text() == QLatin1String("Channel plans sent")
+        && shots::save(window.grab().toImage(), QDir(out).filePath("group-editor-sent.png")) && ok;
     if (!ok)
         std::printf("not every picture was made\n");
     return ok ? 0 : 1;

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -58,8 +59,16 @@ int main(int argc, char **argv)
     shots::settle();
 
     const QString path = QDir(out).filePath(QStringLiteral("logger-index.png"));
-    const bool saved = window.LoggerCount() > 0 && window.grab().toImage().save(path);
+    bool saved = window.LoggerCount() > 0 && window.grab().toImage().save(path);
     std::printf("%s %s (%d loggers)\n", saved ? "wrote" : "could not write", qPrintable(path),
                 window.LoggerCount());
+
+    // Enlarged, every slot in view; after Receive All, the notice with its folder link.
+    window.resize(window.width() + 120, window.height() + 500);
+    window.ReceiveAll->click();
+    shots::settle();
+    saved = shots::save(window.grab().toImage(),
+                        QDir(out).filePath(QStringLiteral("logger-index-received-all.png")))
+        && window.Missatge->text().contains(QLatin1String("Open folder")) && saved;
     return saved ? 0 : 1;
 }

@@ -64,6 +64,7 @@ bool firmwareShots(const QString &out)
         = meterAt(QStringLiteral("KAVIRO-12 VELTANO/S"), sim::MeterState::Loader);
     scenario.upgradeMark = "P0000000";
     scenario.eraseMs = 400;
+    scenario.pacing = true; // the firmware goes slowly enough to show its percentage
     shots::MeterWindows windows(scenario);
     RunSettings &settings = windows.rig.settings;
     settings.ModelCode = 40;
@@ -88,17 +89,23 @@ bool firmwareShots(const QString &out)
         && shots::save(dialog.grab().toImage(), QDir(out).filePath("firmware-dialog.png"));
 
     bool saved = false;
+    bool writing = false;
     dialog.onTransmit = [&](TTransmit &transmit) {
         auto *poll = new QTimer(&transmit);
         QObject::connect(poll, &QTimer::timeout, [&] {
             if (!saved && transmit.File->text() == QLatin1String("Erased Sector : 4"))
                 saved = shots::save(transmit.grab().toImage(),
                                     QDir(out).filePath("firmware-erasing.png"));
+            // Half way through the firmware.
+            if (!writing && transmit.Step->text().startsWith(QLatin1String("Writing firmware"))
+                && transmit.BarraProgres->value() * 2 >= transmit.BarraProgres->maximum())
+                writing = shots::save(transmit.grab().toImage(),
+                                      QDir(out).filePath("firmware-writing.png"));
         });
         poll->start(5);
     };
     dialog.StartUpgrade();
-    return ok && saved;
+    return ok && saved && writing;
 }
 
 } // namespace

@@ -78,7 +78,7 @@ int upgradeJob(JobContext &context)
 
     if (r >= 0) {
         r = port.Transact(Commands::kRestart);
-        WaitSeconds(context, 5);
+        WaitThrough(context, 5, QStringLiteral("Waiting for the meter to restart"));
     }
 
     if (r >= 0) {

@@ -80,7 +80,7 @@ int sendGroupJob(JobContext &context)
             r = port.Transact(Commands::kRestart);
         if (r >= 0) {
             // The meter restarts into its main program before it takes the mark.
-            WaitSeconds(context, 6);
+            WaitThrough(context, 6, QStringLiteral("Waiting for the meter to restart"));
             r = port.Transact(Commands::kClearChannelPlanMark);
         }
     }

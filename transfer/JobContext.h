@@ -108,6 +108,8 @@ public:
     virtual void setFileText(const QString &text) = 0;
     // Process pending window messages: the Cancel button is handled in here.
     virtual void pump() = 0;
+    // The step in the user's words ("Erasing sector 3 of 6"), shown beside the job's own texts.
+    virtual void setStep(const QString &words) { (void)words; }
 
     // The "Delete Channels Plan" choice of the firmware dialog, as the user left it.
     virtual bool deleteChannelsPlan() const { return m_deleteChannelsPlan; }
@@ -153,12 +155,15 @@ public:
             onPump();
     }
 
+    void setStep(const QString &words) override { m_steps.push_back(words); }
     QString caption() const { return m_caption; }
     const QStringList &fileTexts() const { return m_fileTexts; }
+    const QStringList &steps() const { return m_steps; }
 
     std::function<void()> onPump;
 
 private:
     QString m_caption;
     QStringList m_fileTexts;
+    QStringList m_steps;
 };

@@ -67,6 +67,14 @@ int JobEngine::Run(JobFunction job)
     return m_result;
 }
 
+bool JobEngine::canCancel() const
+{
+    if (!m_busy)
+        return true;
+    const JobEntry *job = findJob(m_context.state().code);
+    return job && (job->cancel != CancelRule::WhileStreaming || m_context.state().streaming);
+}
+
 bool JobEngine::Cancel()
 {
     if (!m_busy)

@@ -45,6 +45,9 @@ public:
     bool Cancel();
 
     bool busy() const { return m_busy; }
+    // Whether Cancel would stop the running job now: false outside the stream of a job that can
+    // only be stopped while it streams.
+    bool canCancel() const;
     bool hasRun() const { return m_ran; }
 
 private:

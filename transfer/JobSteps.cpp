@@ -2,6 +2,7 @@
 
 #include "base/RunSettings.h"
 #include "link/Answer.h"
+#include "link/Clock.h"
 #include "link/Commands.h"
 #include "link/Dades.h"
 #include "link/PortSerie.h"
@@ -11,6 +12,7 @@
 #include "transfer/JobEngine.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -27,6 +29,26 @@ constexpr int kLongestLine = 80;
 void WaitSeconds(JobContext &context, double seconds)
 {
     Dades::WaitSeconds(seconds * context.waitScale(), context.clock(), [&] { context.pump(); });
+}
+
+void WaitThrough(JobContext &context, double seconds, const QString &words)
+{
+    context.setStep(words);
+    JobProgress &bar = context.progress();
+    const int minimum = bar.minimum();
+    const int maximum = bar.maximum();
+    const int position = bar.position();
+    const double total = std::max(1.0, seconds * context.waitScale() * 1000);
+    const uint32_t start = context.clock().tick();
+    bar.setRange(0, 1000);
+    bar.setPosition(0);
+    Dades::WaitSeconds(seconds * context.waitScale(), context.clock(), [&] {
+        const double done = static_cast<uint32_t>(context.clock().tick() - start) / total;
+        bar.setPosition(static_cast<int>(1000 * std::min(done, 1.0)));
+        context.pump();
+    });
+    bar.setRange(minimum, maximum);
+    bar.setPosition(position);
 }
 
 int QueryWithRetry(JobContext &context, const QByteArray &command, QByteArray *answer)
@@ -75,6 +97,10 @@ int StreamFile(JobContext &context, const QString &path, int mode)
 
     // With the channel plans kept, the firmware goes out from its 0x9000 segment on. The user's
     // choice is only read: a second upgrade must not erase the plans because this one ran.
+    static constexpr const char *steps[]
+        = {"Uploading loader", "Writing firmware", "Writing channel plans"};
+    context.setStep(QString::fromLatin1(steps[mode]));
+
     StreamedLines sent(mode != FirmwareStream || context.deleteChannelsPlan());
     QByteArray line;
     while (state.status == 0) {
@@ -113,7 +139,9 @@ int EraseSectors(JobContext &context, int kind)
     PortSerie &port = context.port();
     port.SetTimeout(PortSerie::kEraseTimeout);
     int result = 0;
-    for (int sector : sectors) {
+    for (std::size_t i = 0; i < sectors.size(); ++i) {
+        const int sector = sectors[i];
+        context.setStep(QStringLiteral("Erasing sector %1 of %2").arg(i + 1).arg(sectors.size()));
         int attempt = 0;
         for (; attempt < 5; ++attempt) {
             context.setFileText(QString::asprintf("Erasing Sector : %d", sector));
@@ -149,7 +177,7 @@ int loaderStage(JobContext &context, LoaderUse use)
     bar.setStep(1);
     context.setFileText(QStringLiteral("File: ") + Dades::ShortPath(path, 30));
     if (use == LoaderUse::Upgrade)
-        WaitSeconds(context, 4);
+        WaitThrough(context, 4, QStringLiteral("Waiting for the meter"));
 
     JobState &state = context.state();
     state.streaming = true;
@@ -159,7 +187,8 @@ int loaderStage(JobContext &context, LoaderUse use)
     if (result >= 0) {
         result = context.port().Transact("*RU");
         // The loader needs the time to start, whatever it answered.
-        WaitSeconds(context, use == LoaderUse::Upgrade ? 5 : 4);
+        WaitThrough(context, use == LoaderUse::Upgrade ? 5 : 4,
+                    QStringLiteral("Waiting for the loader to start"));
     }
     return result;
 }

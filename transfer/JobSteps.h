@@ -15,6 +15,9 @@ struct RunSettings;
 
 // Waits the seconds out (times the context's wait scale), keeping the window alive.
 void WaitSeconds(JobContext &context, double seconds);
+// A fixed wait the user sees: its words as the step, and the bar moving through it. The bar's
+// range and position are as they were afterwards.
+void WaitThrough(JobContext &context, double seconds, const QString &words);
 
 // Up to five attempts of one command, pumping after each failed one: 0, or -96.
 int QueryWithRetry(JobContext &context, const QByteArray &command, QByteArray *answer);

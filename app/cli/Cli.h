@@ -47,6 +47,11 @@ struct Cli
     int finish(int result);
 };
 
+// One line on stderr saying what is wrong, before the message and code on stdout.
+void printReason(const QString &reason);
+// What is wrong with the port the settings name, as the system sees it; empty when nothing is.
+QString portProblem(const Cli &cli);
+
 // "--port 3 --baud 57600" into the settings; false on anything else.
 bool readLinkOptions(Cli &cli, const QStringList &args);
 

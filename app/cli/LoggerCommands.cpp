@@ -38,8 +38,12 @@ bool readOptions(Cli &cli, const QStringList &args, LoggerOptions &options)
     if (options.subcommand == QLatin1String("get")) {
         bool ok = false;
         options.slot = args.value(i++).toInt(&ok);
-        if (!ok || options.slot < 0 || options.slot >= LoggerDecoding::kLoggerSlots)
+        if (!ok || options.slot < 0 || options.slot >= LoggerDecoding::kLoggerSlots) {
+            printReason(QStringLiteral("the logger slot is a number from 0 to %1, not '%2'")
+                            .arg(LoggerDecoding::kLoggerSlots - 1)
+                            .arg(args.value(1)));
             return false;
+        }
     } else if (options.subcommand != QLatin1String("index")
                && options.subcommand != QLatin1String("all")) {
         return false;

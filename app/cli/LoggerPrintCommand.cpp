@@ -98,7 +98,7 @@ int loggerPrintCommand(Cli &cli, const QStringList &args)
     // older PDF of that name as it was.
     const QString partial = pdfPath + QStringLiteral(".part");
     QFile::remove(partial);
-    QPrinter printer;
+    QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(partial);
     const int result = Printing::FormatAndPrintLogger(printer, cli.settings, loggerNumber, logPath);

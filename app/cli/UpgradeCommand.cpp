@@ -57,13 +57,26 @@ int upgradeCommand(Cli &cli, const QStringList &args)
         return 1;
     }
 
+    const QString shown = QDir::toNativeSeparators(path);
+    const QString missing = QStringLiteral("the firmware file %1 does not exist").arg(shown);
+    const bool exists = QFileInfo(path).isFile();
     // No meter takes a file of no model's extension: there is nothing to ask it.
     const QString fileName = QFileInfo(path).fileName();
     const int model = Firmware::modelOfExtension(Firmware::extensionOf(fileName));
-    if (model == 0)
+    if (model == 0) {
+        printReason(exists ? QStringLiteral("%1 is not a firmware file: its extension is no "
+                                            "model's")
+                                 .arg(shown)
+                           : missing);
         return cli.finish(-252);
-    if (const int check = Firmware::checkFile(path, deleteChannels); check < 0)
+    }
+    if (const int check = Firmware::checkFile(path, deleteChannels); check < 0) {
+        printReason(check != -15
+                        ? QStringLiteral("%1 is not a firmware file the meter takes").arg(shown)
+                        : exists ? QStringLiteral("the firmware file %1 cannot be read").arg(shown)
+                                 : missing);
         return cli.finish(check == -15 ? -88 : check);
+    }
     // The loader that goes with the firmware is the model's.
     cli.settings.ModelCode = model;
 

@@ -30,13 +30,15 @@ TBuscarDeNou::TBuscarDeNou(QWidget *parent)
     label->setAlignment(Qt::AlignCenter);
     label->setGeometry(m_shape.adjusted(12, 4, -12, -4));
 
-    Proceed = new QPushButton(QStringLiteral("Proceed"), this);
+    Proceed = new QPushButton(QStringLiteral("&Proceed"), this);
+    Proceed->setToolTip(QStringLiteral("Search the ports for the meter again"));
     Proceed->setObjectName(QStringLiteral("Proceed"));
     Proceed->setGeometry(122, 76, 75, 25);
     Proceed->setDefault(true);
     connect(Proceed, &QPushButton::clicked, this, &QDialog::accept);
 
-    Decline = new QPushButton(QStringLiteral("Decline"), this);
+    Decline = new QPushButton(QStringLiteral("&Decline"), this);
+    Decline->setToolTip(QStringLiteral("Leave it: the message follows"));
     Decline->setObjectName(QStringLiteral("Decline"));
     Decline->setGeometry(212, 76, 75, 25);
     connect(Decline, &QPushButton::clicked, this, &QDialog::reject);

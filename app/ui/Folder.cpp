@@ -46,12 +46,14 @@ TSelectionFolder::TSelectionFolder(QWidget *parent)
     connect(SeleccioDirectory, &QComboBox::activated, this,
             [this](int index) { SeleccioDirectoryChange(index); });
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setToolTip(QStringLiteral("Take the folder shown"));
     ok->setObjectName(QStringLiteral("Button1"));
     ok->setGeometry(132, 295, 75, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto *cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancel->setToolTip(QStringLiteral("Close without choosing"));
     cancel->setObjectName(QStringLiteral("Button2"));
     cancel->setGeometry(214, 295, 75, 25);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

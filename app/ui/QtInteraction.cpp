@@ -171,7 +171,9 @@ QString QtInteraction::chooseFolder(const QString &caption, const QString &start
 QPrinter &QtInteraction::printer()
 {
     if (!m_printer)
-        m_printer = std::make_unique<QPrinter>();
+        // Margins and the bottom reserve are in device units: at the printer's own resolution
+        // they keep their size, and the widest table line fits the page.
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *m_printer;
 }
 

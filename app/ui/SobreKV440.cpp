@@ -1,6 +1,7 @@
 // The about box.
 #include "app/ui/SobreKV440.h"
 
+#include "app/ProgramOptions.h"
 #include "base/ui/Look.h"
 
 #include <QFile>
@@ -90,11 +91,12 @@ TAboutKV440::TAboutKV440(QWidget *parent)
     name->setFont(Look::boldFont());
     name->setWordWrap(true);
     name->setGeometry(12, 24, 265, 40);
-    auto *version = new QLabel(QStringLiteral("Version  2.73"), panel);
+    auto *version = new QLabel(QStringLiteral("Version  ") + programVersion(), panel);
     version->setObjectName(QStringLiteral("Version"));
     version->setGeometry(12, 76, 265, 20);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setToolTip(QStringLiteral("Close the box"));
     ok->setObjectName(QStringLiteral("OKButton"));
     ok->setGeometry(243, 148, 75, 25);
     ok->setDefault(true);

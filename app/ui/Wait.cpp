@@ -29,7 +29,8 @@ TWait::TWait(QWidget *parent)
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
 
-    Cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    Cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    Cancel->setToolTip(QStringLiteral("Stop the search"));
     Cancel->setObjectName(QStringLiteral("Cancel"));
     Cancel->setFixedWidth(88);
     // The search runs under a busy cursor; the button keeps a pointer of its own to be clicked.

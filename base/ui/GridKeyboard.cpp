@@ -71,11 +71,34 @@ protected:
     }
 
 private:
+    void leaveGrid(bool back)
+    {
+        QWidget *window = m_view->window();
+        QWidget *next = m_view;
+        do {
+            next = back ? next->previousInFocusChain() : next->nextInFocusChain();
+            // The grid's own children (its editor, its scroll bars) are still the grid.
+            const bool inside = m_view->isAncestorOf(next);
+            if (!inside && next->window() == window && next->isVisibleTo(window)
+                && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)) {
+                next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+                return;
+            }
+        } while (next != m_view);
+    }
+
     bool keyPress(QKeyEvent *event)
     {
         const int key = event->key();
         if (event->modifiers() & Qt::AltModifier)
             return false; // mnemonics and menus
+        // Tab moves between cells; Ctrl+Tab and Ctrl+Shift+Tab leave the grid for the next or
+        // previous control, as in any grid of the desktop.
+        if ((key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            && (event->modifiers() & Qt::ControlModifier)) {
+            leaveGrid(key == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
         const QModelIndex current = m_view->currentIndex();
         if (isMoveKey(key)) {
             const QModelIndex next = target(m_view, current, key, event->modifiers());

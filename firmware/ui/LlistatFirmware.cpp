@@ -39,15 +39,17 @@ TUpGradeFiles::TUpGradeFiles(AppContext &app, QWidget *parent)
     connect(LlistatVersions, &QListWidget::itemDoubleClicked, this,
             [this] { LlistatVersionsDblClick(); });
 
-    DelChannels = new QCheckBox(QStringLiteral("Delete Channels Plan"), this);
+    DelChannels = new QCheckBox(QStringLiteral("&Delete Channels Plan"), this);
     DelChannels->setObjectName(QStringLiteral("DelChannels"));
     DelChannels->setGeometry(10, 176, 200, 22);
 
-    Enviar = new QPushButton(QStringLiteral("Upgrade"), this);
+    Enviar = new QPushButton(QStringLiteral("&Upgrade"), this);
     Enviar->setObjectName(QStringLiteral("Enviar"));
     Enviar->setGeometry(236, 174, 75, 25);
     // Enter must not start an erase: no button here is the default, not even the focused one.
     Enviar->setAutoDefault(false);
+    Enviar->setToolTip(QStringLiteral("Write the selected version into the meter"));
+    DelChannels->setToolTip(QStringLiteral("Erase the meter's channel plans with the upgrade"));
     connect(Enviar, &QPushButton::clicked, this, [this] { EnviarClick(); });
 
     auto *notePanel = new QFrame(this);

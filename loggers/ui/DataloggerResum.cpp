@@ -7,6 +7,7 @@
 #include "base/RunSettings.h"
 #include "base/ui/FixedCellHeader.h"
 #include "base/ui/GridKeyboard.h"
+#include "base/ui/GrowingWindow.h"
 #include "base/ui/Look.h"
 #include "link/Dades.h"
 #include "link/Models.h"
@@ -21,6 +22,10 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDate>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -28,7 +33,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QStandardPaths>
 #include <QStyledItemDelegate>
+#include <QUrl>
 
 namespace {
 
@@ -46,6 +53,7 @@ const QColor kFixedLine(128, 128, 128);
 // A transfer window that could not open the link ends with a positive code.
 constexpr int kNotOpened = -89;
 constexpr int kDeviceStateNotSaved = -92;
+constexpr int kUnableToSave = -93;
 
 // Draws every slot cell through the grid, with the dotted mark of the current cell.
 class IndexCellDelegate : public QStyledItemDelegate
@@ -252,6 +260,9 @@ TResumLogger::TResumLogger(AppContext &context, QPrinter &printer, LoggerViewerO
     m_printing.print = [target](const QString &printPath, int fontSize) {
         Printing::PrintTextFile(*target, printPath, fontSize);
     };
+    m_printing.ready = [this, target] {
+        return Printing::EnsurePrinter(*target, m_context.interaction);
+    };
     FormCreate();
 }
 
@@ -325,25 +336,32 @@ void TResumLogger::FormCreate()
     // The commands in a column right of the grid.
     const int x = Graella->geometry().right() + 14;
     const int width = 116;
-    ReceiveIndex = button(QStringLiteral("Receive Index"), "ReceiveIndex", this,
+    ReceiveIndex = button(QStringLiteral("Receive &Index"), "ReceiveIndex", this,
                           QRect(x, 26, width, 30), &TResumLogger::ReceiveIndexClick);
 
     QFrame *all = bevel(QRect(x, 76, width, 74));
-    ReceiveAll = button(QStringLiteral("Receive All"), "ReceiveAll", all,
+    ReceiveAll = button(QStringLiteral("Receive &All"), "ReceiveAll", all,
                         QRect(8, 8, width - 16, 28), &TResumLogger::ReceiveAllClick);
-    TipusFitxer = new QCheckBox(QStringLiteral("Single File"), all);
+    TipusFitxer = new QCheckBox(QStringLiteral("&Single File"), all);
     TipusFitxer->setObjectName(QStringLiteral("TipusFitxer"));
     TipusFitxer->setGeometry(10, 44, width - 18, 22);
 
     QFrame *print = bevel(QRect(x, 170, width, 112));
-    PrintLoggers = button(QStringLiteral("Print Loggers"), "PrintLoggers", print,
+    PrintLoggers = button(QStringLiteral("&Print Loggers"), "PrintLoggers", print,
                           QRect(8, 8, width - 16, 28), &TResumLogger::PrintLoggersClick);
-    PrintSetup = button(QStringLiteral("Print Setup"), "PrintSetup", print,
+    PrintSetup = button(QStringLiteral("Print Se&tup"), "PrintSetup", print,
                         QRect(8, 42, width - 16, 28), &TResumLogger::PrintSetupClick);
-    FontSizeCall = button(QStringLiteral("Font Size"), "FontSizeCall", print,
+    FontSizeCall = button(QStringLiteral("&Font Size"), "FontSizeCall", print,
                           QRect(8, 76, width - 16, 28), &TResumLogger::FontSizeCallClick);
     Report = button(QStringLiteral("Report"), "Report", this, QRect(x, 302, width, 30),
                     &TResumLogger::ReportClick);
+
+    ReceiveIndex->setToolTip(QStringLiteral("Read which logger slots of the meter hold a run"));
+    ReceiveAll->setToolTip(QStringLiteral("Receive every logger of the meter into files"));
+    TipusFitxer->setToolTip(QStringLiteral("Receive All writes one file you name"));
+    PrintLoggers->setToolTip(QStringLiteral("Receive and print the loggers marked Y"));
+    PrintSetup->setToolTip(QStringLiteral("Choose the printer, or printing to a PDF file"));
+    FontSizeCall->setToolTip(QStringLiteral("The size of the printed text"));
 
     // The status line under the grid and the buttons.
     const int right = x + width;
@@ -354,9 +372,23 @@ void TResumLogger::FormCreate()
     Missatge = new QLabel(panel);
     Missatge->setObjectName(QStringLiteral("Missatge"));
     Missatge->setAlignment(Qt::AlignCenter);
+    Missatge->setTextFormat(Qt::AutoText);
+    connect(Missatge, &QLabel::linkActivated, this,
+            [](const QString &link) { QDesktopServices::openUrl(QUrl(link)); });
     Missatge->setGeometry(2, 2, panel->width() - 4, panel->height() - 4);
 
-    setFixedSize(right + 12, panel->geometry().bottom() + 12);
+    resize(right + 12, panel->geometry().bottom() + 12);
+
+    // The grid takes the room the window grows by: the status line stays under it, the
+    // commands (and whatever else stands right of the grid) keep to the right edge.
+    auto *growing = new GrowingWindow(this);
+    const int gridRight = Graella->geometry().right();
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child->x() > gridRight)
+            growing->follow(child, {1, 0, 0, 0});
+    growing->follow(Graella, {0, 0, 1, 1});
+    growing->follow(panel, {0, 1, 1, 0});
+    growing->follow(Missatge, {0, 0, 1, 0});
 }
 
 void TResumLogger::showEvent(QShowEvent *event)
@@ -506,6 +538,9 @@ void TResumLogger::ReceiveAllClick()
 
 void TResumLogger::PrintLoggersClick()
 {
+    // Receiving loggers only to print them nowhere would report Ready having done nothing.
+    if (m_printing.ready && !m_printing.ready())
+        return;
     RunLoggerJob(3);
 }
 
@@ -567,9 +602,31 @@ bool TResumLogger::printLogger(int n, int &jobResult)
     return true;
 }
 
+QString TResumLogger::askSingleFile()
+{
+    Interaction::FileDialog dialog;
+    dialog.title = QStringLiteral("Receive All");
+    dialog.directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    dialog.fileName = QStringLiteral("loggers-%1.log")
+                          .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    dialog.filter = QStringLiteral("Data Files (*.log)|*.log");
+    dialog.defaultExtension = QStringLiteral("log");
+    dialog.confirmOverwrite = true;
+    return m_context.interaction.saveFile(dialog);
+}
+
 void TResumLogger::RunLoggerJob(int mode)
 {
     int jobResult = 0;
+    QString notice;
+    // The one file is the user's, kept apart from the working files the next reception reuses;
+    // where it goes is settled before anything is asked of the meter.
+    QString singleFile;
+    if (mode == 1 && TipusFitxer->isChecked()) {
+        singleFile = askSingleFile();
+        if (singleFile.isEmpty())
+            return;
+    }
     showStatus(QStringLiteral("Checking Device Version"));
     Dades dades(m_context.port, m_context.settings);
     const int identified = dades.Identify();
@@ -596,6 +653,9 @@ void TResumLogger::RunLoggerJob(int mode)
     case 22: {
         const int transfer = m_runJob(38, path, 0);
         jobResult = transfer == 0 ? ReadIndexFile(path) : transferFailure(transfer);
+        // The hint has done its work once an index is in the grid.
+        if (jobResult >= 1)
+            Label2->hide();
         SetButtonState(m_loggerCount >= 1 && jobResult >= 1 ? 1 : 3);
         break;
     }
@@ -615,6 +675,11 @@ void TResumLogger::RunLoggerJob(int mode)
         const int code = TipusFitxer->isChecked() ? 40 : 41;
         if (const int transfer = m_runJob(code, path, n); transfer != 0)
             jobResult = transferFailure(transfer);
+        else if (!singleFile.isEmpty() && !copyTextFile(path, singleFile))
+            jobResult = kUnableToSave;
+        if (jobResult >= 0)
+            notice = receivedAllNotice(singleFile.isEmpty() ? dades.WorkDir(WorkFiles::TempDir)
+                                                            : singleFile);
         SetButtonState(1);
         break;
     }
@@ -660,4 +725,21 @@ void TResumLogger::RunLoggerJob(int mode)
     else
         ReceiveAll->setEnabled(true);
     showStatus(kReady);
+    if (!notice.isEmpty())
+        Missatge->setText(notice);
+}
+
+QString TResumLogger::receivedAllNotice(const QString &written) const
+{
+    // Where the loggers went, with the folder a click away in the file manager.
+    const QFileInfo target(QDir::cleanPath(written));
+    const QString folder = target.isDir() ? target.absoluteFilePath() : target.absolutePath();
+    const QString into = target.isDir() ? QStringLiteral("%1 logger%2 written into %3")
+                                        : QStringLiteral("%1 logger%2 written into one file, %3");
+    const QString what
+        = into.arg(m_loggerCount)
+              .arg(m_loggerCount == 1 ? "" : "s")
+              .arg(QDir::toNativeSeparators(target.isDir() ? folder : target.absoluteFilePath()));
+    return QStringLiteral("%1 \u00b7 %2 <a href=\"%3\">Open folder</a>")
+        .arg(kReady, what.toHtmlEscaped(), QUrl::fromLocalFile(folder).toString());
 }

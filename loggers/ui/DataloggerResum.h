@@ -94,6 +94,8 @@ struct LoggerPrinting
     std::function<int(const QString &logPath, const QString &printPath, int modelCode)> format;
     std::function<void(const QString &title)> setTitle;
     std::function<void(const QString &printPath, int fontSize)> print;
+    // Whether the print can go anywhere, asked before any logger is received; unset: it can.
+    std::function<bool()> ready;
 };
 
 class TResumLogger : public QDialog
@@ -153,6 +155,10 @@ private:
     int transferFailure(int result) const;
     // Receives and prints one marked logger; false when the run has to stop.
     bool printLogger(int n, int &jobResult);
+    // Where Receive All puts its one file; empty when the user cancelled.
+    QString askSingleFile();
+    // The status after Receive All: how many loggers went where, with a link to the folder.
+    QString receivedAllNotice(const QString &written) const;
 
     // Mode 4: the dialog that asked for the report and the PDF's path, while its loggers are
     // received.

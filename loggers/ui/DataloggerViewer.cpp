@@ -15,6 +15,7 @@
 #include "loggers/ui/TamanyFont.h"
 
 #include <QBoxLayout>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -24,6 +25,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -32,6 +34,10 @@ namespace {
 constexpr int kColumnWidth = 48;
 constexpr int kRowHeight = 18;
 constexpr int kVisibleRows = 18;
+// The least the viewer shrinks to: eight columns and six rows of the grid, a small picture.
+constexpr int kLeastGridWidth = 8 * kColumnWidth + 20;
+constexpr int kLeastGridHeight = 7 * kRowHeight + 4;
+constexpr QSize kLeastLevels(220, 120);
 const QColor kTitleBackground(192, 192, 192);
 // The system colour of an active window border, which the grid is also painted with.
 const QColor kCellBackground(180, 180, 180);
@@ -214,7 +220,8 @@ DataloggerViewer::DataloggerViewer(AppContext &context, QPrinter &printer,
     });
     Levels = new LevelsChart(this);
 
-    Imprimir = new QPushButton(QStringLiteral("Print"), this);
+    Imprimir = new QPushButton(QStringLiteral("&Print"), this);
+    Imprimir->setToolTip(QStringLiteral("Print this logger"));
     Imprimir->setObjectName(QStringLiteral("Imprimir"));
     connect(Imprimir, &QPushButton::clicked, this, [this] { ImprimirClick(); });
 
@@ -246,6 +253,14 @@ DataloggerViewer::DataloggerViewer(AppContext &context, QPrinter &printer,
 
     buildLayout();
     static_cast<QBoxLayout *>(layout())->setMenuBar(menuBar);
+
+    // Opens showing every column and 18 rows where the screen has the room, yet shrinks to fit
+    // a small or scaled screen (1920x1080 at 200 %): the grid scrolls, the picture gets smaller.
+    const QSize natural = sizeHint().expandedTo(minimumSizeHint());
+    Grid->setMinimumSize(kLeastGridWidth, kLeastGridHeight);
+    Levels->setMinimumSize(kLeastLevels);
+    layout()->activate();
+    resize(screen() ? natural.boundedTo(screen()->availableSize()) : natural);
 }
 
 void DataloggerViewer::buildLayout()
@@ -295,7 +310,9 @@ void DataloggerViewer::buildLayout()
     gridColumn->addWidget(Grid, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(Imprimir);
-    buttons->addStretch(1);
+    Notice = new QLabel(this);
+    Notice->setObjectName(QStringLiteral("Notice"));
+    buttons->addWidget(Notice, 1);
     Imprimir->setFixedWidth(90);
 
     auto *main = new QVBoxLayout(this);
@@ -427,7 +444,7 @@ bool DataloggerViewer::loggerNumber(int &number)
 void DataloggerViewer::ImprimirClick()
 {
     int number = 0;
-    if (loggerNumber(number))
+    if (loggerNumber(number) && Printing::EnsurePrinter(m_printer, m_context.interaction))
         Printing::PrintLoggerFile(m_printer, m_context.settings, number, m_loggerFile);
 }
 
@@ -458,6 +475,8 @@ void DataloggerViewer::ExportCsv1Click()
         return;
     if (!LoggerFile::ExportCsv(path, contentsAsShown(), m_family))
         m_context.messages.ShowMessageCode(-65);
+    else
+        showNotice(QStringLiteral("Exported %1"), path);
 }
 
 void DataloggerViewer::Report1Click()
@@ -503,7 +522,14 @@ void DataloggerViewer::Exit1Click()
 
 void DataloggerViewer::Save1Click()
 {
-    saveLocation();
+    if (saveLocation())
+        showNotice(QStringLiteral("Saved %1"), m_loggerFile);
+}
+
+void DataloggerViewer::showNotice(const QString &format, const QString &path)
+{
+    Notice->setText(format.arg(QFileInfo(path).fileName()));
+    Notice->setToolTip(QDir::toNativeSeparators(path));
 }
 
 bool DataloggerViewer::saveLocation()
@@ -563,5 +589,6 @@ void DataloggerViewer::SaveAs1Click()
         m_loggerFile = path;
         m_savedLocation = location;
         setWindowTitle(Dades(m_context.port, m_context.settings).WindowCaption(path, 0));
+        showNotice(QStringLiteral("Saved as %1"), path);
     }
 }

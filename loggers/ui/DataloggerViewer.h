@@ -13,6 +13,7 @@ class QAction;
 class QGroupBox;
 class QLineEdit;
 class QPrinter;
+class QLabel;
 class QPushButton;
 class QTimer;
 class LevelsChart;
@@ -107,6 +108,8 @@ public:
     LoggerGrid *Grid = nullptr;
     LevelsChart *Levels = nullptr;
     QPushButton *Imprimir = nullptr;
+    // What the last Save, Save As or Export CSV wrote, beside the Print button.
+    QLabel *Notice = nullptr;
     QTimer *Timer1 = nullptr;
     QAction *Save1 = nullptr;
     QAction *SaveAs1 = nullptr;
@@ -125,6 +128,8 @@ private:
     void buildLayout();
     // Writes the location into the viewer's file; false when it could not.
     bool saveLocation();
+    // "Saved %1" and the like with the file's name; its whole path in the tooltip.
+    void showNotice(const QString &format, const QString &path);
     void showContents();
     // The LOGGER NUMBER text as an integer; shows the conversion error when it is none.
     bool loggerNumber(int &number);

@@ -1,5 +1,6 @@
 #include "loggers/ui/Printing.h"
 
+#include "base/Interaction.h"
 #include "base/RunSettings.h"
 #include "link/TextFile.h"
 #include "link/WorkFiles.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -57,6 +59,28 @@ int EffectiveFontSize(int fontSize)
     return std::clamp(fontSize, 1, 1000);
 }
 
+bool PrinterAvailable(const QPrinter &printer)
+{
+    // Without an installed printer Qt falls back to PDF output, which needs a file to go to.
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return !printer.outputFileName().isEmpty();
+    return printer.isValid() && !printer.printerName().isEmpty();
+}
+
+bool EnsurePrinter(QPrinter &printer, Interaction &interaction)
+{
+    if (PrinterAvailable(printer))
+        return true;
+    const auto answer = interaction.ask(
+        QStringLiteral("Print"),
+        QStringLiteral("No printer is available\n\nOpen Print Setup to choose a printer or "
+                       "printing to a PDF file?"),
+        Interaction::Buttons::YesNo, Interaction::Icon::Warning);
+    if (answer != Interaction::Answer::Yes)
+        return false;
+    return interaction.printSetup() && PrinterAvailable(printer);
+}
+
 void SetPrintTitle(QPrinter &printer, const QString &title)
 {
     printer.setDocName(title);
@@ -68,8 +92,13 @@ void PrintTextFile(QPrinter &printer, const QString &path, int fontSize)
     if (!in.isOpen())
         return;
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&printer)) {
+        // A print that could not begin (no printer, a PDF file that cannot be written) leaves
+        // the printer marked active, refusing every later setting and print of the session.
+        if (printer.printerState() == QPrinter::Active && printer.paintEngine())
+            printer.paintEngine()->end();
         return;
+    }
     painter.setFont(printFont(fontSize));
     const QFontMetricsF metrics(painter.font(), &printer);
     // Rounded down, so the box characters of one line touch those of the next: a line apart by

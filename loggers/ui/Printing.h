@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class Interaction;
 class QPrinter;
 class QWidget;
 struct RunSettings;
@@ -9,6 +10,12 @@ struct RunSettings;
 // Print files sent to the printer (or to a PDF) line by line in a fixed-pitch font that draws
 // the box characters, with the 80-unit margins and the 160-unit bottom reserve.
 namespace Printing {
+
+// Whether a print would go anywhere: an installed printer, or a PDF file named in Print Setup.
+bool PrinterAvailable(const QPrinter &printer);
+// True when a print may start. Without a printer, says "No printer is available" and offers
+// Print Setup; true only when a printer (or a PDF file) was chosen there.
+bool EnsurePrinter(QPrinter &printer, Interaction &interaction);
 
 // The title of the next print job in the printer queue.
 void SetPrintTitle(QPrinter &printer, const QString &title);

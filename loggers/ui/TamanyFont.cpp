@@ -65,7 +65,8 @@ TFontSize::TFontSize(RunSettings &settings, Interaction &interaction, QWidget *p
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
     UpDown1->setGeometry(105, 16, 16, 22);
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1 = new QPushButton(QStringLiteral("&OK"), this);
+    Button1->setToolTip(QStringLiteral("Take this size for printing"));
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(55, 52, 75, 25);
     Button1->setDefault(true);

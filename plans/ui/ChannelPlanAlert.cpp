@@ -33,9 +33,11 @@ TChannelPlanAlert::TChannelPlanAlert(QWidget *parent)
     layout->addSpacing(12);
 
     auto *buttons = new QHBoxLayout;
-    OK = new QPushButton(QStringLiteral("OK"), this);
+    OK = new QPushButton(QStringLiteral("&OK"), this);
+    OK->setToolTip(QStringLiteral("Send the plans, erasing the meter's dataloggers"));
     OK->setObjectName(QStringLiteral("OK"));
-    Cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    Cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    Cancel->setToolTip(QStringLiteral("Send nothing"));
     Cancel->setObjectName(QStringLiteral("Cancel"));
     // Erasing the dataloggers takes a deliberate click: Enter cancels.
     Cancel->setDefault(true);

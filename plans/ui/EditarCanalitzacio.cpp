@@ -6,6 +6,7 @@
 #include "base/Messages.h"
 #include "base/RunSettings.h"
 #include "base/ui/GridKeyboard.h"
+#include "base/ui/GrowingWindow.h"
 #include "base/ui/Look.h"
 #include "link/Dades.h"
 #include "link/Models.h"
@@ -78,7 +79,7 @@ TChannelPlan::TChannelPlan(AppContext &context, LibraryView *library, QWidget *p
 void TChannelPlan::FormCreate()
 {
     setWindowTitle(kCaption);
-    setFixedSize(726, 503);
+    resize(726, 503);
     setFont(Look::programFont());
     Look::fillBackground(this, Look::kPanelColour);
 
@@ -135,15 +136,18 @@ void TChannelPlan::FormCreate()
         push->setAutoDefault(false);
         return push;
     };
-    InsertChannel = button(QStringLiteral("Insert"), "InsertChannel", 358);
-    DeleteChannel = button(QStringLiteral("Delete"), "DeleteChannel", 446);
-    SavePlan = button(QStringLiteral("Save"), "SavePlan", 534);
-    SaveChannelPlan = button(QStringLiteral("Save as"), "SaveChannelPlan", 622);
+    InsertChannel = button(QStringLiteral("&Insert"), "InsertChannel", 358);
+    DeleteChannel = button(QStringLiteral("&Delete"), "DeleteChannel", 446);
+    SavePlan = button(QStringLiteral("&Save"), "SavePlan", 534);
+    SaveChannelPlan = button(QStringLiteral("Save &as"), "SaveChannelPlan", 622);
     for (QPushButton *narrow : {InsertChannel, DeleteChannel, SavePlan})
         narrow->resize(80, narrow->height());
     SavePlan->setShortcut(QKeySequence::Save);
     SavePlan->setToolTip(
         QStringLiteral("Save (%1)").arg(SavePlan->shortcut().toString(QKeySequence::NativeText)));
+    InsertChannel->setToolTip(QStringLiteral("Insert a channel before the current one"));
+    DeleteChannel->setToolTip(QStringLiteral("Delete the current channel"));
+    SaveChannelPlan->setToolTip(QStringLiteral("Save the plan under another name"));
     connect(InsertChannel, &QPushButton::clicked, this, &TChannelPlan::InsertChannelClick);
     connect(DeleteChannel, &QPushButton::clicked, this, &TChannelPlan::DeleteChannelClick);
     connect(SavePlan, &QPushButton::clicked, this, &TChannelPlan::SavePlanClick);
@@ -168,6 +172,17 @@ void TChannelPlan::FormCreate()
                     [this, menu, item] { MenuItemClick(menu, item); });
         connect(menu, &QMenu::aboutToShow, LlibreNou->viewport(), qOverload<>(&QWidget::update));
     }
+
+    // The grid takes the room the window grows by; the plan's fields stay under it on the left,
+    // the buttons under its right edge.
+    auto *growing = new GrowingWindow(this);
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child != LlibreNou && child->y() > LlibreNou->geometry().bottom())
+            growing->follow(child, {0, 1, 0, 0});
+    }
+    for (QWidget *button : {InsertChannel, DeleteChannel, SavePlan, SaveChannelPlan})
+        growing->follow(button, {1, 1, 0, 0});
+    growing->follow(LlibreNou, {0, 0, 1, 1});
 }
 
 void TChannelPlan::openFile(const QString &path)

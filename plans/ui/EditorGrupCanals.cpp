@@ -5,6 +5,7 @@
 #include "base/Interaction.h"
 #include "base/Messages.h"
 #include "base/RunSettings.h"
+#include "base/ui/GrowingWindow.h"
 #include "base/ui/Look.h"
 #include "link/Dades.h"
 #include "link/WorkFiles.h"
@@ -13,6 +14,7 @@
 #include "plans/ui/EditarCanalitzacio.h"
 #include "transfer/ui/FinestraTransmisio.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -72,7 +74,7 @@ void TNewPlan::FormCreate()
 {
     setObjectName(QStringLiteral("NewPlan"));
     setWindowTitle(QStringLiteral("Channel Plan Group"));
-    setFixedSize(552, 366);
+    resize(552, 366);
     Look::dressWindow(this, Look::kPanelColour);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
@@ -110,21 +112,21 @@ void TNewPlan::FormCreate()
             &TNewPlan::EditarGroupClick);
 
     const int x = 200;
-    OpenGroup = button(QStringLiteral("Open"), "OpenGroup", QRect(x, 26, 76, 26),
+    OpenGroup = button(QStringLiteral("&Open"), "OpenGroup", QRect(x, 26, 76, 26),
                        &TNewPlan::OpenGroupClick);
-    SaveGroup = button(QStringLiteral("Save"), "SaveGroup", QRect(x, 56, 76, 26),
+    SaveGroup = button(QStringLiteral("&Save"), "SaveGroup", QRect(x, 56, 76, 26),
                        &TNewPlan::SaveGroupClick);
-    NewGroup
-        = button(QStringLiteral("New"), "NewGroup", QRect(x, 86, 76, 26), &TNewPlan::NewGroupClick);
-    EditarGroup = button(QStringLiteral("Edit"), "EditarGroup", QRect(x, 126, 76, 26),
+    NewGroup = button(QStringLiteral("&New"), "NewGroup", QRect(x, 86, 76, 26),
+                      &TNewPlan::NewGroupClick);
+    EditarGroup = button(QStringLiteral("&Edit"), "EditarGroup", QRect(x, 126, 76, 26),
                          &TNewPlan::EditarGroupClick);
-    EsborrarGroup = button(QStringLiteral("Delete"), "EsborrarGroup", QRect(x, 156, 76, 26),
+    EsborrarGroup = button(QStringLiteral("&Delete"), "EsborrarGroup", QRect(x, 156, 76, 26),
                            &TNewPlan::EsborrarGroupClick);
-    RenameGroup = button(QStringLiteral("Rename"), "RenameGroup", QRect(x, 186, 76, 26),
+    RenameGroup = button(QStringLiteral("&Rename"), "RenameGroup", QRect(x, 186, 76, 26),
                          &TNewPlan::RenameGroupClick);
-    TransmitGroup = button(QStringLiteral("Transmit"), "TransmitGroup", QRect(x, 252, 76, 30),
+    TransmitGroup = button(QStringLiteral("&Transmit"), "TransmitGroup", QRect(x, 252, 76, 30),
                            &TNewPlan::TransmitGroupClick);
-    ReceiveGroup = button(QStringLiteral("Receive"), "ReceiveGroup", QRect(x, 288, 76, 30),
+    ReceiveGroup = button(QStringLiteral("Re&ceive"), "ReceiveGroup", QRect(x, 288, 76, 30),
                           &TNewPlan::ReceiveGroupClick);
 
     // Between the two lists, the arrows that carry plans from one to the other.
@@ -138,18 +140,54 @@ void TNewPlan::FormCreate()
     LlistatLlibreria = list("LlistatLlibreria", QRect(352, 26, 188, 254));
     connect(LlistatLlibreria, &QListWidget::itemDoubleClicked, this,
             &TNewPlan::EditarLlibreriaClick);
-    NovaLlibreria = button(QStringLiteral("New"), "NovaLlibreria", QRect(352, 288, 60, 30),
+    NovaLlibreria = button(QStringLiteral("Ne&w"), "NovaLlibreria", QRect(352, 288, 60, 30),
                            &TNewPlan::NovaLlibreriaClick);
-    EditarLlibreria = button(QStringLiteral("Edit"), "EditarLlibreria", QRect(416, 288, 60, 30),
+    EditarLlibreria = button(QStringLiteral("Ed&it"), "EditarLlibreria", QRect(416, 288, 60, 30),
                              &TNewPlan::EditarLlibreriaClick);
-    Button1 = button(QStringLiteral("Delete"), "Button1", QRect(480, 288, 60, 30),
+    Button1 = button(QStringLiteral("De&lete"), "Button1", QRect(480, 288, 60, 30),
                      &TNewPlan::Button1Click);
+
+    const std::pair<QPushButton *, const char *> tips[] = {
+        {OpenGroup, "Open a group file (.tx6)"},
+        {SaveGroup, "Save the group as a .tx6 file"},
+        {NewGroup, "Start an empty group"},
+        {EditarGroup, "Edit the selected plan of the group"},
+        {EsborrarGroup, "Take the selected plan out of the group"},
+        {RenameGroup, "Rename the selected plan of the group"},
+        {TransmitGroup, "Send the group's plans to the meter"},
+        {ReceiveGroup, "Replace the group with the meter's plans"},
+        {SumaGroup, "Copy the selected library plan into the group"},
+        {SumaLlibreria, "Copy the selected group plan into the library"},
+        {NovaLlibreria, "Make a new plan in the library"},
+        {EditarLlibreria, "Edit the selected library plan"},
+        {Button1, "Move the selected library plan to the trash"},
+    };
+    for (const auto &[push, tip] : tips)
+        push->setToolTip(QString::fromLatin1(tip));
 
     Missatge = new QLabel(kReady, this);
     Missatge->setObjectName(QStringLiteral("Missatge"));
     Missatge->setGeometry(12, 330, 528, 24);
     Missatge->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Missatge->setIndent(6);
+
+    // The two lists share the room the window grows by; the group's buttons keep beside its
+    // list, the arrows between the lists, the library's buttons under its list.
+    auto *growing = new GrowingWindow(this);
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->x() >= x)
+            growing->follow(child, {0.5, 0, 0, 0});
+    }
+    growing->follow(NomGroup, {0, 0, 0.5, 0});
+    growing->follow(LlistatCanalitzacio, {0, 0, 0.5, 1});
+    for (QWidget *bottom : {TransmitGroup, ReceiveGroup})
+        growing->follow(bottom, {0.5, 1, 0, 0});
+    for (QWidget *arrow : {SumaGroup, SumaLlibreria})
+        growing->follow(arrow, {0.5, 0.5, 0, 0});
+    growing->follow(LlistatLlibreria, {0.5, 0, 0.5, 1});
+    for (QWidget *library : {NovaLlibreria, EditarLlibreria, Button1})
+        growing->follow(library, {1, 1, 0, 0});
+    growing->follow(Missatge, {0, 1, 1, 0});
 }
 
 void TNewPlan::showEvent(QShowEvent *event)
@@ -487,10 +525,25 @@ void TNewPlan::runKeepingFocus(QPushButton *start, const std::function<void()> &
 
 void TNewPlan::TransmitGroupClick()
 {
-    runKeepingFocus(TransmitGroup, [this] { m_transfer.Transmit(); });
+    runKeepingFocus(TransmitGroup, [this] {
+        if (m_transfer.Transmit() != 0)
+            return;
+        // A send takes minutes: the user may be elsewhere when it ends.
+        showStatus(QStringLiteral("Channel plans sent"));
+        QApplication::alert(this);
+    });
 }
 
 void TNewPlan::ReceiveGroupClick()
 {
-    runKeepingFocus(ReceiveGroup, [this] { m_transfer.Receive(); });
+    runKeepingFocus(ReceiveGroup, [this] {
+        if (m_transfer.Receive() < 0)
+            return;
+        const int count = LlistatCanalitzacio->count();
+        showStatus(QStringLiteral("%1 channel plan%2 received into %3")
+                       .arg(count)
+                       .arg(count == 1 ? "" : "s")
+                       .arg(QDir::toNativeSeparators(m_context.settings.TempDirectory)));
+        QApplication::alert(this);
+    });
 }

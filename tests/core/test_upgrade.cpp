@@ -645,12 +645,16 @@ TEST_F(UpgradeTest, CommandLine)
     struct Refusal
     {
         QStringList args;
-        const char *output;
+        std::string output;
     };
     const std::vector<Refusal> refusals = {
         {{QStringLiteral("notes.txt"), QStringLiteral("--yes")},
+         "kaviro-cli: the firmware file notes.txt does not exist\n"
          "Incorrect selection of equipment (-252)\n"},
-        {{broken, QStringLiteral("--yes")}, "Incorrect Format File (-153)\n"},
+        {{broken, QStringLiteral("--yes")},
+         "kaviro-cli: " + broken.toStdString()
+             + " is not a firmware file the meter takes\n"
+               "Incorrect Format File (-153)\n"},
         {{otherModel, QStringLiteral("--yes")},
          "Checking Device Version\nIncorrect selection of "
          "equipment (-252)\nStatus : Ready\n"},
@@ -658,8 +662,8 @@ TEST_F(UpgradeTest, CommandLine)
     };
     for (const Refusal &r : refusals) {
         const QString output = run(r.args + link);
-        if (*r.output)
-            EXPECT_EQ(output, QLatin1String(r.output)) << r.args.join(' ').toStdString();
+        if (!r.output.empty())
+            EXPECT_EQ(output.toStdString(), r.output) << r.args.join(' ').toStdString();
         else
             EXPECT_TRUE(output.startsWith(QStringLiteral("usage:"))) << output.toStdString();
         EXPECT_EQ(cli.exitCode(), 1);

@@ -1,6 +1,7 @@
 // The small dialogs: manual model choice, font size, about box, folder chooser, and the firmware
 // file copy behind "Add Upgrade File".
 
+#include "app/ProgramOptions.h"
 #include "app/ui/Folder.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/QtInteraction.h"
@@ -135,7 +136,10 @@ TEST(AboutBox, ShowsOurPictureAndTexts)
 #else
     EXPECT_TRUE(texts.contains("KAVIRO 6-12 LT (" + QSysInfo::prettyProductName() + ")"));
 #endif
-    EXPECT_TRUE(texts.contains(QStringLiteral("Version  2.73")));
+    // The version --version and the package give, from the one place the build sets it.
+    EXPECT_TRUE(texts.contains("Version  " + programVersion()));
+    EXPECT_EQ(versionLine("kaviro-remote"), "kaviro-remote " + programVersion());
+    EXPECT_FALSE(programVersion().isEmpty());
 }
 
 TEST(AboutBox, DamagedPicturesDecodeToNothing)

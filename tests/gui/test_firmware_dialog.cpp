@@ -16,6 +16,8 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -66,8 +68,8 @@ TEST_F(FirmwareDialogTest, ListsTheVersionsOfTheModel)
     EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(219, 215, 162));
     EXPECT_EQ(dialog.Note->text(), QStringLiteral("Status : Ready"));
     EXPECT_TRUE(dialog.LlistatFitxers->isHidden());
-    EXPECT_EQ(dialog.Enviar->text(), QStringLiteral("Upgrade"));
-    EXPECT_EQ(dialog.DelChannels->text(), QStringLiteral("Delete Channels Plan"));
+    EXPECT_EQ(dialog.Enviar->text(), QStringLiteral("&Upgrade"));
+    EXPECT_EQ(dialog.DelChannels->text(), QStringLiteral("&Delete Channels Plan"));
     EXPECT_FALSE(dialog.DelChannels->isChecked());
     EXPECT_EQ(entries(dialog.LlistatVersions),
               QStringList({QStringLiteral("VERSION KV12 VELTANO/S : 2.73"),
@@ -127,6 +129,8 @@ TEST_F(FirmwareDialogTest, UpgradesThroughTheTransferWindow)
     EXPECT_EQ(captions, QStringList(QStringLiteral("Upgrade Firmware...")));
     EXPECT_EQ(rig.interaction.messageTexts(),
               QStringList(QStringLiteral("End Update Process (-91)")));
+    // A good upgrade ends as a success, not as an error box.
+    EXPECT_EQ(rig.interaction.messages.back().icon, Interaction::Icon::Information);
     EXPECT_EQ(dialog.Note->text(), QStringLiteral("Status : Ready"));
     EXPECT_TRUE(dialog.Enviar->isEnabled());
     // The file of the selected entry went, from the 0x9000 segment record on; the box still
@@ -190,6 +194,80 @@ TEST(FirmwareCommand, WiredWhereTheProgramIsAssembled)
     EXPECT_TRUE(program.MainWindow->BotoUpdate->isEnabled());
     EXPECT_TRUE(program.MainWindow->UpGradeFirmware->isEnabled());
     EXPECT_TRUE(program.MainWindow->RapidUpGradeDevice->isEnabled());
+}
+
+TEST_F(FirmwareDialogTest, TheTransferWindowTellsEveryStepOfAnUpgrade)
+{
+    auto meter = startMeter(rig, 1, meterScenario(QStringLiteral("KAVIRO-12 VELTANO/S")));
+    ASSERT_TRUE(meter);
+    TUpGradeFiles dialog(rig.context);
+    // Waits long enough (1.5 s at the end) for a time left to be estimated.
+    dialog.setWaitScale(0.3);
+    dialog.show();
+    QCoreApplication::processEvents();
+    dialog.LlistatVersions->setCurrentRow(0);
+
+    struct Seen
+    {
+        QString text;
+        bool cancel;
+        QString tip;
+        bool operator==(const Seen &) const = default;
+    };
+    QList<Seen> seen;
+    QTimer watch;
+    dialog.onTransmit = [&](TTransmit &transmit) {
+        // Read at every pump of the job, as the user would see the window.
+        QObject::connect(&watch, &QTimer::timeout, &transmit, [&] {
+            const Seen now {transmit.Step->text(), transmit.Sortida->isEnabled(),
+                            transmit.Sortida->toolTip()};
+            if (seen.isEmpty() || !(seen.last() == now))
+                seen << now;
+        });
+        watch.start(0);
+    };
+    dialog.Enviar->click();
+    watch.stop();
+    ASSERT_EQ(rig.interaction.messageTexts(),
+              QStringList(QStringLiteral("End Update Process (-91)")));
+
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_EQ(seen.first().text, QString::fromUtf8("Starting\u2026"));
+    // The steps in the user's words, in order, none left out.
+    const QStringList steps = {QString::fromUtf8("Waiting for the meter \u00b7"),
+                               "Uploading loader",
+                               "Waiting for the loader to start",
+                               "Erasing sector 1 of 6",
+                               "Erasing sector 6 of 6",
+                               "Writing firmware",
+                               "Waiting for the meter to restart"};
+    qsizetype at = 0;
+    for (const QString &step : steps) {
+        const auto found = std::find_if(seen.begin() + at, seen.end(),
+                                        [&](const Seen &s) { return s.text.startsWith(step); });
+        ASSERT_NE(found, seen.end()) << step.toStdString();
+        at = found - seen.begin();
+    }
+    QSet<QString> waitPercents;
+    bool timeLeftShown = false;
+    for (const Seen &s : seen) {
+        EXPECT_FALSE(s.text.isEmpty());
+        // Cancel is off, and says why, exactly where it could not stop the upgrade.
+        const bool streaming
+            = s.text.startsWith("Uploading loader") || s.text.startsWith("Writing firmware");
+        if (s.text.startsWith("Erasing") || s.text.startsWith("Waiting for the meter to")) {
+            EXPECT_FALSE(s.cancel) << s.text.toStdString();
+            EXPECT_FALSE(s.tip.isEmpty());
+        } else if (streaming) {
+            EXPECT_TRUE(s.cancel) << s.text.toStdString();
+        }
+        if (s.text.startsWith("Waiting for the meter to restart"))
+            waitPercents << s.text.section(QString::fromUtf8(" \u00b7 "), 1, 1);
+        timeLeftShown = timeLeftShown || s.text.contains(" left");
+    }
+    // The bar moves through the fixed wait, and a time left comes once it can be estimated.
+    EXPECT_GE(waitPercents.size(), 3);
+    EXPECT_TRUE(timeLeftShown);
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -106,6 +108,42 @@ TEST(GridKeyboard, EditableGridTypesIntoTheCellShownAsCurrent)
     key(focusOf(table), Qt::Key_Down); // commits and moves on
     EXPECT_EQ(table.item(1, 0)->text(), QStringLiteral("qw"));
     EXPECT_EQ(table.currentRow(), 2);
+}
+
+TEST(GridKeyboard, CtrlTabLeavesTheGridTabStaysInIt)
+{
+    QWidget window;
+    auto *before = new QPushButton(QStringLiteral("Before"), &window);
+    auto *table = new QTableWidget(&window);
+    auto *after = new QPushButton(QStringLiteral("After"), &window);
+    auto *layout = new QVBoxLayout(&window);
+    for (QWidget *w : {static_cast<QWidget *>(before), static_cast<QWidget *>(table),
+                       static_cast<QWidget *>(after)})
+        layout->addWidget(w);
+    fill(*table, 3, 3);
+    GridKeyboard::attach(table);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    struct Case
+    {
+        const char *name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QWidget *focus;
+    };
+    const Case cases[] = {
+        {"Tab stays", Qt::Key_Tab, Qt::NoModifier, table},
+        {"Ctrl+Tab to the next", Qt::Key_Tab, Qt::ControlModifier, after},
+        {"Ctrl+Shift+Tab to the previous", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier,
+         before},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        table->setFocus();
+        table->setCurrentCell(1, 1);
+        key(table, c.key, c.modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), c.focus);
+    }
 }
 
 } // namespace

@@ -445,8 +445,7 @@ TEST_F(GroupEditorTest, LibraryDeleteMovesThePlanToTheTrashOrAsksFirst)
             EXPECT_EQ(rig.interaction.questions[0].caption, QStringLiteral("Warning"));
             EXPECT_EQ(rig.interaction.questions[0].buttons, Interaction::Buttons::OkCancel);
         }
-        EXPECT_EQ(QFile::exists(QDir(rig.settings.ChannelDirectory).filePath("a.ch6")),
-                  !c.deleted);
+        EXPECT_EQ(QFile::exists(QDir(rig.settings.ChannelDirectory).filePath("a.ch6")), !c.deleted);
         const QStringList left = c.deleted ? QStringList {"b.ch6"} : QStringList {"a.ch6", "b.ch6"};
         EXPECT_EQ(texts(window->LlistatLlibreria), left);
         EXPECT_EQ(window->Missatge->text(), c.status);
@@ -487,7 +486,8 @@ TEST_F(GroupEditorTest, AfterAJobTheFocusIsNeverOnADeleteButton)
 
         EXPECT_FALSE(jobs.empty());
         ASSERT_NE(focusDuringJob, nullptr);
-        EXPECT_FALSE(deletes.contains(focusDuringJob)) << focusDuringJob->objectName().toStdString();
+        EXPECT_FALSE(deletes.contains(focusDuringJob))
+            << focusDuringJob->objectName().toStdString();
         EXPECT_EQ(window->focusWidget(), start);
         EXPECT_EQ(texts(window->LlistatLlibreria), QStringList({"a.ch6", "b.ch6"}));
         EXPECT_TRUE(rig.interaction.messages.empty())
@@ -552,7 +552,7 @@ TEST_F(GroupEditorTest, TransmitAndReceiveAGroupUnchanged)
     window->TransmitGroup->click();
     EXPECT_EQ(jobs, std::vector<int> {113});
     EXPECT_EQ(statuses, QStringList {"Status : Begin Data Transmit"});
-    EXPECT_EQ(window->Missatge->text(), QStringLiteral("Status : Ready"));
+    EXPECT_EQ(window->Missatge->text(), QStringLiteral("Channel plans sent"));
     EXPECT_TRUE(rig.interaction.messages.empty())
         << rig.interaction.messageTexts().join('|').toStdString();
     EXPECT_EQ(meter->planCount(), 3);
@@ -570,7 +570,9 @@ TEST_F(GroupEditorTest, TransmitAndReceiveAGroupUnchanged)
     EXPECT_EQ(window->LlistatCanalitzacio->currentRow(), 2);
     EXPECT_TRUE(groupSetEnabled());
     EXPECT_TRUE(librarySetEnabled());
-    EXPECT_EQ(window->Missatge->text(), QStringLiteral("Status : Ready"));
+    EXPECT_EQ(window->Missatge->text(),
+              "3 channel plans received into "
+                  + QDir::toNativeSeparators(rig.settings.TempDirectory));
     for (int i = 0; i < names.size(); ++i) {
         SCOPED_TRACE(names[i].toStdString());
         ChannelPlan received;

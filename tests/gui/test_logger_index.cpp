@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDate>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -329,6 +331,8 @@ TEST_F(LoggerIndexTest, ClickingALoggerReceivesItAndOpensTheViewerOfTheFamily)
 
 TEST_F(LoggerIndexTest, ReceiveAllRunsTheJobOfTheSingleFileBox)
 {
+    const QString chosen = QDir(rig.base()).filePath("kept/day.log");
+    QDir(rig.base()).mkpath("kept");
     struct Case
     {
         const char *name;
@@ -338,29 +342,81 @@ TEST_F(LoggerIndexTest, ReceiveAllRunsTheJobOfTheSingleFileBox)
     };
     const Case cases[] = {
         {"one file each", false, 41, {"temp00.log", "temp02.log", "temp03.log"}},
-        // The one file is named after the selected row: slot 3 here.
+        // The job's working file is the selected row's; the download is kept in the user's file.
         {"single file", true, 40, {"temp03.log"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         meter.reset();
         QDir(rig.base() + "/temp").removeRecursively();
+        rig.interaction.fileDialogs.clear();
         startMeter(sim::Scenario::builtIn());
         TResumLogger &w = open();
+        EXPECT_TRUE(w.Label2->isVisible());
         receiveIndex();
+        EXPECT_FALSE(w.Label2->isVisible()); // an index arrived: the hint is done
         w.Graella->selectCell(1, 4);
         w.TipusFitxer->setChecked(c.singleFile);
+        if (c.singleFile)
+            rig.interaction.saveFiles.push_back(chosen);
         w.ReceiveAll->click();
         ASSERT_EQ(jobs.size(), 1u);
         EXPECT_EQ(jobs[0].code, c.code);
         EXPECT_EQ(QDir(rig.base() + "/temp").entryList({"temp*.log"}, QDir::Files, QDir::Name),
                   c.files);
-        EXPECT_EQ(readAll(tempPath("temp03.log")).contains("MULTIPLE LOGGER FILE"), c.singleFile);
+        if (c.singleFile) {
+            ASSERT_EQ(rig.interaction.fileDialogs.size(), 1u);
+            EXPECT_EQ(rig.interaction.fileDialogs[0].fileName,
+                      "loggers-" + QDate::currentDate().toString("yyyy-MM-dd") + ".log");
+            EXPECT_TRUE(rig.interaction.fileDialogs[0].confirmOverwrite);
+            EXPECT_EQ(readAll(chosen), readAll(tempPath("temp03.log")));
+            EXPECT_TRUE(readAll(chosen).contains("MULTIPLE LOGGER FILE"));
+        } else {
+            EXPECT_TRUE(rig.interaction.fileDialogs.empty());
+        }
         EXPECT_TRUE(viewers.empty());
         EXPECT_EQ(commands(), kAll);
-        EXPECT_EQ(w.Missatge->text(), QStringLiteral("Status : Ready"));
+        // Ready, with how many went where and the folder a click away.
+        const QString folder
+            = c.singleFile ? QDir(rig.base()).filePath("kept") : QDir(rig.base()).filePath("temp");
+        const QString where = QDir::toNativeSeparators(c.singleFile ? chosen : folder);
+        EXPECT_EQ(w.Missatge->text(),
+                  QString::fromUtf8("Status : Ready \u00b7 3 loggers written into ")
+                      + (c.singleFile ? "one file, " : "") + where.toHtmlEscaped() + " <a href=\""
+                      + QUrl::fromLocalFile(folder).toString() + "\">Open folder</a>");
+        EXPECT_TRUE(rig.interaction.messages.empty());
         jobs.clear();
     }
+}
+
+TEST_F(LoggerIndexTest, ReceiveAllIntoOneFileCancelledAsksNothingOfTheMeter)
+{
+    startMeter(sim::Scenario::builtIn());
+    TResumLogger &w = open();
+    receiveIndex();
+    const auto sentBefore = meter->commandTexts().size();
+    w.TipusFitxer->setChecked(true);
+    w.ReceiveAll->click(); // the save dialog is cancelled: no script
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_EQ(meter->commandTexts().size(), sentBefore);
+    EXPECT_EQ(rig.interaction.fileDialogs.size(), 1u);
+    EXPECT_EQ(commands(), kAll);
+}
+
+TEST_F(LoggerIndexTest, PrintLoggersWithoutAPrinterReceivesNothing)
+{
+    startMeter(meterWithLoggersAt({2}));
+    printer.setOutputFileName(QString()); // no printer installed: PDF output to nowhere
+    TResumLogger &w = open(/*realPrinting=*/true);
+    receiveIndex();
+    const auto sentBefore = meter->commandTexts().size();
+    rig.interaction.answers = {Interaction::Answer::No};
+    w.PrintLoggers->click();
+    ASSERT_EQ(rig.interaction.questions.size(), 1u);
+    EXPECT_TRUE(rig.interaction.questions[0].text.startsWith("No printer is available"));
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_EQ(meter->commandTexts().size(), sentBefore);
+    EXPECT_EQ(commands(), kAll);
 }
 
 TEST_F(LoggerIndexTest, PrintingTheMarkedLoggers)

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -194,7 +195,9 @@ TEST_F(ViewerTest, SaveAsMakesTheCopyTheViewersFile)
     ASSERT_EQ(viewer.Location->text(), location);
 
     // Save writes the location into the opened file and leaves no work copy behind.
+    EXPECT_TRUE(viewer.Notice->text().isEmpty());
     viewer.Save1Click();
+    EXPECT_EQ(viewer.Notice->text(), "Saved " + QFileInfo(logPath).fileName());
     QByteArray saved = kType3;
     saved.replace("LOCATION=\r\n", "LOCATION=" + location.toLatin1() + "\r\n");
     EXPECT_EQ(readAll(logPath), saved);
@@ -229,6 +232,8 @@ TEST_F(ViewerTest, SaveAsMakesTheCopyTheViewersFile)
     const QString copy = QDir(rig.base()).filePath(QStringLiteral("copy.log"));
     rig.interaction.saveFiles.push_back(copy);
     viewer.SaveAs1Click();
+    EXPECT_EQ(viewer.Notice->text(), QStringLiteral("Saved as copy.log"));
+    EXPECT_EQ(viewer.Notice->toolTip(), QDir::toNativeSeparators(copy));
     EXPECT_EQ(readAll(copy), mast);
     EXPECT_EQ(viewer.loggerFile(), copy);
     EXPECT_TRUE(viewer.windowTitle().startsWith("KAVIRO-12 LT Datalogger: "));
@@ -317,6 +322,7 @@ TEST_F(ViewerTest, ExportCsvWritesWhatIsShown)
     const QString csv = QDir(rig.base()).filePath(QStringLiteral("logger.csv"));
     rig.interaction.saveFiles.push_back(csv);
     viewer.ExportCsv1Click();
+    EXPECT_EQ(viewer.Notice->text(), QStringLiteral("Exported logger.csv"));
     const QByteArray text = readAll(csv);
     EXPECT_TRUE(text.startsWith("LOGGER NUMBER,0\r\nLOCATION,\"Roof, north\"\r\n"));
     EXPECT_TRUE(text.contains("Name,Freq,Bw,Offset,Level,V/A,C/N,Ch.Pwr,Dig.C/N\r\n"));

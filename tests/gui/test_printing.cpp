@@ -1,16 +1,19 @@
 // Printing as it comes out of the printer: PDFs read back with poppler's pdftotext (where each
 // line sits on which page) and pdftoppm (whether the box lines are drawn unbroken).
 
+#include "app/ui/QtInteraction.h"
 #include "base/RunSettings.h"
 #include "loggers/LoggerPrintout.h"
 #include "loggers/ui/Printing.h"
 #include "tests/support/Files.h"
 #include "tests/support/Programs.h"
+#include "tests/support/ScriptedInteraction.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPageSize>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -278,6 +281,90 @@ TEST_F(PrintingTest, LoggerPrintedUnderItsTitle)
     toPdf(none, path(QStringLiteral("none.pdf")));
     Printing::PrintTextFile(none, path(QStringLiteral("missing.txt")), 6);
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("none.pdf"))));
+}
+
+TEST_F(PrintingTest, TheWidestLineFitsA4AndLetter)
+{
+    RunSettings settings;
+    settings.BaseDirectory = folder.path();
+    settings.ModelCode = 40;
+    settings.PrintFontSize = 6;
+    // Type 4: 13 columns, 144 characters a line.
+    writeAll(path(QStringLiteral("in.log")),
+             digitalLog(7, 2).replace("LOGGER TYPE=3", "LOGGER TYPE=4"));
+    for (const auto id : {QPageSize::A4, QPageSize::Letter}) {
+        SCOPED_TRACE(id);
+        // The program's own printer, with a quarter inch of hardware margin on every side.
+        QtInteraction interaction;
+        QPrinter &printer = interaction.printer();
+        printer.setPageSize(QPageSize(id));
+        printer.setPageMargins(QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter);
+        const QString pdf = path(QStringLiteral("wide%1.pdf").arg(id));
+        toPdf(printer, pdf);
+        Printing::PrintLoggerFile(printer, settings, 7, path(QStringLiteral("in.log")));
+
+        const QRectF area = printer.pageLayout().paintRectPoints();
+        int borders = 0;
+        for (const Word &w : pdfWords(pdf).value(0)) {
+            if (w.text.size() != 144)
+                continue;
+            ++borders;
+            EXPECT_LE(w.xMax, area.right()) << w.text.toStdString();
+        }
+        // Top, bottom and two separators: every one whole on one line.
+        EXPECT_EQ(borders, 4);
+    }
+}
+
+TEST_F(PrintingTest, NoPrinterSaysSoAndOffersPrintSetup)
+{
+    writeAll(path(QStringLiteral("text.txt")), numberedLines(3));
+    struct Case
+    {
+        const char *name;
+        Interaction::Answer answer;
+        bool setupAccepted;
+        bool printed;
+    };
+    const Case cases[] = {
+        {"declined", Interaction::Answer::No, false, false},
+        {"setup cancelled", Interaction::Answer::Yes, false, false},
+        {"PDF chosen in setup", Interaction::Answer::Yes, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // No printer installed: PDF output without a file.
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString());
+        const QString pdf = path(QStringLiteral("%1.pdf").arg(c.name));
+        // A print tried before anything was set fails, and leaves the printer usable.
+        Printing::PrintTextFile(printer, path(QStringLiteral("text.txt")), 6);
+
+        ScriptedInteraction ui;
+        ui.answers = {c.answer};
+        ui.printSetups = {c.setupAccepted};
+        ui.onPrintSetup = [&] {
+            printer.setOutputFileName(pdf);
+        };
+        const bool ready = Printing::EnsurePrinter(printer, ui);
+        ASSERT_EQ(ui.questions.size(), 1u);
+        EXPECT_TRUE(ui.questions[0].text.startsWith(QStringLiteral("No printer is available")));
+        EXPECT_EQ(ui.printSetupsShown, c.answer == Interaction::Answer::Yes ? 1 : 0);
+        EXPECT_EQ(ready, c.printed);
+        if (ready)
+            Printing::PrintTextFile(printer, path(QStringLiteral("text.txt")), 6);
+        EXPECT_EQ(QFileInfo::exists(pdf), c.printed);
+        if (c.printed) {
+            EXPECT_EQ(pdfWords(pdf).value(0).size(), 3);
+        }
+    }
+    // With a printer (here a PDF file) nothing is asked.
+    QPrinter printer;
+    toPdf(printer, path(QStringLiteral("ready.pdf")));
+    ScriptedInteraction ui;
+    EXPECT_TRUE(Printing::EnsurePrinter(printer, ui));
+    EXPECT_TRUE(ui.questions.empty());
 }
 
 TEST_F(PrintingTest, PreviewShowsThePagesThePrintHas)

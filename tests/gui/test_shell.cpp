@@ -1,6 +1,7 @@
 // The program's entry and its main window: one copy at a time, the settings it starts with, the
 // layout and which commands it offers.
 
+#include "app/ui/InstanceDoorbell.h"
 #include "app/ui/MainWindow.h"
 #include "base/RunSettings.h"
 #include "tests/support/Mnemonics.h"
@@ -167,6 +168,28 @@ QProcessEnvironment programEnvironment(const QString &tmp, const QString &platfo
 }
 
 } // namespace
+
+TEST(ProgramEntry, ASecondStartRingsTheRunningCopy)
+{
+    const QString name = QStringLiteral("DoorbellTest%1").arg(QCoreApplication::applicationPid());
+    InstanceDoorbell running(name);
+    // Nobody listening yet: nothing heard, nothing hangs.
+    EXPECT_FALSE(InstanceDoorbell(name).ring(200));
+    int rings = 0;
+    ASSERT_TRUE(running.listen([&rings] { ++rings; }));
+    bool heard = false;
+    // The ring waits for an answer the running copy gives from its event loop.
+    QThread *second = QThread::create([&] { heard = InstanceDoorbell(name).ring(5000); });
+    second->start();
+    QElapsedTimer timer;
+    timer.start();
+    while (!second->isFinished() && !timer.hasExpired(10000))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    second->wait();
+    delete second;
+    EXPECT_TRUE(heard);
+    EXPECT_EQ(rings, 1);
+}
 
 TEST(ProgramEntry, SecondCopyShowsItsMessageAndEndsWithOne)
 {

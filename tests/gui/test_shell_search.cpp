@@ -307,8 +307,8 @@ TEST(MessageBoxes, RetryWindowLooksAsItShould)
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Communication Error"));
     EXPECT_EQ(window.size(), QSize(409, 113));
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(128, 128, 64));
-    EXPECT_EQ(window.Proceed->text(), QStringLiteral("Proceed"));
-    EXPECT_EQ(window.Decline->text(), QStringLiteral("Decline"));
+    EXPECT_EQ(window.Proceed->text(), QStringLiteral("&Proceed"));
+    EXPECT_EQ(window.Decline->text(), QStringLiteral("&Decline"));
     const auto *label = window.findChild<QLabel *>(QStringLiteral("Label1"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(),

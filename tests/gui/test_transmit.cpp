@@ -51,7 +51,7 @@ TEST_F(TransmitTest, LooksAsItShould)
     EXPECT_FALSE(window.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(219, 215, 162));
     EXPECT_EQ(window.font().pointSize(), 8);
-    EXPECT_EQ(window.Sortida->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(window.Sortida->text(), QStringLiteral("&Cancel"));
     EXPECT_EQ(window.File->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
     EXPECT_EQ(window.BarraProgres->maximum(), 100);
     EXPECT_TRUE(window.LoggerProgress->isHidden());

@@ -61,7 +61,11 @@ QString ScriptedInteraction::chooseFolder(const QString &, const QString &)
 
 bool ScriptedInteraction::printSetup()
 {
-    return takeOr(printSetups, false);
+    ++printSetupsShown;
+    const bool accepted = takeOr(printSetups, false);
+    if (accepted && onPrintSetup)
+        onPrintSetup();
+    return accepted;
 }
 
 QStringList ScriptedInteraction::messageTexts() const

@@ -48,12 +48,15 @@ public:
 
     // Called as each message is shown, while the program waits for it to be closed.
     std::function<void(const Shown &)> onMessage;
+    // Called when a scripted Print Setup is accepted, to make the choice the user would make.
+    std::function<void()> onPrintSetup;
 
     // What happened, in order.
     std::vector<Shown> messages;
     std::vector<Asked> questions;
     std::vector<FileDialog> fileDialogs;
     int reconnectOffers = 0;
+    int printSetupsShown = 0;
 
     // The texts of every message shown, for compact assertions.
     QStringList messageTexts() const;

@@ -3,6 +3,7 @@
 
 #include "base/AppContext.h"
 #include "base/ui/Look.h"
+#include "link/Clock.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -48,9 +49,15 @@ TTransmit::TTransmit(AppContext &app, QWidget *parent)
     keepPlace.setRetainSizeWhenHidden(true);
     LoggerProgress->setSizePolicy(keepPlace);
 
-    Sortida = new QPushButton(QStringLiteral("Cancel"), this);
+    Step = new QLabel(QStringLiteral("Starting\u2026"), this);
+    Step->setObjectName(QStringLiteral("Step"));
+    Step->setAlignment(Qt::AlignCenter);
+    Step->setMinimumHeight(Step->fontMetrics().height() + 2);
+
+    Sortida = new QPushButton(QStringLiteral("&Cancel"), this);
     Sortida->setObjectName(QStringLiteral("Sortida"));
     Sortida->setAutoDefault(false);
+    Sortida->setToolTip(QStringLiteral("Stop the transfer"));
     Sortida->setFixedWidth(75);
 
     Timer1 = new QTimer(this);
@@ -67,11 +74,13 @@ TTransmit::TTransmit(AppContext &app, QWidget *parent)
     layout->addWidget(File);
     layout->addWidget(BarraProgres);
     layout->addWidget(LoggerProgress);
+    layout->addWidget(Step);
     layout->addLayout(buttonRow);
     setFixedSize(440, layout->sizeHint().height());
 
     progress().onChange = [this] {
         mirror(progress(), BarraProgres);
+        showStep();
     };
     loggerProgress().onChange = [this] {
         mirror(loggerProgress(), LoggerProgress);
@@ -123,7 +132,9 @@ int TTransmit::RunJob(AppContext &app, QWidget *parent, int code, const QString 
 void TTransmit::Timer1Timer()
 {
     Timer1->stop();
+    m_timeLeft.restart(clock().tick(), progress().position());
     const int result = m_engine.Run();
+    showCancel();
     m_sortidaResult = result == 0 ? Accepted : Rejected;
     Sortida->click();
 }
@@ -185,7 +196,46 @@ void TTransmit::setFileText(const QString &text)
 
 void TTransmit::pump()
 {
+    showCancel();
     QCoreApplication::processEvents();
+}
+
+void TTransmit::setStep(const QString &words)
+{
+    m_stepWords = words;
+    m_timeLeft.restart(clock().tick(), progress().position());
+    showStep();
+}
+
+void TTransmit::showStep()
+{
+    if (!m_engine.busy())
+        return;
+    const JobProgress &bar = progress();
+    if (bar.minimum() != m_lastMinimum || bar.maximum() != m_lastMaximum) {
+        m_lastMinimum = bar.minimum();
+        m_lastMaximum = bar.maximum();
+        m_timeLeft.restart(clock().tick(), bar.position());
+    }
+    const int span = bar.maximum() - bar.minimum();
+    // A step that does not move the bar (the erase) is told by its words alone, not as 0 %.
+    const bool moving = bar.position() > bar.minimum() || m_stepWords.isEmpty();
+    const int percent = span > 0 && moving ? (bar.position() - bar.minimum()) * 100 / span : -1;
+    const int left = m_timeLeft.seconds(clock().tick(), bar.position(), bar.maximum());
+    Step->setText(progressLine(m_stepWords, percent, left));
+}
+
+void TTransmit::showCancel()
+{
+    // Jobs that only stop while they stream a file say so, rather than ignoring the click.
+    const bool can = m_engine.canCancel();
+    if (Sortida->isEnabled() == can)
+        return;
+    Sortida->setEnabled(can);
+    Sortida->setToolTip(can ? QStringLiteral("Stop the transfer")
+                            : QStringLiteral("This step cannot be stopped: the meter would be "
+                                             "left half programmed. Cancel works again while "
+                                             "a file is being sent."));
 }
 
 bool TTransmit::deleteChannelsPlan() const

@@ -3,6 +3,7 @@
 
 #include "transfer/JobContext.h"
 #include "transfer/JobEngine.h"
+#include "transfer/ProgressText.h"
 
 #include <QDialog>
 #include <functional>
@@ -48,6 +49,7 @@ public:
     void setCaption(const QString &caption) override;
     void setFileText(const QString &text) override;
     void pump() override;
+    void setStep(const QString &words) override;
     bool deleteChannelsPlan() const override;
 
     QLabel *File = nullptr;
@@ -55,6 +57,8 @@ public:
     QProgressBar *LoggerProgress = nullptr;
     QPushButton *Sortida = nullptr;
     QTimer *Timer1 = nullptr;
+    // The step in words with its percentage and time left; "Starting…" until the job begins.
+    QLabel *Step = nullptr;
 
 public Q_SLOTS:
     void done(int result) override;
@@ -71,10 +75,16 @@ private:
     void SortidaClick();
     void onSortidaClicked();
     void mirror(const JobProgress &model, QProgressBar *bar);
+    void showStep();
+    void showCancel();
 
     JobEngine m_engine;
     // What a click on Sortida ends the window with when no job runs. Cancel until a job has
     // finished with 0: a window that never ran its job has done nothing.
     DialogCode m_sortidaResult = Rejected;
     QCheckBox *m_deleteChannelsBox = nullptr;
+    QString m_stepWords;
+    TimeLeft m_timeLeft;
+    int m_lastMinimum = 0;
+    int m_lastMaximum = 0;
 };

@@ -1,0 +1,73 @@
+// kaviro-cli says in one line on stderr what is wrong before its message and code, and ends
+// with 1: ports that are not there or are no serial device, bad options, slots out of range,
+// firmware files missing or not firmware.
+
+#include "tests/support/Programs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(CliReasons, EachFaultHasItsOwnLineOnStderr)
+{
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    QDir(base.path()).mkpath("ports");
+    // COM3 is a file that is no serial device; COM6 a device that is gone.
+    ASSERT_TRUE(QFile::link("/dev/null", base.filePath("ports/COM3")));
+    ASSERT_TRUE(QFile::link(base.filePath("gone/ttyUSB9"), base.filePath("ports/COM6")));
+    {
+        QFile text(base.filePath("280.k1l"));
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("not a firmware at all\r\n");
+    }
+    struct Case
+    {
+        QStringList args;
+        QString reason; // the whole stderr, one line
+        QString stdoutStart;
+    };
+    const QString missing = QDir::toNativeSeparators(base.filePath("nothere.k1l"));
+    const QString notFirmware = QDir::toNativeSeparators(base.filePath("280.k1l"));
+    const std::vector<Case> cases = {
+        {{"identify", "--port", "3"},
+         "COM3 names /dev/null, which is not a serial device",
+         "Communication Error (-96)"},
+        {{"identify", "--port", "6"},
+         "COM6 names " + base.filePath("gone/ttyUSB9") + ", which does not exist",
+         "Communication Error (-96)"},
+        {{"count-plans", "--port", "41"},
+         "COM41 is no port of this system (no ports/COM41 entry and no serial device of that "
+         "number)",
+         "Not Free Port (-87)"},
+        {{"identify", "--port", "x"},
+         "--port takes a COM number (3 for COM3), not 'x'",
+         "usage: kaviro-cli identify"},
+        {{"identify", "--baud", "9600"},
+         "--baud takes 19200 or 57600, not '9600'",
+         "usage: kaviro-cli identify"},
+        {{"loggers", "get", "55", "--port", "3"},
+         "the logger slot is a number from 0 to 54, not '55'",
+         "usage: kaviro-cli loggers"},
+        {{"upgrade", missing, "--yes", "--port", "3"},
+         "the firmware file " + missing + " does not exist",
+         "Error : Unable To Open File (-88)"},
+        {{"upgrade", notFirmware, "--yes", "--port", "3"},
+         notFirmware + " is not a firmware file the meter takes",
+         "Incorrect Format File (-153)"},
+        {{"upgrade", "notes.txt", "--yes", "--port", "3"},
+         "the firmware file notes.txt does not exist",
+         "Incorrect selection of equipment (-252)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QProcess cli;
+        cli.start(cliProgram(), QStringList {"--base-dir", base.path()} + c.args);
+        ASSERT_TRUE(cli.waitForFinished(60000));
+        EXPECT_EQ(cli.exitCode(), 1);
+        EXPECT_EQ(QString::fromUtf8(cli.readAllStandardError()), "kaviro-cli: " + c.reason + "\n");
+        EXPECT_TRUE(QString::fromUtf8(cli.readAllStandardOutput()).startsWith(c.stdoutStart));
+    }
+}

@@ -1,0 +1,113 @@
+// Keyboard and help in every dialog: each button reachable by Alt and one letter, no letter used
+// twice in a window, and a tooltip on every button.
+
+#include "app/ui/BuscarDeNou.h"
+#include "app/ui/Folder.h"
+#include "app/ui/SobreKV440.h"
+#include "app/ui/Wait.h"
+#include "firmware/ui/LlistatFirmware.h"
+#include "loggers/ui/DataloggerKv12.h"
+#include "loggers/ui/DataloggerResum.h"
+#include "loggers/ui/TamanyFont.h"
+#include "plans/ui/ChannelPlanAlert.h"
+#include "plans/ui/EditarCanalitzacio.h"
+#include "plans/ui/EditorGrupCanals.h"
+#include "tests/support/TestRig.h"
+#include "transfer/ui/FinestraTransmisio.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QPushButton>
+#include <QToolButton>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QChar mnemonic(const QString &text)
+{
+    for (qsizetype at = text.indexOf(QLatin1Char('&')); at >= 0 && at + 1 < text.size();
+         at = text.indexOf(QLatin1Char('&'), at + 2)) {
+        if (text.at(at + 1) != QLatin1Char('&'))
+            return text.at(at + 1).toLower();
+    }
+    return {};
+}
+
+TEST(KeyboardAndHelp, EveryButtonHasAMnemonicOfItsOwnAndATooltip)
+{
+    TestRig rig;
+    QPrinter printer;
+    struct Case
+    {
+        const char *name;
+        std::function<QWidget *()> make;
+    };
+    const std::vector<Case> cases = {
+        {"index",
+         [&] {
+             return new TResumLogger(rig.context, printer, {});
+         }},
+        {"group editor",
+         [&] {
+             return new TNewPlan(rig.context);
+         }},
+        {"channel plan editor",
+         [&] {
+             return new TChannelPlan(rig.context);
+         }},
+        {"firmware",
+         [&] {
+             return new TUpGradeFiles(rig.context);
+         }},
+        {"transfer",
+         [&] {
+             return new TTransmit(rig.context);
+         }},
+        {"viewer",
+         [&] {
+             return new TKv12Datalogger(rig.context, printer);
+         }},
+    };
+    // The arrows between the group editor's lists are symbols, not words to take a letter from.
+    const QStringList symbols = {"<<", ">>"};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QWidget> window(c.make());
+        QMap<QChar, QString> taken;
+        const auto take = [&](const QString &text) {
+            const QChar letter = mnemonic(text);
+            if (letter.isNull())
+                return false;
+            EXPECT_FALSE(taken.contains(letter))
+                << text.toStdString() << " and " << taken.value(letter).toStdString();
+            taken.insert(letter, text);
+            return true;
+        };
+        int buttons = 0;
+        for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+            if (button->text().isEmpty())
+                continue; // the grids' corner buttons
+            ++buttons;
+            if (!symbols.contains(button->text())) {
+                EXPECT_TRUE(take(button->text())) << button->text().toStdString();
+            }
+            if (qobject_cast<QPushButton *>(button) || qobject_cast<QToolButton *>(button)) {
+                EXPECT_FALSE(button->toolTip().isEmpty()) << button->text().toStdString();
+            }
+        }
+        EXPECT_GT(buttons, 0);
+        // Labels that lead to a field and the menu bar share the window's letters.
+        for (QLabel *label : window->findChildren<QLabel *>())
+            if (label->buddy())
+                take(label->text());
+        if (auto *bar = window->findChild<QMenuBar *>())
+            for (QAction *menu : bar->actions())
+                take(menu->text());
+    }
+}
+
+} // namespace

@@ -1,0 +1,183 @@
+// How the windows grow and where they open: the index and both editors take a larger size into
+// their grids and lists, the viewers fit small screens, and every window comes back where it was.
+
+#include "base/ui/WindowMemory.h"
+#include "loggers/ui/DataloggerKv12.h"
+#include "loggers/ui/DataloggerKv6.h"
+#include "loggers/ui/DataloggerResum.h"
+#include "plans/ui/EditarCanalitzacio.h"
+#include "plans/ui/EditorGrupCanals.h"
+#include "tests/support/TestRig.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// Every button's rectangle in the window.
+QHash<QAbstractButton *, QRect> buttonPlaces(QWidget *window)
+{
+    QHash<QAbstractButton *, QRect> out;
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        out.insert(button, QRect(button->mapTo(window, QPoint()), button->size()));
+    return out;
+}
+
+// Growing may move buttons apart, but each keeps its size, and buttons of one column (or one
+// row) keep their order in it.
+void expectSameArrangement(const QHash<QAbstractButton *, QRect> &before,
+                           const QHash<QAbstractButton *, QRect> &after)
+{
+    for (auto a = before.begin(); a != before.end(); ++a) {
+        const QRect &ra = a.value();
+        const QRect &na = after.value(a.key());
+        EXPECT_EQ(na.size(), ra.size()) << a.key()->text().toStdString();
+        for (auto b = before.begin(); b != before.end(); ++b) {
+            const QRect &rb = b.value();
+            const QRect &nb = after.value(b.key());
+            const bool column = ra.left() <= rb.right() && rb.left() <= ra.right();
+            const bool row = ra.top() <= rb.bottom() && rb.top() <= ra.bottom();
+            if (column && ra.bottom() < rb.top()) {
+                EXPECT_LT(na.bottom(), nb.top())
+                    << a.key()->text().toStdString() << " above " << b.key()->text().toStdString();
+            }
+            if (row && ra.right() < rb.left()) {
+                EXPECT_LT(na.right(), nb.left()) << a.key()->text().toStdString() << " left of "
+                                                 << b.key()->text().toStdString();
+            }
+        }
+    }
+}
+
+TEST(WindowLayouts, GridsAndListsTakeTheRoomAWindowGrowsBy)
+{
+    TestRig rig;
+    QPrinter printer;
+    struct Case
+    {
+        const char *name;
+        std::function<QWidget *()> make;
+        QStringList growers; // object names, each with the share of the growth it takes
+        double share;
+    };
+    const std::vector<Case> cases = {
+        {"index", [&] { return new TResumLogger(rig.context, printer, {}); }, {"Graella"}, 1.0},
+        {"group editor",
+         [&] { return new TNewPlan(rig.context); },
+         {"LlistatCanalitzacio", "LlistatLlibreria"},
+         0.5},
+        {"channel plan editor", [&] { return new TChannelPlan(rig.context); }, {"LlibreNou"}, 1.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QWidget> window(c.make());
+        window->show();
+        QApplication::processEvents();
+        const QSize first = window->size();
+        EXPECT_EQ(window->minimumSize(), first);
+        EXPECT_GT(window->maximumWidth(), first.width());
+        EXPECT_GT(window->maximumHeight(), first.height());
+        std::vector<QSize> before;
+        for (const QString &name : c.growers)
+            before.push_back(window->findChild<QWidget *>(name)->size());
+        const auto buttons = buttonPlaces(window.get());
+
+        window->resize(first + QSize(400, 300));
+        QApplication::processEvents();
+        for (int i = 0; i < c.growers.size(); ++i) {
+            const QSize now = window->findChild<QWidget *>(c.growers[i])->size();
+            EXPECT_NEAR(now.width() - before[i].width(), 400 * c.share, 1);
+            EXPECT_NEAR(now.height() - before[i].height(), 300, 1);
+        }
+        // Buttons keep their size and order, and stay inside the window.
+        expectSameArrangement(buttons, buttonPlaces(window.get()));
+        for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+            const QRect rect(button->mapTo(window.get(), QPoint()), button->size());
+            EXPECT_TRUE(window->rect().contains(rect)) << button->text().toStdString();
+        }
+        // The room of the former right and bottom edges is taken, not left empty.
+        const QRect grower(
+            window->findChild<QWidget *>(c.growers.back())->mapTo(window.get(), QPoint()),
+            window->findChild<QWidget *>(c.growers.back())->size());
+        EXPECT_GT(grower.bottom(), first.height() - 60);
+    }
+}
+
+TEST(WindowLayouts, ViewersFitSmallScreens)
+{
+    TestRig rig;
+    QPrinter printer;
+    // 1920x1080 at 200 % leaves 960x540 points, less a panel and the title bar.
+    const QSize room(940, 480);
+    for (int family = 0; family < 2; ++family) {
+        SCOPED_TRACE(family);
+        std::unique_ptr<QWidget> viewer;
+        if (family == 0)
+            viewer = std::make_unique<TKv12Datalogger>(rig.context, printer);
+        else
+            viewer = std::make_unique<TKv6Datalogger>(rig.context, printer);
+        const QSize least = viewer->minimumSizeHint().expandedTo(viewer->minimumSize());
+        EXPECT_LE(least.width(), room.width());
+        EXPECT_LE(least.height(), room.height());
+    }
+}
+
+TEST(WindowLayouts, WindowsOpenWhereTheyWereClosed)
+{
+    QTemporaryDir folder;
+    const QString store = QDir(folder.path()).filePath("windows.ini");
+    WindowMemory memory(store);
+    qApp->installEventFilter(&memory);
+    TestRig rig;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+
+    const QRect placed(screen.topLeft() + QPoint(40, 30), QSize(700, 520));
+    {
+        TNewPlan editor(rig.context);
+        editor.show();
+        editor.setGeometry(placed);
+        editor.hide();
+    }
+    {
+        TNewPlan editor(rig.context);
+        editor.show();
+        EXPECT_EQ(editor.geometry(), placed);
+        // The index is another window: its own place, untouched by the editor's.
+        QPrinter printer;
+        TResumLogger index(rig.context, printer, {});
+        const QSize natural = index.size();
+        index.show();
+        EXPECT_EQ(index.size(), natural);
+        editor.hide();
+    }
+    // st.stg is not where it goes.
+    EXPECT_FALSE(QFile::exists(QDir(rig.base()).filePath("st.stg")));
+
+    // A place off every screen (a monitor since removed) keeps the size only.
+    {
+        QSettings settings(store, QSettings::IniFormat);
+        settings.setValue("TNewPlan/geometry", QRect(screen.right() + 3000, 200, 640, 400));
+        settings.setValue("TNewPlan/screen", "gone");
+    }
+    {
+        TNewPlan editor(rig.context);
+        editor.show();
+        EXPECT_EQ(editor.size(), QSize(640, 400));
+        EXPECT_TRUE(screen.intersects(editor.geometry()));
+        editor.hide();
+    }
+    qApp->removeEventFilter(&memory);
+}
+
+} // namespace
