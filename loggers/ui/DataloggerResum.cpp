@@ -11,6 +11,7 @@
 #include "base/ui/Look.h"
 #include "link/Dades.h"
 #include "link/Models.h"
+#include "link/TextFile.h"
 #include "link/WorkFiles.h"
 #include "loggers/LoggerDecoding.h"
 #include "loggers/LoggerIndex.h"
