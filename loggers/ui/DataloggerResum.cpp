@@ -354,7 +354,7 @@ void TResumLogger::FormCreate()
                         QRect(8, 42, width - 16, 28), &TResumLogger::PrintSetupClick);
     FontSizeCall = button(QStringLiteral("&Font Size"), "FontSizeCall", print,
                           QRect(8, 76, width - 16, 28), &TResumLogger::FontSizeCallClick);
-    Report = button(QStringLiteral("Report"), "Report", this, QRect(x, 302, width, 30),
+    Report = button(QStringLiteral("&Report"), "Report", this, QRect(x, 302, width, 30),
                     &TResumLogger::ReportClick);
 
     ReceiveIndex->setToolTip(QStringLiteral("Read which logger slots of the meter hold a run"));
@@ -363,6 +363,7 @@ void TResumLogger::FormCreate()
     PrintLoggers->setToolTip(QStringLiteral("Receive and print the loggers marked Y"));
     PrintSetup->setToolTip(QStringLiteral("Choose the printer, or printing to a PDF file"));
     FontSizeCall->setToolTip(QStringLiteral("The size of the printed text"));
+    Report->setToolTip(QStringLiteral("Make one PDF report of the marked loggers or of .log files"));
 
     // The status line under the grid and the buttons.
     const int right = x + width;
