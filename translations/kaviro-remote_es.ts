@@ -1,4 +1,12 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
+<context>
+    <name>Language</name>
+    <message>
+        <source>System</source>
+        <extracomment>The Language choice that follows the system&apos;s language.</extracomment>
+        <translation>Sistema</translation>
+    </message>
+</context>
 </TS>
