@@ -9,4 +9,16 @@
         <translation>Sistema</translation>
     </message>
 </context>
+<context>
+    <name>TPortComunicacio</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Applies at the next start</source>
+        <extracomment>Beside the Language choice of General Settings.</extracomment>
+        <translation>Se aplica al reiniciar</translation>
+    </message>
+</context>
 </TS>

@@ -13,6 +13,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // Readable failures: texts print as text.
@@ -224,4 +226,40 @@ TEST_F(GeneralSettingsTest, UnwritableFileLeavesTheFoldersAsTheyWere)
     settings.setEditText(GeneralSettings::ChannelPlanFiles, path("Mine/Plans"));
     EXPECT_FALSE(settings.accept());
     EXPECT_EQ(rig.settings.ChannelDirectory, path("prog/Channel"));
+}
+
+TEST_F(GeneralSettingsTest, LanguageChoiceIsKeptForTheNextStartOnlyOnOk)
+{
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    const bool had = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const auto restore = qScopeGuard([&] {
+        if (had)
+            qputenv("XDG_CONFIG_HOME", previous);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    });
+
+    {
+        TPortComunicacio dialog(rig.settings, interaction);
+        QStringList items;
+        for (int i = 0; i < dialog.ComboLanguage->count(); ++i)
+            items << dialog.ComboLanguage->itemText(i);
+        EXPECT_EQ(items, (QStringList {"System", "English", "Español", "Català"}));
+        EXPECT_EQ(dialog.ComboLanguage->currentText(), "System");
+        dialog.ComboLanguage->setCurrentIndex(2);
+        dialog.Cancel->click();
+        EXPECT_EQ(storedLanguageChoice(), LanguageChoice::System);
+        EXPECT_TRUE(QDir(config.path()).isEmpty()) << "nothing kept without a change";
+    }
+    {
+        TPortComunicacio dialog(rig.settings, interaction);
+        dialog.ComboLanguage->setCurrentIndex(3);
+        dialog.OK->click();
+        EXPECT_EQ(storedLanguageChoice(), LanguageChoice::Catalan);
+    }
+    TPortComunicacio again(rig.settings, interaction);
+    EXPECT_EQ(again.ComboLanguage->currentText(), "Català");
 }
