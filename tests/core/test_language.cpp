@@ -2,6 +2,8 @@
 
 #include "app/Language.h"
 #include "app/ProgramOptions.h"
+#include "base/MessageText.h"
+#include "loggers/LoggerReport.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -131,6 +133,27 @@ TEST(Language, QtsOwnTextsComeInTheLanguage)
     TranslatorsRemoved cleanup;
     ASSERT_TRUE(installTranslators(*qApp, "es"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancelar");
+}
+
+TEST(Language, ProgramTextsComeInTheLanguageWithCodesAsNumbers)
+{
+    struct Case
+    {
+        const char *code;
+        QString message, verdict;
+    };
+    const Case cases[] = {
+        {"es", "Error de comunicación (-96)", "Sin evaluar"},
+        {"ca", "Error de comunicació (-96)", "Sense avaluar"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        TranslatorsRemoved cleanup;
+        ASSERT_TRUE(installTranslators(*qApp, c.code));
+        EXPECT_EQ(composedMessage(-96), c.message);
+        EXPECT_EQ(LoggerReport::verdictText(LoggerReport::Verdict::NotJudged), c.verdict);
+    }
+    EXPECT_EQ(composedMessage(-96), "Communication Error (-96)") << "English once they are gone";
 }
 
 TEST(Language, EnglishInstallsNothing)
