@@ -79,6 +79,7 @@ TPortComunicacio::TPortComunicacio(RunSettings &settings, Interaction &interacti
         //: Beside the Language choice of General Settings.
         QCoreApplication::translate("TPortComunicacio", "Applies at the next start"),
         groupLanguage);
+    languageNote->setObjectName(QStringLiteral("LanguageNote"));
     languageNote->setGeometry(120, 26, 190, 22);
 
     OK = new QPushButton(QStringLiteral("OK"), this);

@@ -1,20 +1,24 @@
 // General Settings: which folder texts are taken, how they are stored, and what OK writes.
 
 #include "app/GeneralSettings.h"
+#include "app/Language.h"
 #include "app/StartupSettings.h"
 #include "app/ui/Seleccioport.h"
 #include "base/RunSettings.h"
 #include "tests/support/TestRig.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 // Readable failures: texts print as text.
@@ -262,4 +266,26 @@ TEST_F(GeneralSettingsTest, LanguageChoiceIsKeptForTheNextStartOnlyOnOk)
     }
     TPortComunicacio again(rig.settings, interaction);
     EXPECT_EQ(again.ComboLanguage->currentText(), "Català");
+}
+
+TEST_F(GeneralSettingsTest, LanguageTextsFitInEveryLanguage)
+{
+    for (const char *code : {"en", "es", "ca"}) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(installTranslators(*qApp, code));
+        const auto removed = qScopeGuard([] { qDeleteAll(qApp->findChildren<QTranslator *>()); });
+        TPortComunicacio dialog(rig.settings, interaction);
+        const auto *note = dialog.findChild<QLabel *>("LanguageNote");
+        ASSERT_TRUE(note);
+        if (QString(code) != "en") {
+            EXPECT_NE(note->text(), "Applies at the next start");
+        }
+        EXPECT_LE(note->fontMetrics().horizontalAdvance(note->text()), note->width());
+        for (int i = 0; i < dialog.ComboLanguage->count(); ++i)
+            EXPECT_LE(dialog.ComboLanguage->fontMetrics().horizontalAdvance(
+                          dialog.ComboLanguage->itemText(i))
+                          + 30,
+                      dialog.ComboLanguage->width())
+                << dialog.ComboLanguage->itemText(i).toStdString();
+    }
 }
