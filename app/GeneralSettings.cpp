@@ -12,6 +12,8 @@ GeneralSettings::GeneralSettings(RunSettings &settings, Interaction &interaction
     : m_settings(settings)
     , m_interaction(interaction)
     , m_port(settings.ActivePort)
+    , m_stored(storedLanguageChoice())
+    , m_language(m_stored)
 {
     for (int g = 0; g < kGroups; ++g) {
         m_copies[g] = setting(Group(g));
@@ -99,6 +101,9 @@ void GeneralSettings::change(Group group)
 
 bool GeneralSettings::accept()
 {
+    // Only a change is kept, so the per-user file appears once someone chooses.
+    if (m_language != m_stored && storeLanguageChoice(m_language))
+        m_stored = m_language;
     const QString file
         = QDir(m_settings.BaseDirectory).filePath(QLatin1String(SettingsFile::kFileName));
     for (int g = 0; g < kGroups; ++g) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Language.h"
+
 #include <QString>
 #include <array>
 
@@ -21,11 +23,15 @@ public:
     void setEditText(Group group, const QString &text) { m_edits[group] = text; }
     QString workingCopy(Group group) const { return m_copies[group]; }
     QString portText() const { return m_port; }
+    // The user's Language choice; OK keeps a changed one for the next start.
+    LanguageChoice language() const { return m_language; }
+    void setLanguage(LanguageChoice choice) { m_language = choice; }
 
     // "Change": a group whose edit names no directory falls back to the start-up directory at
     // once, then the folder chooser opens at the edit's folder.
     void change(Group group);
-    // "OK": writes "st.stg" and, once it is written, puts the three folders into effect. A typed
+    // "OK": keeps a changed Language choice, writes "st.stg" and, once it is written, puts the
+    // three folders into effect. A typed
     // folder that does not exist is offered to be created; Yes creates and takes it, No keeps
     // the group's folder. False when the file could not be written; the run-wide folders are
     // then left as they were.
@@ -47,4 +53,6 @@ private:
     std::array<QString, kGroups> m_edits;
     std::array<QString, kGroups> m_copies;
     QString m_port;
+    LanguageChoice m_stored;
+    LanguageChoice m_language;
 };

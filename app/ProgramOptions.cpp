@@ -7,6 +7,7 @@
 ProgramOptions takeProgramOptions(QStringList &args)
 {
     static const QString baseDir = QStringLiteral("--base-dir");
+    static const QString lang = QStringLiteral("--lang");
     ProgramOptions options;
     QStringList rest;
     for (int i = 0; i < args.size(); ++i) {
@@ -24,6 +25,15 @@ ProgramOptions takeProgramOptions(QStringList &args)
             options.baseDirectory = joined ? arg.mid(baseDir.size() + 1) : args.at(++i);
             if (options.baseDirectory.isEmpty())
                 options.error = QStringLiteral("--base-dir needs a folder");
+        } else if (arg == lang || arg.startsWith(lang + QLatin1Char('='))) {
+            const bool joined = arg != lang;
+            const QString code = joined ? arg.mid(lang.size() + 1)
+                                        : (i + 1 < args.size() ? args.at(++i) : QString());
+            if (code == QLatin1String("en") || code == QLatin1String("es")
+                || code == QLatin1String("ca"))
+                options.language = code;
+            else
+                options.error = QStringLiteral("--lang needs en, es or ca");
         } else {
             rest << arg;
         }

@@ -4,12 +4,14 @@
 #include <QStringList>
 
 // The options the program and kaviro-cli share: "--version", "--help" (or "-h") and
-// "--base-dir DIR" (also "--base-dir=DIR"). Everything else is left for the caller.
+// "--base-dir DIR" (also "--base-dir=DIR") and "--lang en|es|ca" (also "--lang=CODE").
+// Everything else is left for the caller.
 struct ProgramOptions
 {
     bool version = false;
     bool help = false;
     QString baseDirectory; // empty: chosen at start (see chooseStartupFolders)
+    QString language; // empty: the user's choice or the system's (see resolveLanguage)
     QString error; // set when an option is malformed
 };
 

@@ -1,4 +1,5 @@
 #include "app/InstanceGuard.h"
+#include "app/Language.h"
 #include "app/ProgramOptions.h"
 #include "app/StartupSettings.h"
 #include "app/ui/InstanceDoorbell.h"
@@ -16,12 +17,12 @@
 namespace {
 
 constexpr const char *kUsage
-    = "usage: kaviro-remote [--base-dir DIR]\n"
+    = "usage: kaviro-remote [--base-dir DIR] [--lang en|es|ca]\n"
       "       kaviro-remote --version\n\n"
       "The PC program of the KAVIRO-12 and KAVIRO-6 signal-level meters. It keeps st.stg,\n"
       "ports/, the loader files and its working folders in the base directory: DIR when\n"
       "given; else the per-user data folder (~/.local/share/kaviro-remote) for an installed\n"
-      "copy; else the current directory.\n";
+      "copy; else the current directory. --lang en|es|ca picks the language of this run.\n";
 
 } // namespace
 
@@ -47,6 +48,8 @@ int main(int argc, char **argv)
 
     QCoreApplication::setApplicationName(QStringLiteral("KV440"));
     ProgramApplication application(argc, argv);
+    installTranslators(application,
+                       resolveLanguage(options.language, storedLanguageChoice(), systemLanguage()));
     // Lets the desktop match the windows with the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("kaviro-remote"));
 

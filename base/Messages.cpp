@@ -2,6 +2,7 @@
 
 #include "base/MessageText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -20,7 +21,8 @@ void Messages::ShowMessageCode(int code, const QString &details)
     const QString text = composedMessage(code);
     if (text.isEmpty())
         return;
-    m_interaction.showMessage(QStringLiteral("Message"), text, details,
+    //: The caption of a result code's message box.
+    m_interaction.showMessage(QCoreApplication::translate("Messages", "Message"), text, details,
                               code == -91 ? Interaction::Icon::Information
                                           : Interaction::Icon::Error);
 }
@@ -32,9 +34,11 @@ void Messages::ShowFileMessage(int code, const QString &path)
         return;
     const QFileInfo file(path);
     m_interaction.showMessage(
-        QStringLiteral("Message"),
+        QCoreApplication::translate("Messages", "Message"),
         text
-            + QStringLiteral("\nLooked for %1 in %2")
+            + QLatin1Char('\n')
+            //: Under the message of a file that could not be opened: %1 the file, %2 its folder.
+            + QCoreApplication::translate("Messages", "Looked for %1 in %2")
                   .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath())),
         Interaction::Icon::Error);
 }

@@ -4,6 +4,7 @@
 #include "link/TextFile.h"
 #include "loggers/LoggerDecoding.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -106,12 +107,18 @@ struct Gather
             return;
         anyCheck = true;
         const double bound = *limit - offset;
-        const QString limitText
-            = (isMin ? QStringLiteral("min ") : QStringLiteral("max ")) + number(bound) + unit;
+        //: A limit in a verdict's reason: "min 60 dBuV".
+        const QString limitText = (isMin ? QCoreApplication::translate("LoggerReport", "min %1")
+                                         //: A limit in a verdict's reason: "max 77 dBuV".
+                                         : QCoreApplication::translate("LoggerReport", "max %1"))
+                                      .arg(number(bound) + unit);
         const std::optional<Reading> reading = parseReading(text);
         if (!reading) {
-            note(text.trimmed().isEmpty() ? field + QStringLiteral(" not measured")
-                                          : field + QStringLiteral(" unreadable"));
+            //: Why a channel is not judged: %1 is the measurement ("C/N", "Level").
+            note(text.trimmed().isEmpty()
+                     ? QCoreApplication::translate("LoggerReport", "%1 not measured").arg(field)
+                     //: Why a channel is not judged: %1 is the measurement.
+                     : QCoreApplication::translate("LoggerReport", "%1 unreadable").arg(field));
             return;
         }
         const Check check = isMin ? checkMin(*reading, bound) : checkMax(*reading, bound);
@@ -136,7 +143,8 @@ struct Gather
         if (result.verdict == Verdict::Fail)
             return result;
         if (!anyCheck)
-            note(QStringLiteral("no limits"));
+            //: Why a channel is not judged.
+            note(QCoreApplication::translate("LoggerReport", "no limits"));
         if (undecided) {
             result.verdict = Verdict::NotJudged;
             result.reason = undecidedReason;
@@ -182,13 +190,16 @@ QString verdictText(Verdict verdict)
 {
     switch (verdict) {
     case Verdict::Pass:
-        return QStringLiteral("Pass");
+        //: A channel's verdict in the report.
+        return QCoreApplication::translate("LoggerReport", "Pass");
     case Verdict::Fail:
-        return QStringLiteral("Fail");
+        //: A channel's verdict in the report.
+        return QCoreApplication::translate("LoggerReport", "Fail");
     case Verdict::NotJudged:
         break;
     }
-    return QStringLiteral("Not judged");
+    //: A channel's verdict in the report: no limit could be applied.
+    return QCoreApplication::translate("LoggerReport", "Not judged");
 }
 
 Limits defaultLimits()
@@ -238,20 +249,23 @@ bool loadLimits(const QString &path, Limits &limits, QString *error)
         if (!file.open(QIODevice::WriteOnly) || file.write(limitsText(defaultLimits())) < 0
             || !file.commit())
             return fail(error,
-                        QStringLiteral("The limits file %1 could not be written")
+                        QCoreApplication::translate("LoggerReport",
+                                                    "The limits file %1 could not be written")
                             .arg(QDir::toNativeSeparators(path)));
     }
     QFile check(path);
     if (!check.open(QIODevice::ReadOnly))
-        return fail(error,
-                    QStringLiteral("The limits file %1 could not be read")
-                        .arg(QDir::toNativeSeparators(path)));
+        return fail(
+            error,
+            QCoreApplication::translate("LoggerReport", "The limits file %1 could not be read")
+                .arg(QDir::toNativeSeparators(path)));
     check.close();
     const QSettings settings(path, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
-        return fail(error,
-                    QStringLiteral("The limits file %1 could not be read")
-                        .arg(QDir::toNativeSeparators(path)));
+        return fail(
+            error,
+            QCoreApplication::translate("LoggerReport", "The limits file %1 could not be read")
+                .arg(QDir::toNativeSeparators(path)));
     Limits read;
     for (const LimitKey &key : kLimitKeys) {
         const QString name = QLatin1String(key.section) + QLatin1Char('/') + QLatin1String(key.key);
@@ -266,7 +280,9 @@ bool loadLimits(const QString &path, Limits &limits, QString *error)
         const double number = value.toDouble(&ok);
         if (!ok || !std::isfinite(number))
             return fail(error,
-                        QStringLiteral("The limits file %1: %2 is not a number (\"%3\")")
+                        //: %1 the file, %2 the key in it (not translated), %3 its value.
+                        QCoreApplication::translate(
+                            "LoggerReport", "The limits file %1: %2 is not a number (\"%3\")")
                             .arg(QDir::toNativeSeparators(path), name, value));
         KindLimits &kind = key.digital ? read.digital : read.analogue;
         kind.*key.member = number;
@@ -279,22 +295,31 @@ QStringList describeLimits(const Limits &limits)
 {
     const auto range = [](const QString &what, const KindLimits &kind) -> QString {
         if (kind.levelMin && kind.levelMax)
-            return QStringLiteral("%1 %2 to %3 dB\u00B5V")
+            //: A limit line of the report: %1 what ("Analogue level"), %2 to %3 the range.
+            return QCoreApplication::translate("LoggerReport", "%1 %2 to %3 dB\u00B5V")
                 .arg(what, number(*kind.levelMin), number(*kind.levelMax));
         if (kind.levelMin)
-            return QStringLiteral("%1 at least %2 dB\u00B5V").arg(what, number(*kind.levelMin));
+            return QCoreApplication::translate("LoggerReport", "%1 at least %2 dB\u00B5V")
+                .arg(what, number(*kind.levelMin));
         if (kind.levelMax)
-            return QStringLiteral("%1 at most %2 dB\u00B5V").arg(what, number(*kind.levelMax));
+            return QCoreApplication::translate("LoggerReport", "%1 at most %2 dB\u00B5V")
+                .arg(what, number(*kind.levelMax));
         return {};
     };
     const auto minimum = [](const QString &what, const std::optional<double> &value) {
-        return value ? QStringLiteral("%1 at least %2 dB").arg(what, number(*value)) : QString();
+        return value ? QCoreApplication::translate("LoggerReport", "%1 at least %2 dB")
+                           .arg(what, number(*value))
+                     : QString();
     };
-    QStringList lines = {range(QStringLiteral("Analogue level"), limits.analogue),
-                         minimum(QStringLiteral("Analogue C/N"), limits.analogue.cnMin),
-                         minimum(QStringLiteral("Analogue V/A"), limits.analogue.vaMin),
-                         range(QStringLiteral("Digital channel power"), limits.digital),
-                         minimum(QStringLiteral("Digital MER"), limits.digital.merMin)};
+    QStringList lines = {
+        range(QCoreApplication::translate("LoggerReport", "Analogue level"), limits.analogue),
+        //: Carrier-to-noise ratio of the analogue channels.
+        minimum(QCoreApplication::translate("LoggerReport", "Analogue C/N"), limits.analogue.cnMin),
+        //: Vision-to-audio carrier ratio of the analogue channels.
+        minimum(QCoreApplication::translate("LoggerReport", "Analogue V/A"), limits.analogue.vaMin),
+        range(QCoreApplication::translate("LoggerReport", "Digital channel power"), limits.digital),
+        //: Modulation error ratio of the digital channels.
+        minimum(QCoreApplication::translate("LoggerReport", "Digital MER"), limits.digital.merMin)};
     lines.removeAll(QString());
     return lines;
 }
@@ -377,7 +402,11 @@ Judgement judge(const Limits &limits, bool digital, const QString &units, const 
                 const QString &cn, const QString &va, const QString &mer)
 {
     const KindLimits &kind = digital ? limits.digital : limits.analogue;
-    const QString levelName = digital ? QStringLiteral("Ch.Pwr") : QStringLiteral("Level");
+    //: The measurement in a verdict's reason: channel power of a digital channel, as the viewer's
+    //: column title.
+    const QString levelName = digital ? QCoreApplication::translate("LoggerReport", "Ch.Pwr")
+                                      //: The measurement in a verdict's reason: an analogue level.
+                                      : QCoreApplication::translate("LoggerReport", "Level");
     Gather gather;
     const std::optional<double> offset = unitsOffset(units);
     if (offset) {
@@ -386,7 +415,8 @@ Judgement judge(const Limits &limits, bool digital, const QString &units, const 
         gather.add(levelName, level, kind.levelMax, false, *offset, unit);
     } else if (kind.levelMin || kind.levelMax) {
         gather.anyCheck = true;
-        gather.note(QStringLiteral("units unknown"));
+        //: Why a channel is not judged: the logger names no units it knows.
+        gather.note(QCoreApplication::translate("LoggerReport", "units unknown"));
     }
     if (!digital) {
         gather.add(QStringLiteral("C/N"), cn, kind.cnMin, true, 0, QStringLiteral(" dB"));
@@ -408,10 +438,16 @@ bool buildReport(const QStringList &paths, int modelCode, const Limits &limits, 
         const QString shown = QDir::toNativeSeparators(path);
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
-            return fail(error, QStringLiteral("The logger file %1 could not be read").arg(shown));
+            return fail(
+                error,
+                QCoreApplication::translate("LoggerReport", "The logger file %1 could not be read")
+                    .arg(shown));
         const QByteArray text = file.read(kReadLimit);
         if (file.error() != QFileDevice::NoError)
-            return fail(error, QStringLiteral("The logger file %1 could not be read").arg(shown));
+            return fail(
+                error,
+                QCoreApplication::translate("LoggerReport", "The logger file %1 could not be read")
+                    .arg(shown));
 
         Logger logger;
         logger.path = path;
@@ -423,26 +459,32 @@ bool buildReport(const QStringList &paths, int modelCode, const Limits &limits, 
             const int code = Models::codeOf(QString::fromLatin1(device));
             if (code == 0)
                 return fail(error,
-                            QStringLiteral("The logger file %1 is of an unknown device (%2)")
+                            QCoreApplication::translate(
+                                "LoggerReport", "The logger file %1 is of an unknown device (%2)")
                                 .arg(shown, QString::fromLatin1(device)));
             logger.largerFamily = Models::isLargerFamily(code);
         }
         const int read = LoggerFile::ReadLoggerText(text, logger.family(), 0, logger.contents);
         if (read == -100)
-            return fail(error,
-                        QStringLiteral("The logger file %1 holds all loggers in one file; "
-                                       "a report needs one file per logger")
-                            .arg(shown));
-        if (read != 0)
             return fail(
                 error,
-                QStringLiteral("The logger file %1 could not be read: it holds no measurements")
+                QCoreApplication::translate("LoggerReport",
+                                            "The logger file %1 holds all loggers in one file; "
+                                            "a report needs one file per logger")
                     .arg(shown));
-        if (reportFamily && *reportFamily != logger.largerFamily)
+        if (read != 0)
             return fail(error,
-                        QStringLiteral("The logger file %1 is not of the same family of "
-                                       "meters as %2")
-                            .arg(shown, QDir::toNativeSeparators(firstOfFamily)));
+                        QCoreApplication::translate(
+                            "LoggerReport",
+                            "The logger file %1 could not be read: it holds no measurements")
+                            .arg(shown));
+        if (reportFamily && *reportFamily != logger.largerFamily)
+            return fail(
+                error,
+                QCoreApplication::translate("LoggerReport",
+                                            "The logger file %1 is not of the same family of "
+                                            "meters as %2")
+                    .arg(shown, QDir::toNativeSeparators(firstOfFamily)));
         if (!reportFamily) {
             reportFamily = logger.largerFamily;
             firstOfFamily = path;
@@ -462,7 +504,9 @@ bool buildReport(const QStringList &paths, int modelCode, const Limits &limits, 
             const QString power = row.value(family.channelPowerColumn);
             channel.digital = level.isEmpty() && !power.isEmpty();
             if (level.isEmpty() && power.isEmpty()) {
-                channel.judgement.reason = QStringLiteral("not measured");
+                //: Why a channel is not judged: the logger holds no level for it.
+                channel.judgement.reason
+                    = QCoreApplication::translate("LoggerReport", "not measured");
             } else {
                 channel.judgement
                     = judge(limits, channel.digital, units, channel.digital ? power : level,

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgl-dev googletest libgtest-dev libturbojpeg0-dev
     qt6-qpa-plugins fonts-dejavu-core xvfb xauth imagemagick poppler-utils
     clang libclang-rt-14-dev

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Checks that every include keeps to the floors, then builds and runs every test: the whole
-# program, then the logic again under AddressSanitizer and UndefinedBehaviorSanitizer, then a
-# short replay of the fuzz corpus.
+# Checks that every include keeps to the floors and that the translation files are current and
+# complete, then builds and runs every test: the whole program, then the logic again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then a short replay of the fuzz corpus.
 set -euo pipefail
 echo "== floors"
 "$(dirname "${BASH_SOURCE[0]}")/check-floors.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+echo "== translations"
+"$(dirname "${BASH_SOURCE[0]}")/check-translations.sh"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 

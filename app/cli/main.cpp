@@ -1,4 +1,5 @@
 #include "app/cli/Cli.h"
+#include "app/Language.h"
 #include "app/ProgramOptions.h"
 #include "app/StartupSettings.h"
 
@@ -99,6 +100,9 @@ int main(int argc, char **argv)
 
     QStringList args = app.arguments().mid(1);
     const ProgramOptions options = takeProgramOptions(args);
+    // The command line follows the locale, not the program's Language choice.
+    installTranslators(app,
+                       resolveLanguage(options.language, LanguageChoice::System, systemLanguage()));
     Cli cli;
     QTextStream err(stderr);
     if (!options.error.isEmpty()) {

@@ -4,6 +4,7 @@
 #include "base/ui/Look.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -57,6 +58,29 @@ TPortComunicacio::TPortComunicacio(RunSettings &settings, Interaction &interacti
     ComboPort->setEnabled(false);
     GroupPort->setEnabled(false);
     GroupPort->hide();
+
+    // Where the hidden port group stands. The texts are loaded at start, so a choice applies at
+    // the next one.
+    auto *groupLanguage
+        = new QGroupBox(QCoreApplication::translate("TPortComunicacio", "Language"), this);
+    groupLanguage->setGeometry(8, 230, 318, 66);
+    ComboLanguage = new QComboBox(groupLanguage);
+    ComboLanguage->setObjectName(QStringLiteral("ComboLanguage"));
+    ComboLanguage->setGeometry(12, 26, 100, 22);
+    for (const LanguageChoice choice : {LanguageChoice::System, LanguageChoice::English,
+                                        LanguageChoice::Spanish, LanguageChoice::Catalan}) {
+        ComboLanguage->addItem(languageName(choice), int(choice));
+        if (choice == m_logic.language())
+            ComboLanguage->setCurrentIndex(ComboLanguage->count() - 1);
+    }
+    connect(ComboLanguage, &QComboBox::currentIndexChanged, this,
+            [this] { m_logic.setLanguage(LanguageChoice(ComboLanguage->currentData().toInt())); });
+    auto *languageNote = new QLabel(
+        //: Beside the Language choice of General Settings.
+        QCoreApplication::translate("TPortComunicacio", "Applies at the next start"),
+        groupLanguage);
+    languageNote->setObjectName(QStringLiteral("LanguageNote"));
+    languageNote->setGeometry(120, 26, 190, 22);
 
     OK = new QPushButton(QStringLiteral("OK"), this);
     OK->setObjectName(QStringLiteral("OK"));

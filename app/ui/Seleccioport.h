@@ -32,6 +32,7 @@ public:
     QPushButton *CanviTemporal = nullptr;
     QGroupBox *GroupPort = nullptr;
     QComboBox *ComboPort = nullptr;
+    QComboBox *ComboLanguage = nullptr; // System, English, Español, Català
     QPushButton *OK = nullptr;
     QPushButton *Cancel = nullptr;
 

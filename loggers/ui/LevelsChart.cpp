@@ -1,5 +1,6 @@
 #include "loggers/ui/LevelsChart.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -139,8 +140,9 @@ void LevelsChart::paintLevels(QPainter &painter, const QRect &area, const QFont 
     painter.setFont(bold);
     painter.setPen(kAxisText);
     const QString title = levels.units.isEmpty()
-        ? QStringLiteral("Levels")
-        : QStringLiteral("Levels (%1)")
+        ? QCoreApplication::translate("LevelsChart", "Levels")
+        //: The picture's title: %1 the logger's units, as "dBµV".
+        : QCoreApplication::translate("LevelsChart", "Levels (%1)")
               .arg(QString(levels.units).replace(QLatin1String("u"), QChar(0x00B5)));
     painter.drawText(QPointF(10, 8 + metrics.ascent()), title);
     painter.setFont(font);
@@ -150,11 +152,17 @@ void LevelsChart::paintLevels(QPainter &painter, const QRect &area, const QFont 
         QColor colour;
         int kind; // 0 bar, 1 line, 2 under, 3 over
     };
-    const Key keys[] = {{QStringLiteral("Level"), kAnalogue, 0},
-                        {QStringLiteral("Ch.Pwr"), kDigital, 0},
-                        {QStringLiteral("Under"), kUnder, 2},
-                        {QStringLiteral("Over"), kOver, 3},
-                        {QStringLiteral("Threshold"), kThreshold, 1}};
+    const Key keys[]
+        = {//: Legend: the level of an analogue channel.
+           {QCoreApplication::translate("LevelsChart", "Level"), kAnalogue, 0},
+           //: Legend: the channel power of a digital channel, as the viewer's column title.
+           {QCoreApplication::translate("LevelsChart", "Ch.Pwr"), kDigital, 0},
+           //: Legend: a value below the meter's range.
+           {QCoreApplication::translate("LevelsChart", "Under"), kUnder, 2},
+           //: Legend: a value above the meter's range.
+           {QCoreApplication::translate("LevelsChart", "Over"), kOver, 3},
+           //: Legend: the logger's level threshold.
+           {QCoreApplication::translate("LevelsChart", "Threshold"), kThreshold, 1}};
     // The legend sits right of the title, or on a line of its own when they would meet.
     int legendWidth = 0;
     for (const Key &key : keys) {
@@ -188,7 +196,8 @@ void LevelsChart::paintLevels(QPainter &painter, const QRect &area, const QFont 
 
     if (levels.bars.isEmpty()) {
         painter.setPen(kAxisText);
-        painter.drawText(rect, Qt::AlignCenter, QStringLiteral("No measured channels"));
+        painter.drawText(rect, Qt::AlignCenter,
+                         QCoreApplication::translate("LevelsChart", "No measured channels"));
         painter.restore();
         return;
     }

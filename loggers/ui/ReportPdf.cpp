@@ -2,6 +2,7 @@
 
 #include "loggers/ui/LevelsChart.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFont>
@@ -272,8 +273,10 @@ private:
         m_painter->setFont(f);
         m_painter->setPen(kMuted);
         m_painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter, m_options.creator);
-        m_painter->drawText(line, Qt::AlignRight | Qt::AlignVCenter,
-                            QStringLiteral("page %1 of %2").arg(m_page).arg(m_pageCount));
+        m_painter->drawText(
+            line, Qt::AlignRight | Qt::AlignVCenter,
+            //: The report's page footer.
+            QCoreApplication::translate("ReportPdf", "page %1 of %2").arg(m_page).arg(m_pageCount));
     }
 
     QPdfWriter &m_writer;
@@ -289,50 +292,56 @@ QString loggerHeading(const LoggerReport::Logger &logger)
 {
     const QString location = logger.contents.value(LoggerFile::LocationKey).trimmed();
     const QString number = logger.contents.value(LoggerFile::LoggerNumberKey).trimmed();
-    return location.isEmpty() ? QStringLiteral("Logger %1").arg(number)
-                              : QStringLiteral("Logger %1: %2").arg(number, location);
+    return location.isEmpty()
+        ? QCoreApplication::translate("ReportPdf", "Logger %1").arg(number)
+        : QCoreApplication::translate("ReportPdf", "Logger %1: %2").arg(number, location);
 }
 
 void titlePage(Layout &layout, const LoggerReport::Report &report)
 {
     const LoggerReport::TitleFields &fields = report.fields;
     layout.skip(60);
-    layout.paragraph(fields.title.isEmpty() ? QStringLiteral("Measurement report") : fields.title,
+    layout.paragraph(fields.title.isEmpty()
+                         ? QCoreApplication::translate("ReportPdf", "Measurement report")
+                         : fields.title,
                      font(22, true));
     layout.skip(20);
     QList<std::pair<QString, QString>> pairs;
-    const auto add = [&](const char *label, const QString &value) {
+    const auto add = [&](const QString &label, const QString &value) {
         if (!value.trimmed().isEmpty())
-            pairs.append({QString::fromLatin1(label), value.trimmed()});
+            pairs.append({label, value.trimmed()});
     };
-    add("Company", fields.company);
-    add("Technician", fields.technician);
-    add("Site", fields.site);
-    add("Date",
+    add(QCoreApplication::translate("ReportPdf", "Company"), fields.company);
+    add(QCoreApplication::translate("ReportPdf", "Technician"), fields.technician);
+    add(QCoreApplication::translate("ReportPdf", "Site"), fields.site);
+    add(QCoreApplication::translate("ReportPdf", "Date"),
         fields.date.trimmed().isEmpty() ? QDate::currentDate().toString(Qt::ISODate) : fields.date);
-    add("Loggers", QString::number(report.loggers.size()));
+    add(QCoreApplication::translate("ReportPdf", "Loggers"),
+        QString::number(report.loggers.size()));
     layout.keyValues(pairs, 1);
     if (!fields.notes.trimmed().isEmpty()) {
         layout.skip(14);
-        layout.paragraph(QStringLiteral("Notes"), font(9, true));
+        layout.paragraph(QCoreApplication::translate("ReportPdf", "Notes"), font(9, true));
         layout.skip(3);
         layout.paragraph(fields.notes.trimmed(), font(9));
     }
     layout.skip(18);
-    layout.paragraph(QStringLiteral("Limits"), font(9, true));
+    layout.paragraph(QCoreApplication::translate("ReportPdf", "Limits"), font(9, true));
     layout.skip(3);
     QStringList limits = LoggerReport::describeLimits(report.limits);
     if (limits.isEmpty())
-        limits << QStringLiteral("No limits set: no channel is judged.");
+        limits << QCoreApplication::translate("ReportPdf", "No limits set: no channel is judged.");
     for (const QString &line : std::as_const(limits))
         layout.paragraph(line, font(9), kInk, 8 * kPt);
     layout.skip(6);
-    layout.paragraph(QStringLiteral("Levels are compared in each logger's units (dBmV = dB\u00B5V "
+    layout.paragraph(
+        QCoreApplication::translate("ReportPdf",
+                                    "Levels are compared in each logger's units (dBmV = dB\u00B5V "
                                     "\u2212 60, dBm = dB\u00B5V \u2212 108.75 on 75 \u03A9). A "
                                     "value beyond the meter's range (\u201C<\u201D, \u201C>\u201D) "
                                     "is judged by its bound; a field the logger does not measure "
                                     "leaves its channel not judged."),
-                     font(8), kMuted);
+        font(8), kMuted);
 }
 
 void loggerSection(Layout &layout, const LoggerReport::Logger &logger)
@@ -346,20 +355,24 @@ void loggerSection(Layout &layout, const LoggerReport::Logger &logger)
     const QString plan = value(LoggerFile::ChannelPlanKey);
     const QString channels = value(LoggerFile::ChannelNumberKey);
     layout.keyValues(
-        {{QStringLiteral("Device"), logger.device},
-         {QStringLiteral("Logger number"), value(LoggerFile::LoggerNumberKey)},
-         {QStringLiteral("Location"), value(LoggerFile::LocationKey)},
-         {QStringLiteral("Date and time"),
+        {{QCoreApplication::translate("ReportPdf", "Device"), logger.device},
+         {QCoreApplication::translate("ReportPdf", "Logger number"),
+          value(LoggerFile::LoggerNumberKey)},
+         {QCoreApplication::translate("ReportPdf", "Location"), value(LoggerFile::LocationKey)},
+         {QCoreApplication::translate("ReportPdf", "Date and time"),
           (value(LoggerFile::DateKey) + QLatin1Char(' ') + value(LoggerFile::TimeKey)).trimmed()},
-         {QStringLiteral("Units"), value(LoggerFile::UnitsKey)},
-         {QStringLiteral("Channel plan"),
-          channels.isEmpty() ? plan : QStringLiteral("%1 (%2 channels)").arg(plan, channels)},
-         {QStringLiteral("Audio carrier"),
+         {QCoreApplication::translate("ReportPdf", "Units"), value(LoggerFile::UnitsKey)},
+         {QCoreApplication::translate("ReportPdf", "Channel plan"),
+          channels.isEmpty()
+              ? plan
+              : QCoreApplication::translate("ReportPdf", "%1 (%2 channels)").arg(plan, channels)},
+         {QCoreApplication::translate("ReportPdf", "Audio carrier"),
           (value(LoggerFile::AudioCarrierKey) + QLatin1Char(' ')
            + value(LoggerFile::AudioFrequencyKey)
            + (value(LoggerFile::AudioFrequencyKey).isEmpty() ? QString() : QStringLiteral(" MHz")))
               .trimmed()},
-         {QStringLiteral("Threshold"), value(LoggerFile::ThresholdKey)}},
+         //: The logger's level threshold, as the meter shows it.
+         {QCoreApplication::translate("ReportPdf", "Threshold"), value(LoggerFile::ThresholdKey)}},
         2);
     layout.skip(8);
 
@@ -390,8 +403,9 @@ void loggerSection(Layout &layout, const LoggerReport::Logger &logger)
     for (int column : std::as_const(shown))
         columns.append({family.titles.at(column), 0,
                         column == 0 ? Qt::AlignLeft : Qt::Alignment(Qt::AlignRight)});
-    columns.append({QStringLiteral("Verdict"), 0, Qt::AlignLeft});
-    columns.append({QStringLiteral("Why"), 0, Qt::AlignLeft});
+    columns.append({QCoreApplication::translate("ReportPdf", "Verdict"), 0, Qt::AlignLeft});
+    //: Column title of the report: why a channel got its verdict.
+    columns.append({QCoreApplication::translate("ReportPdf", "Why"), 0, Qt::AlignLeft});
     QList<QStringList> rows;
     for (const LoggerReport::Channel &channel : logger.channels) {
         QStringList row;
@@ -412,15 +426,18 @@ void loggerSection(Layout &layout, const LoggerReport::Logger &logger)
 void summary(Layout &layout, const LoggerReport::Report &report)
 {
     layout.newPage();
-    layout.heading(QStringLiteral("Summary"), 14);
-    QList<Column> columns = {{QStringLiteral("Logger"), 0, Qt::AlignRight},
-                             {QStringLiteral("Location"), 0, Qt::AlignLeft},
-                             {QStringLiteral("Date"), 0, Qt::AlignLeft},
-                             {QStringLiteral("Measured"), 0, Qt::AlignRight},
-                             {QStringLiteral("Passed"), 0, Qt::AlignRight},
-                             {QStringLiteral("Failed"), 0, Qt::AlignRight},
-                             {QStringLiteral("Not judged"), 0, Qt::AlignRight},
-                             {QStringLiteral("Worst margin"), 0, Qt::AlignLeft}};
+    layout.heading(QCoreApplication::translate("ReportPdf", "Summary"), 14);
+    QList<Column> columns
+        = {{QCoreApplication::translate("ReportPdf", "Logger"), 0, Qt::AlignRight},
+           {QCoreApplication::translate("ReportPdf", "Location"), 0, Qt::AlignLeft},
+           {QCoreApplication::translate("ReportPdf", "Date"), 0, Qt::AlignLeft},
+           {QCoreApplication::translate("ReportPdf", "Measured"), 0, Qt::AlignRight},
+           {QCoreApplication::translate("ReportPdf", "Passed"), 0, Qt::AlignRight},
+           {QCoreApplication::translate("ReportPdf", "Failed"), 0, Qt::AlignRight},
+           //: Column title: channels no limit could be applied to.
+           {QCoreApplication::translate("ReportPdf", "Not judged"), 0, Qt::AlignRight},
+           //: Column title: the smallest distance of a measurement from its limit.
+           {QCoreApplication::translate("ReportPdf", "Worst margin"), 0, Qt::AlignLeft}};
     QList<QStringList> rows;
     int measured = 0, passed = 0, failed = 0, notJudged = 0;
     std::optional<double> worst;
@@ -443,12 +460,14 @@ void summary(Layout &layout, const LoggerReport::Report &report)
         notJudged += logger.notJudged;
         if (logger.worstMargin && (!worst || *logger.worstMargin < *worst)) {
             worst = logger.worstMargin;
-            worstWhere = QStringLiteral(" (logger %1, %2)")
+            //: After the worst margin of the summary's total row: %1 logger number, %2 channel.
+            worstWhere = QCoreApplication::translate("ReportPdf", " (logger %1, %2)")
                              .arg(logger.contents.value(LoggerFile::LoggerNumberKey).trimmed(),
                                   logger.worstChannel);
         }
     }
-    rows << QStringList {QStringLiteral("All"),
+    //: The summary's total row, over all loggers.
+    rows << QStringList {QCoreApplication::translate("ReportPdf", "All"),
                          QString(),
                          QString(),
                          QString::number(measured),
@@ -501,7 +520,7 @@ bool writeReport(const LoggerReport::Report &report, const QString &path, const 
 {
     const auto failed = [&] {
         if (error)
-            *error = QStringLiteral("The report %1 could not be written")
+            *error = QCoreApplication::translate("ReportPdf", "The report %1 could not be written")
                          .arg(QDir::toNativeSeparators(path));
         return false;
     };
@@ -513,7 +532,7 @@ bool writeReport(const LoggerReport::Report &report, const QString &path, const 
     writer.setPageLayout(QPageLayout(QPageSize(options.pageSize), QPageLayout::Portrait,
                                      QMarginsF(18, 18, 18, 14), QPageLayout::Millimeter));
     const QString title = report.fields.title.trimmed().isEmpty()
-        ? QStringLiteral("Measurement report")
+        ? QCoreApplication::translate("ReportPdf", "Measurement report")
         : report.fields.title.trimmed();
     writer.setTitle(title);
     writer.setCreator(options.creator);

@@ -1,18 +1,24 @@
 // General Settings: which folder texts are taken, how they are stored, and what OK writes.
 
 #include "app/GeneralSettings.h"
+#include "app/Language.h"
 #include "app/StartupSettings.h"
 #include "app/ui/Seleccioport.h"
 #include "base/RunSettings.h"
 #include "tests/support/TestRig.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 // Readable failures: texts print as text.
@@ -224,4 +230,62 @@ TEST_F(GeneralSettingsTest, UnwritableFileLeavesTheFoldersAsTheyWere)
     settings.setEditText(GeneralSettings::ChannelPlanFiles, path("Mine/Plans"));
     EXPECT_FALSE(settings.accept());
     EXPECT_EQ(rig.settings.ChannelDirectory, path("prog/Channel"));
+}
+
+TEST_F(GeneralSettingsTest, LanguageChoiceIsKeptForTheNextStartOnlyOnOk)
+{
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    const bool had = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const auto restore = qScopeGuard([&] {
+        if (had)
+            qputenv("XDG_CONFIG_HOME", previous);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    });
+
+    {
+        TPortComunicacio dialog(rig.settings, interaction);
+        QStringList items;
+        for (int i = 0; i < dialog.ComboLanguage->count(); ++i)
+            items << dialog.ComboLanguage->itemText(i);
+        EXPECT_EQ(items, (QStringList {"System", "English", "Español", "Català"}));
+        EXPECT_EQ(dialog.ComboLanguage->currentText(), "System");
+        dialog.ComboLanguage->setCurrentIndex(2);
+        dialog.Cancel->click();
+        EXPECT_EQ(storedLanguageChoice(), LanguageChoice::System);
+        EXPECT_TRUE(QDir(config.path()).isEmpty()) << "nothing kept without a change";
+    }
+    {
+        TPortComunicacio dialog(rig.settings, interaction);
+        dialog.ComboLanguage->setCurrentIndex(3);
+        dialog.OK->click();
+        EXPECT_EQ(storedLanguageChoice(), LanguageChoice::Catalan);
+    }
+    TPortComunicacio again(rig.settings, interaction);
+    EXPECT_EQ(again.ComboLanguage->currentText(), "Català");
+}
+
+TEST_F(GeneralSettingsTest, LanguageTextsFitInEveryLanguage)
+{
+    for (const char *code : {"en", "es", "ca"}) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(installTranslators(*qApp, code));
+        const auto removed = qScopeGuard([] { qDeleteAll(qApp->findChildren<QTranslator *>()); });
+        TPortComunicacio dialog(rig.settings, interaction);
+        const auto *note = dialog.findChild<QLabel *>("LanguageNote");
+        ASSERT_TRUE(note);
+        if (QString(code) != "en") {
+            EXPECT_NE(note->text(), "Applies at the next start");
+        }
+        EXPECT_LE(note->fontMetrics().horizontalAdvance(note->text()), note->width());
+        for (int i = 0; i < dialog.ComboLanguage->count(); ++i)
+            EXPECT_LE(dialog.ComboLanguage->fontMetrics().horizontalAdvance(
+                          dialog.ComboLanguage->itemText(i))
+                          + 30,
+                      dialog.ComboLanguage->width())
+                << dialog.ComboLanguage->itemText(i).toStdString();
+    }
 }
