@@ -88,10 +88,10 @@ QString messageOfMissingMeter(const QString &lang, const QString &locale)
         args << "--lang" << lang;
     QProcess cli;
     cli.setProcessEnvironment(environment);
-    cli.setProcessChannelMode(QProcess::MergedChannels);
     cli.start(cliProgram(), args);
     EXPECT_TRUE(cli.waitForFinished(60000));
-    return QString::fromUtf8(cli.readAll()).trimmed();
+    // The message and code; the reason before it goes to stderr.
+    return QString::fromUtf8(cli.readAllStandardOutput()).trimmed();
 }
 
 TEST(LanguageFiles, FilesAreTheSameBytesInEveryLanguage)
