@@ -12,7 +12,7 @@ namespace ReportPdf {
 
 struct Options
 {
-    QString creator; // "kaviro-remote 0.1.0": the footer and the PDF's creator
+    QString creator; // "kaviro-remote 2.73": the footer and the PDF's creator
     QPageSize::PageSizeId pageSize = QPageSize::A4;
 };
 

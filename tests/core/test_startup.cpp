@@ -204,7 +204,7 @@ TEST(ProgramOptionsTest, EveryProgramPrintsOneVersionWithoutADisplay)
         EXPECT_EQ(program.exitCode(), 0);
         const QString line = QString::fromLocal8Bit(program.readAllStandardOutput());
         const auto match
-            = QRegularExpression(QStringLiteral("^%1 (\\d+\\.\\d+\\.\\d+)\n$").arg(name))
+            = QRegularExpression(QStringLiteral("^%1 (\\d+\\.\\d+(?:\\.\\d+)?)\n$").arg(name))
                   .match(line);
         ASSERT_TRUE(match.hasMatch()) << line.toStdString();
         if (seen.isEmpty())
