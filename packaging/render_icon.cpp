@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cstdio>
-#include <cstdlib>
 
-// render_icon ICON.svg SIZE OUT.png [SIZE OUT.png ...]
+// render_icon ICON.svg SIZE OUT.png [SIZE OUT.png ...], SIZE being a side or WIDTHxHEIGHT (the
+// Windows build takes its pictures from here, as it has no SVG renderer)
 int main(int argc, char **argv)
 {
     if (argc < 4 || argc % 2 != 0) {
@@ -20,12 +20,16 @@ int main(int argc, char **argv)
         return 1;
     }
     for (int i = 2; i + 1 < argc; i += 2) {
-        const int side = std::atoi(argv[i]);
-        if (side <= 0 || side > 1024) {
+        int width = 0;
+        int height = 0;
+        const int fields = std::sscanf(argv[i], "%dx%d", &width, &height);
+        if (fields == 1)
+            height = width;
+        if (fields < 1 || width <= 0 || width > 1024 || height <= 0 || height > 1024) {
             std::fprintf(stderr, "render_icon: bad size %s\n", argv[i]);
             return 2;
         }
-        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
