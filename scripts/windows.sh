@@ -4,6 +4,7 @@
 # Debian 12, as root (or with sudo). Qt for MinGW is built once per user and reused.
 #   scripts/windows.sh            everything
 #   scripts/windows.sh qt         only the toolchain and Qt (for a machine set up ahead)
+#   scripts/windows.sh deps       only the toolchain, libjpeg-turbo and googletest
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -25,7 +26,7 @@ install_packages() {
     local packages=(
         g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 nsis xvfb xauth zip unzip
         qt6-base-dev qt6-base-dev-tools dpkg-dev cmake ninja-build ccache
-        googletest nasm imagemagick
+        googletest imagemagick xdotool
     )
     local missing=() package
     for package in "${packages[@]}"; do
@@ -61,47 +62,68 @@ fetch_source() { # package version dir
         || apt-get source --download-only -qq "$package")
 }
 
+# What the program needs of Qt: the modules, the Windows and offscreen platforms, the style and
+# the JPEG reader (the rest of qtbase would cost a fifth more build time).
+qt_targets=(Core Gui Widgets PrintSupport EntryPointImplementation QWindowsIntegrationPlugin
+    QOffscreenIntegrationPlugin QWindowsVistaStylePlugin QJpegPlugin)
+qt_install_dirs=(src/tools src/entrypoint src/3rdparty src/corelib src/gui src/widgets
+    src/platformsupport src/printsupport src/plugins/platforms/windows
+    src/plugins/platforms/offscreen src/plugins/styles src/plugins/imageformats/jpeg)
+
 build_qt() {
     if [ -f "$qt_prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
         log "Qt $qt_version for MinGW already in $qt_prefix"
         return
     fi
     local work=$cache/qt-$qt_version-work
-    rm -rf "$work"
-    mkdir -p "$work"
-    # Qt keeps the toolchain file's path: a copy of its own outlives this checkout.
-    cp "$root/cmake/mingw64.cmake" "$cache/mingw64.cmake"
-    fetch_source qt6-base "$qt_version" "$work"
-    local tarball
-    tarball=$(ls "$work"/qt6-base_*.orig.tar.* | head -1)
-    log "unpacking $tarball"
-    tar -xf "$tarball" -C "$work"
-    local src
-    src=$(find "$work" -maxdepth 1 -mindepth 1 -type d -name 'qtbase*' | head -1)
-    log "building Qt $qt_version for $target (about 20 minutes on 2 cores)"
-    # Desktop OpenGL is left out whole (its dynamic variant breaks the Windows platform
-    # plugin); Direct2D and DirectWrite go together (createHFONT); no wintab in the tarball.
-    # The bundled FreeType serves the offscreen platform the tests use.
-    # No pkg-config answers from the build machine's own libraries.
-    PKG_CONFIG_LIBDIR=/nonexistent cmake -S "$src" -B "$work/build" -G Ninja \
-        -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
-        -DCMAKE_TOOLCHAIN_FILE="$cache/mingw64.cmake" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" \
-        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DBUILD_WITH_PCH=OFF \
-        -DBUILD_SHARED_LIBS=ON \
-        -DINPUT_opengl=no \
-        -DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF -DFEATURE_directwrite3=OFF \
-        -DFEATURE_tabletevent=OFF \
-        -DFEATURE_sql=OFF -DFEATURE_testlib=OFF -DFEATURE_dbus=OFF \
-        -DFEATURE_system_freetype=OFF -DFEATURE_freetype=ON \
-        -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF \
-        -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
-        -DFEATURE_fontconfig=OFF -DFEATURE_icu=OFF \
-        >"$work/configure.log" 2>&1 || { tail -40 "$work/configure.log"; return 1; }
-    nice -n 19 cmake --build "$work/build" -j "$jobs" >"$work/build.log" 2>&1 \
+    # A build that was stopped goes on where it was.
+    if [ ! -f "$work/build/build.ninja" ]; then
+        rm -rf "$work"
+        mkdir -p "$work"
+        # Qt keeps the toolchain file's path: a copy of its own outlives this checkout.
+        cp "$root/cmake/mingw64.cmake" "$cache/mingw64.cmake"
+        fetch_source qt6-base "$qt_version" "$work"
+        local tarball
+        tarball=$(ls "$work"/qt6-base_*.orig.tar.* | head -1)
+        log "unpacking $tarball"
+        tar -xf "$tarball" -C "$work"
+        local src
+        src=$(find "$work" -maxdepth 1 -mindepth 1 -type d -name 'qtbase*' | head -1)
+        # Desktop OpenGL is left out whole (its dynamic variant breaks the Windows platform
+        # plugin); Direct2D and DirectWrite go together (createHFONT); no wintab in the
+        # tarball. The bundled FreeType serves the offscreen platform the tests use.
+        # No pkg-config answers from the build machine's own libraries.
+        PKG_CONFIG_LIBDIR=/nonexistent cmake -S "$src" -B "$work/build" -G Ninja \
+            -DCMAKE_BUILD_TYPE=Release \
+            -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
+            -DCMAKE_TOOLCHAIN_FILE="$cache/mingw64.cmake" \
+            -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" \
+            -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DBUILD_WITH_PCH=OFF \
+            -DBUILD_SHARED_LIBS=ON \
+            -DINPUT_opengl=no \
+            -DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF -DFEATURE_directwrite3=OFF \
+            -DFEATURE_tabletevent=OFF \
+            -DFEATURE_sql=OFF -DFEATURE_testlib=OFF -DFEATURE_dbus=OFF \
+            -DFEATURE_system_freetype=OFF -DFEATURE_freetype=ON \
+            -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF \
+            -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
+            -DFEATURE_fontconfig=OFF -DFEATURE_icu=OFF \
+            >"$work/configure.log" 2>&1 || { tail -40 "$work/configure.log"; return 1; }
+    fi
+    log "building Qt $qt_version for $target (about 15 minutes on 2 free cores)"
+    nice -n 19 ninja -C "$work/build" -j "$jobs" "${qt_targets[@]}" >"$work/build.log" 2>&1 \
         || { tail -40 "$work/build.log"; return 1; }
-    cmake --install "$work/build" >"$work/install.log" 2>&1
+    # Only what was built: the top level's own files, then each part's whole tree.
+    {
+        cmake -DCMAKE_INSTALL_LOCAL_ONLY=ON -P "$work/build/cmake_install.cmake"
+        local dir
+        for dir in src src/plugins src/plugins/platforms src/plugins/imageformats; do
+            cmake -DCMAKE_INSTALL_LOCAL_ONLY=ON -P "$work/build/$dir/cmake_install.cmake"
+        done
+        for dir in "${qt_install_dirs[@]}"; do
+            cmake -P "$work/build/$dir/cmake_install.cmake"
+        done
+    } >"$work/install.log" 2>&1 || { tail -40 "$work/install.log"; return 1; }
     rm -rf "$work"
     log "Qt installed in $qt_prefix"
 }
@@ -190,8 +212,11 @@ package_windows() {
 }
 
 install_packages
+case $what in
+qt) build_qt && exit 0 ;;
+deps) build_deps && exit 0 ;;
+esac
 build_qt
-[ "$what" = qt ] && exit 0
 out=${KAVIRO_WINDOWS_OUT:-$root/build-windows}
 mkdir -p "$out"
 wine=/usr/lib/wine/wine64
