@@ -192,6 +192,9 @@ wine_env() {
         "$wine" wineboot --init >/dev/null 2>&1 || true
         wineserver_cmd -w
     fi
+    # One server for every test: a program then starts in a fraction of a second.
+    wineserver_cmd -p
+    trap 'wineserver_cmd -k 2>/dev/null || true' EXIT
 }
 wineserver_cmd() {
     local server
@@ -202,7 +205,7 @@ wineserver_cmd() {
 
 test_windows() {
     log "core tests under Wine"
-    (cd "$out/win" && ctest --output-on-failure --timeout 300 -j 1)
+    (cd "$out/win" && ctest --output-on-failure --timeout 300 -j "$jobs")
 }
 
 package_windows() {

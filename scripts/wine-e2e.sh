@@ -5,6 +5,7 @@
 # The meter (kaviro-sim of the Linux build) sits on a pseudo-terminal that the Wine prefix sees
 # as COM5 ($WINEPREFIX/dosdevices/com5) and the Linux run sees through ports/COM5.
 set -euo pipefail
+export LC_ALL=C
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 linux=$(cd "$1" && pwd)
@@ -42,7 +43,7 @@ stop_meters() {
 seed=$out/seed
 mkdir -p "$seed/ports"
 start_meter "$seed/ports/COM$com" "$seed/sim.out"
-(cd "$seed" && "$linux/kaviro-cli" receive-plans --port "$com" >"$seed/receive.out")
+(cd "$seed" && "$linux/kaviro-cli" --base-dir . receive-plans --port "$com" >"$seed/receive.out")
 stop_meters
 plans=$(cd "$seed/Temp" && ls ./*.ch6 | sed 's|^\./||' | sort)
 [ -n "$plans" ] || { log "no plans received to seed the group"; exit 1; }
@@ -61,7 +62,7 @@ flows=(
     "identify --port $com"
     "count-plans --port $com"
     "loggers index --port $com"
-    "loggers get 1 --port $com"
+    "loggers get 2 --port $com"
     "loggers all --port $com"
     "receive-plans --port $com"
     "image group.tx6"
@@ -78,7 +79,7 @@ run_flows() { # side base command...
         i=$((i + 1))
         # shellcheck disable=SC2086 # the flow is words
         set +e
-        (cd "$base" && timeout 300 "$@" $flow) >"$out/$side-$i.out" 2>&1
+        (cd "$base" && timeout 300 "$@" --base-dir . $flow) >"$out/$side-$i.out" 2>&1
         status=$?
         set -e
         echo "$status" >"$out/$side-$i.status"
@@ -113,25 +114,41 @@ normalise() { # file
 }
 
 failed=0
-(cd "$out/linux" && find . -type f | sort) >"$out/linux.files"
-(cd "$out/windows" && find . -type f | sort) >"$out/windows.files"
-if ! diff -u "$out/linux.files" "$out/windows.files"; then
+# Windows's folder names ignore case: "temp" (the working folder) and "Temp" (the settings' one
+# beside it) are one folder there. Files are matched by their lower-case paths.
+listing() { # base
+    (cd "$1" && find . -type f | sort | awk '{ print tolower($0) "\t" $0 }' | sort -t "$(printf '\t')" -k1,1)
+}
+listing "$out/linux" >"$out/linux.files"
+listing "$out/windows" >"$out/windows.files"
+if ! diff -u <(cut -f1 "$out/linux.files") <(cut -f1 "$out/windows.files"); then
     log "the two runs wrote different files"
     failed=1
 fi
 compared=0
-while read -r file; do
-    [ -f "$out/windows/$file" ] || continue
+while IFS="$(printf '\t')" read -r _ linux_file windows_file; do
     compared=$((compared + 1))
-    if ! cmp -s <(normalise "$out/linux/$file") <(normalise "$out/windows/$file"); then
-        log "differs: $file"
-        cmp <(normalise "$out/linux/$file") <(normalise "$out/windows/$file") || true
+    if ! cmp -s <(normalise "$out/linux/$linux_file") <(normalise "$out/windows/$windows_file"); then
+        log "differs: $linux_file"
+        cmp <(normalise "$out/linux/$linux_file") <(normalise "$out/windows/$windows_file") || true
         failed=1
     fi
-done <"$out/linux.files"
+done < <(join -t "$(printf '\t')" "$out/linux.files" "$out/windows.files")
+
+# The printed outputs too, once line ends, the base folders and the path separators agree.
+windows_base=$(printf 'Z:%s' "$out/windows" | tr / '\\')
+printed() { # file base
+    tr -d '\r' <"$1" | sed -e "s|$(printf '%s' "$2" | sed 's/[\\.|]/\\&/g')|BASE|g" \
+        | tr '\\' / | sed -e 's|Z:/|/|g'
+}
 for i in $(seq ${#flows[@]}); do
     if [ "$(cat "$out/linux-$i.status")" != "$(cat "$out/windows-$i.status")" ]; then
         log "exit status differs for '${flows[$((i - 1))]}': linux $(cat "$out/linux-$i.status"), windows $(cat "$out/windows-$i.status")"
+        failed=1
+    fi
+    if ! diff -u <(printed "$out/linux-$i.out" "$out/linux") \
+        <(printed "$out/windows-$i.out" "$windows_base"); then
+        log "the output of '${flows[$((i - 1))]}' differs"
         failed=1
     fi
     if [ "$(cat "$out/linux-$i.status")" != 0 ]; then
