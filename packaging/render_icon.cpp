@@ -1,6 +1,7 @@
 // Draws the program's icon at the sizes the desktop's icon theme wants, at build time, so the
 // pictures in the package never drift from the one drawing in resources/.
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -14,6 +15,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: render_icon ICON.svg SIZE OUT.png [SIZE OUT.png ...]\n");
         return 2;
     }
+    // Text in a picture needs the fonts, which come with an application; no screen is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
     if (!renderer.isValid()) {
         std::fprintf(stderr, "render_icon: cannot read %s\n", argv[1]);

@@ -66,12 +66,18 @@ fetch_source() { # package version dir
 # the JPEG reader (the rest of qtbase would cost a fifth more build time).
 qt_targets=(Core Gui Widgets PrintSupport EntryPointImplementation QWindowsIntegrationPlugin
     QOffscreenIntegrationPlugin QWindowsVistaStylePlugin QJpegPlugin)
-qt_install_dirs=(src/tools src/entrypoint src/3rdparty src/corelib src/gui src/widgets
-    src/platformsupport src/printsupport src/plugins/platforms/windows
-    src/plugins/platforms/offscreen src/plugins/styles src/plugins/imageformats/jpeg)
+qt_install_dirs=(src/tools src/entrypoint src/3rdparty/pcre2 src/3rdparty/zlib src/3rdparty
+    src/corelib src/gui src/widgets src/platformsupport src/printsupport
+    src/plugins/platforms/windows src/plugins/platforms/offscreen src/plugins/styles
+    src/plugins/imageformats/jpeg)
+qt_installed=(lib/cmake/Qt6ZlibPrivate/Qt6ZlibPrivateConfig.cmake bin/Qt6Core.dll bin/Qt6Gui.dll
+    bin/Qt6Widgets.dll bin/Qt6PrintSupport.dll lib/cmake/Qt6PrintSupport/Qt6PrintSupportConfig.cmake
+    plugins/platforms/qwindows.dll plugins/platforms/qoffscreen.dll
+    plugins/styles/qwindowsvistastyle.dll plugins/imageformats/qjpeg.dll
+    lib/cmake/Qt6/Qt6Config.cmake)
 
 build_qt() {
-    if [ -f "$qt_prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
+    if [ -f "$qt_prefix/kaviro-complete" ]; then
         log "Qt $qt_version for MinGW already in $qt_prefix"
         return
     fi
@@ -124,6 +130,12 @@ build_qt() {
             cmake -P "$work/build/$dir/cmake_install.cmake"
         done
     } >"$work/install.log" 2>&1 || { tail -40 "$work/install.log"; return 1; }
+    # The build stays until the install is known whole.
+    local file
+    for file in "${qt_installed[@]}"; do
+        [ -f "$qt_prefix/$file" ] || { log "not installed: $qt_prefix/$file"; return 1; }
+    done
+    touch "$qt_prefix/kaviro-complete"
     rm -rf "$work"
     log "Qt installed in $qt_prefix"
 }
@@ -192,9 +204,12 @@ wine_env() {
         "$wine" wineboot --init >/dev/null 2>&1 || true
         wineserver_cmd -w
     fi
-    # One server for every test: a program then starts in a fraction of a second.
+    # One server for every test: a program then starts in a fraction of a second. Wine's own
+    # services start with the first program and stay with the server: started here, they hold
+    # no test's output open.
     wineserver_cmd -p
     trap 'wineserver_cmd -k 2>/dev/null || true' EXIT
+    "$wine" cmd /c exit >/dev/null 2>&1 </dev/null || true
 }
 wineserver_cmd() {
     local server

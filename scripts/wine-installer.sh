@@ -54,7 +54,7 @@ program=$!
 pids+=("$program")
 for _ in $(seq 60); do
     sleep 1
-    [ -d "$WINEPREFIX/drive_c/users/$USER/AppData/Local/kaviro-remote/Temp" ] && break
+    [ -d "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/kaviro-remote/Temp" ] && break
 done
 sleep 5
 DISPLAY=$display import -window root "$out/main-window.png"

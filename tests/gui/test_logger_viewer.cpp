@@ -202,12 +202,14 @@ TEST_F(ViewerTest, SaveAndSaveAsKeepTheOpenedFile)
     // The same name in other letter case: where the system tells them apart it is another file,
     // and the opened one is kept either way.
     const QString otherCase = QDir(rig.base()).filePath(QStringLiteral("LOGGER7.LOG"));
+    // A case-blind system (Windows) finds the opened file under that name too.
+    const bool caseBlind = QFile::exists(otherCase);
     viewer.Location->setText(QStringLiteral("Mast"));
     rig.interaction.saveFiles.push_back(otherCase);
     viewer.SaveAs1Click();
     const QByteArray mast = QByteArray(kType3).replace("LOCATION=\r\n", "LOCATION=Mast\r\n");
     EXPECT_EQ(readAll(otherCase), mast);
-    if (QFileInfo(otherCase).fileName() == QFileInfo(logPath).fileName()) // case-blind system
+    if (caseBlind)
         EXPECT_EQ(readAll(logPath), mast);
     else
         EXPECT_EQ(readAll(logPath), saved);
