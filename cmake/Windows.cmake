@@ -99,6 +99,11 @@ set(CPACK_PACKAGE_FILE_NAME "kaviro-remote-${PROJECT_VERSION}-win64")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/packaging/copyright)
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_STRIP_FILES ON)
+# A 64-bit installer for a 64-bit program: it also runs where only 64-bit Windows programs do
+# (Wine without its 32-bit part).
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY kaviro-remote)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/KV-440.ICO)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/KV-440.ICO)
 set(CPACK_NSIS_INSTALLED_ICON_NAME bin\\\\kaviro-remote.exe)

@@ -13,6 +13,9 @@
 static void initWindowResources()
 {
     Q_INIT_RESOURCE(resources);
+#ifdef KAVIRO_NO_SVG
+    Q_INIT_RESOURCE(pictures);
+#endif
 }
 
 namespace Look {
