@@ -247,4 +247,5 @@ test_windows
 bash "$root/scripts/wine-e2e.sh" "$out/linux" "$out/win" "$out/e2e"
 package_windows
 bash "$root/scripts/wine-installer.sh" "$out/win" "$out/installer"
+bash "$root/scripts/wine-screenshots.sh" "$out/linux" "$out/win" "$out/screenshots"
 log "done: $out/win/kaviro-remote-*-win64.exe and .zip"

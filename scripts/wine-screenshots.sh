@@ -31,28 +31,32 @@ Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 export DISPLAY=$display
 sleep 2
-(cd "$base" && exec "$wine" "$windows/kaviro-remote.exe") >"$out/program.out" 2>&1 &
+# Wine's own desktop draws the window frames that a bare X server has no manager for.
+(cd "$base" && exec "$wine" explorer /desktop=kaviro,1024x768 "$windows/kaviro-remote.exe") \
+    >"$out/program.out" 2>&1 &
 program=$!
 pids+=("$program")
-window=""
+desktop=""
 for _ in $(seq 60); do
     sleep 1
-    window=$(xdotool search --name '^KAVIRO 6-12 LT$' 2>/dev/null | head -1) && [ -n "$window" ] && break
+    desktop=$(xdotool search --name 'Wine desktop' 2>/dev/null | head -1) && [ -n "$desktop" ] && break
 done
-[ -n "$window" ] || { echo "wine-screenshots: the main window did not appear" >&2; exit 1; }
-sleep 3
+[ -n "$desktop" ] || { echo "wine-screenshots: the program did not start" >&2; exit 1; }
+# Drawn once the screen is no longer all black.
+for _ in $(seq 60); do
+    sleep 1
+    import -window root "$out/windows-main-window.png"
+    [ "$(convert "$out/windows-main-window.png" -format '%[fx:mean>0.1]' info:)" = 1 ] && break
+done
+sleep 2
 import -window root "$out/windows-main-window.png"
 
-# Datalogger > Receive Logger: the index job runs in the transfer window, then the index shows.
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-xdotool key --window "$window" alt+d
-sleep 1
-xdotool key r
-for _ in $(seq 60); do
-    sleep 1
-    xdotool search --name 'Datalogger' >/dev/null 2>&1 && break
-done
-sleep 4
+# The "Datalogger" tool button opens the index window; its "Receive Index" runs the index job
+# in the transfer window, then the index shows.
+xdotool mousemove --window "$desktop" 104 69 click 1
+sleep 6
+xdotool mousemove --window "$desktop" 700 143 click 1
+sleep 20
 import -window root "$out/windows-logger-index.png"
 kill "$program" 2>/dev/null || true
 "$server" -k 2>/dev/null || true
