@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The installer as a user runs it, silently, in a fresh Wine prefix: install with /S, start the
 # installed program and take a picture of its main window, uninstall, and check that nothing of
-# it is left (the per-user data folder it made stays: it holds the user's own files).
+# it is left (the per-user data folder it made stays: it holds the user's own files). Then the
+# portable zip, unpacked, runs from its folder.
 #   scripts/wine-installer.sh WINDOWS-BUILD OUT
 set -euo pipefail
 
@@ -79,4 +80,11 @@ left=$(find "$WINEPREFIX/drive_c" -iname '*.lnk' -ipath '*kaviro-remote*')
 if "$wine" reg query "$uninstall_key" >/dev/null 2>&1; then
     fail "still listed among installed programs"
 fi
-echo "wine-installer: installed, started, uninstalled; nothing left but the user's data folder"
+# The portable zip: unpacked anywhere, its programs run from there.
+zip=$(ls "$build"/kaviro-remote-*-win64.zip | head -1)
+unzip -q "$zip" -d "$out/portable"
+portable=$(find "$out/portable" -name kaviro-cli.exe | head -1)
+(cd "$(dirname "$portable")" && "$wine" kaviro-cli.exe --version) >"$out/portable.out" 2>&1
+grep -q '^kaviro-cli ' "$out/portable.out" || fail "the portable kaviro-cli does not run"
+echo "wine-installer: installed, started, uninstalled; nothing left but the user's data folder;" \
+    "the portable zip runs"
