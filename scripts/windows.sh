@@ -18,6 +18,8 @@ qt_prefix=$cache/qt-$qt_version-mingw64
 deps_prefix=$cache/deps-mingw64
 # The cross builds share one caller's two cores with whatever else runs.
 jobs=${KAVIRO_JOBS:-2}
+# Compiler caches are shared with the other checkouts and build folders of the tree.
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 
 log() { echo "windows.sh: $*" >&2; }
 

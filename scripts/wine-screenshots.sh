@@ -14,8 +14,10 @@ server=$(dirname "$wine")/wineserver
 [ -x "$server" ] || server=wineserver
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
-export WINEPREFIX=${WINEPREFIX:-$out/wine} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# A prefix of its own: one whose server started without a display would draw nothing.
+export WINEPREFIX=$out/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 [ -f "$WINEPREFIX/system.reg" ] || "$wine" wineboot --init >/dev/null 2>&1 || true
+"$server" -w
 pids=()
 trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
 
