@@ -53,6 +53,20 @@ done
 sleep 2
 import -window root "$out/windows-main-window.png"
 
+# A second copy: the named mutex is taken, so it shows only its message and ends with 1 once
+# that is answered; the first copy goes on.
+(cd "$base" && exec "$wine" "$windows/kaviro-remote.exe") >"$out/second.out" 2>&1 &
+second=$!
+pids+=("$second")
+sleep 10
+import -window root "$out/windows-second-copy.png"
+kill -0 "$second" 2>/dev/null || { echo "wine-screenshots: the second copy did not wait" >&2; exit 1; }
+xdotool mousemove --window "$desktop" 688 391 click 1
+status=0
+wait "$second" || status=$?
+[ "$status" = 1 ] || { echo "wine-screenshots: the second copy ended with $status, not 1" >&2; exit 1; }
+kill -0 "$program" 2>/dev/null || { echo "wine-screenshots: the first copy ended" >&2; exit 1; }
+
 # The "Datalogger" tool button opens the index window; its "Receive Index" runs the index job
 # in the transfer window, then the index shows.
 xdotool mousemove --window "$desktop" 104 69 click 1
