@@ -8,6 +8,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# What the Linux build needs (it makes the emulator, the reference files and the pictures).
+source "$root/scripts/setup.sh"
 what=${1:-all}
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
@@ -24,7 +26,6 @@ export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 log() { echo "windows.sh: $*" >&2; }
 
 install_packages() {
-    # The Linux build provides kaviro-sim and the reference files of the end-to-end flows.
     local packages=(
         g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 nsis xvfb xauth zip unzip
         qt6-base-dev qt6-base-dev-tools dpkg-dev cmake ninja-build ccache
@@ -221,7 +222,7 @@ wineserver_cmd() {
 }
 
 test_windows() {
-    log "core tests under Wine"
+    log "tests under Wine"
     (cd "$out/win" && ctest --output-on-failure --timeout 300 -j "$jobs")
 }
 
