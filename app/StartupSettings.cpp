@@ -46,8 +46,13 @@ QString userDataFolder()
 bool isInstalledProgram(const QString &programFolder)
 {
     const QDir program(programFolder);
+#ifdef Q_OS_WIN
+    // The installer leaves its uninstaller beside bin\; a portable copy has none.
+    const QString entry = program.filePath(QStringLiteral("../Uninstall.exe"));
+#else
     const QString entry = program.filePath(QStringLiteral(KAVIRO_BIN_TO_DATA)
                                            + QStringLiteral("/applications/kaviro-remote.desktop"));
+#endif
     return !QFileInfo(programFolder).isWritable() || QFileInfo::exists(entry);
 }
 

@@ -3,10 +3,14 @@
 #include "link/PortMap.h"
 
 #include <QFileInfo>
+
+#ifdef Q_OS_WIN
+#include "link/WinPortList.h"
+
+#include <windows.h>
+#else
 #include <QSerialPort>
 #include <QSerialPortInfo>
-
-#ifndef Q_OS_WIN
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,17 +20,58 @@ namespace PortCheck {
 
 namespace {
 
+// One entry of the system's list of serial ports.
+struct SystemPort
+{
+    QString name; // "ttyUSB0", "COM3"
+    QString location; // "/dev/ttyUSB0", "\\.\COM3"
+    QString description;
+    QString manufacturer;
+    QString serialNumber;
+    QString vidPid;
+};
+
+QList<SystemPort> systemPorts()
+{
+    QList<SystemPort> ports;
+#ifdef Q_OS_WIN
+    for (const WinPort &port : listWinPorts())
+        ports.append({port.name, QStringLiteral("\\\\.\\") + port.name, port.description,
+                      port.manufacturer, port.serialNumber, port.vidPid});
+#else
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
+        SystemPort port {info.portName(),     info.systemLocation(), info.description(),
+                         info.manufacturer(), info.serialNumber(),   {}};
+        if (info.hasVendorIdentifier() && info.hasProductIdentifier())
+            port.vidPid = QStringLiteral("%1:%2")
+                              .arg(info.vendorIdentifier(), 4, 16, QLatin1Char('0'))
+                              .arg(info.productIdentifier(), 4, 16, QLatin1Char('0'));
+        ports.append(port);
+    }
+#endif
+    return ports;
+}
+
 // The system's entry for a device reached through any chain of symlinks (ports/COM3 ->
 // /dev/serial/by-id/... -> /dev/ttyUSB0).
-const QSerialPortInfo *findInfo(const QList<QSerialPortInfo> &infos, const QString &device)
+const SystemPort *findInfo(const QList<SystemPort> &infos, const QString &device)
 {
-    const QString canonical = QFileInfo(device).canonicalFilePath();
-    for (const QSerialPortInfo &info : infos) {
-        if (info.systemLocation() == device || info.portName() == device
-            || (!canonical.isEmpty() && info.systemLocation() == canonical))
+#ifdef Q_OS_WIN
+    const QString name = winPortName(device);
+    for (const SystemPort &info : infos) {
+        if (info.name == name)
             return &info;
     }
     return nullptr;
+#else
+    const QString canonical = QFileInfo(device).canonicalFilePath();
+    for (const SystemPort &info : infos) {
+        if (info.location == device || info.name == device
+            || (!canonical.isEmpty() && info.location == canonical))
+            return &info;
+    }
+    return nullptr;
+#endif
 }
 
 } // namespace
@@ -36,10 +81,18 @@ State explainFailedOpen(const QString &devicePath)
     if (devicePath.isEmpty())
         return State::NoDevice;
 #ifdef Q_OS_WIN
-    // Windows refuses a port another program holds with "access denied"; a listed port that
-    // would not open is therefore held.
-    const auto infos = QSerialPortInfo::availablePorts();
-    return findInfo(infos, devicePath) ? State::Busy : State::Missing;
+    // Windows refuses a port another program holds with "access denied".
+    const std::wstring path = devicePath.toStdWString();
+    HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) {
+        CloseHandle(handle);
+        return State::Busy;
+    }
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+        return State::Missing;
+    return findInfo(systemPorts(), devicePath) ? State::Busy : State::Missing;
 #else
     if (!QFileInfo::exists(devicePath))
         return State::Missing;
@@ -71,33 +124,39 @@ State probe(const QString &devicePath)
     if (!QFileInfo::exists(devicePath))
         return State::Missing;
 #endif
+#ifdef Q_OS_WIN
+    const std::wstring path = devicePath.toStdWString();
+    HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return explainFailedOpen(devicePath);
+    CloseHandle(handle);
+#else
     QSerialPort port;
     port.setPortName(devicePath);
     if (!port.open(QIODevice::ReadWrite))
         return explainFailedOpen(devicePath);
     port.close();
+#endif
     return State::Free;
 }
 
 void describeAdapter(Port &port)
 {
-    const auto infos = QSerialPortInfo::availablePorts();
-    const QSerialPortInfo *info = findInfo(infos, port.device);
+    const auto infos = systemPorts();
+    const SystemPort *info = findInfo(infos, port.device);
     if (!info)
         return;
-    port.description = info->description();
-    port.manufacturer = info->manufacturer();
-    port.serialNumber = info->serialNumber();
-    if (info->hasVendorIdentifier() && info->hasProductIdentifier())
-        port.vidPid = QStringLiteral("%1:%2")
-                          .arg(info->vendorIdentifier(), 4, 16, QLatin1Char('0'))
-                          .arg(info->productIdentifier(), 4, 16, QLatin1Char('0'));
+    port.description = info->description;
+    port.manufacturer = info->manufacturer;
+    port.serialNumber = info->serialNumber;
+    port.vidPid = info->vidPid;
 }
 
 QList<Port> listPorts(const PortMap &map, int lastCom)
 {
 #ifdef Q_OS_WIN
-    const auto infos = QSerialPortInfo::availablePorts();
+    const auto infos = systemPorts();
 #endif
     QList<Port> ports;
     for (int com = 1; com <= lastCom; ++com) {

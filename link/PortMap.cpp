@@ -6,8 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSerialPortInfo>
 
+#ifndef Q_OS_WIN
+#include <QSerialPortInfo>
 #include <algorithm>
 
 namespace {
@@ -50,6 +51,7 @@ QString fromSystemList(int comNumber)
 }
 
 } // namespace
+#endif
 
 SystemPortMap::SystemPortMap(const RunSettings &settings) : m_settings(settings) { }
 
@@ -58,7 +60,8 @@ QString SystemPortMap::devicePath(int comNumber) const
     if (comNumber < 1)
         return {};
 #ifdef Q_OS_WIN
-    return QStringLiteral("COM%1").arg(comNumber);
+    // The device namespace reaches COM10 and above as well.
+    return QStringLiteral("\\\\.\\COM%1").arg(comNumber);
 #else
     const QDir ports(QDir(m_settings.BaseDirectory).filePath(QStringLiteral("ports")));
     if (ports.exists())

@@ -13,9 +13,10 @@ public:
     virtual QString devicePath(int comNumber) const = 0;
 };
 
-// On Windows "COMn" as it is. Elsewhere the folder <BaseDirectory>/ports, when it exists, alone
-// maps the numbers (ports/COMn is a symlink to the device, or a file holding its path on one
-// line); without it COM n is the n-th serial port the system lists, USB adapters first.
+// On Windows "\\.\COMn", with no folder map. Elsewhere the folder <BaseDirectory>/ports, when
+// it exists, alone maps the numbers (ports/COMn is a symlink to the device, or a file holding its
+// path on one line); without it COM n is the n-th serial port the system lists, USB adapters
+// first.
 class SystemPortMap final : public PortMap
 {
 public:

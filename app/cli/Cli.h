@@ -7,7 +7,7 @@
 #include "link/Clock.h"
 #include "link/PortMap.h"
 #include "link/PortSerie.h"
-#include "link/QtSerialDevice.h"
+#include "link/SystemSerialDevice.h"
 
 #include <QStringList>
 #include <QTextStream>
@@ -33,7 +33,7 @@ struct Cli
     Cli();
 
     RunSettings settings;
-    QtSerialDevice device;
+    SystemSerialDevice device;
     SystemPortMap ports{settings};
     PortSerie port{device, ports, SteadyClock::instance(), settings};
     TerminalInteraction interaction;

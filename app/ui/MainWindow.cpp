@@ -30,7 +30,9 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#ifndef KAVIRO_NO_SVG
 #include <QSvgRenderer>
+#endif
 #include <QToolButton>
 #include <clocale>
 
@@ -42,6 +44,15 @@ constexpr QSize kLogoSize(432, 72);
 // A picture of ours at the size it is shown, sharp on high-density screens.
 QPixmap svgPixmap(const QString &resource, QSize size, qreal ratio)
 {
+#ifdef KAVIRO_NO_SVG
+    // Drawn from the same SVG when the program was built, at twice the size shown.
+    QString drawn = resource;
+    drawn.replace(QLatin1String(".svg"), QLatin1String(".png"));
+    QPixmap pixmap
+        = QPixmap(drawn).scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+#else
     QPixmap pixmap(size * ratio);
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
@@ -49,6 +60,7 @@ QPixmap svgPixmap(const QString &resource, QSize size, qreal ratio)
     QPainter painter(&pixmap);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return pixmap;
+#endif
 }
 
 // Numbers are written and read with a point on every machine: the files are shared between them.

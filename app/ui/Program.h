@@ -10,7 +10,7 @@
 #include "link/Clock.h"
 #include "link/PortMap.h"
 #include "link/PortSerie.h"
-#include "link/QtSerialDevice.h"
+#include "link/SystemSerialDevice.h"
 
 #include <QApplication>
 #include <memory>
@@ -37,7 +37,7 @@ struct Program
     ~Program();
 
     RunSettings settings;
-    QtSerialDevice device;
+    SystemSerialDevice device;
     SystemPortMap ports {settings};
     PortSerie port {device, ports, SteadyClock::instance(), settings};
     QtInteraction interaction;

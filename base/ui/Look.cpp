@@ -3,7 +3,9 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#ifndef KAVIRO_NO_SVG
 #include <QSvgRenderer>
+#endif
 #include <QWidget>
 
 // Outside any namespace, as the resource initialiser requires. The pictures sit in a static
@@ -11,6 +13,9 @@
 static void initWindowResources()
 {
     Q_INIT_RESOURCE(resources);
+#ifdef KAVIRO_NO_SVG
+    Q_INIT_RESOURCE(pictures);
+#endif
 }
 
 namespace Look {
@@ -24,6 +29,10 @@ void useResources()
 QIcon programIcon()
 {
     useResources();
+#ifdef KAVIRO_NO_SVG
+    // Drawn from icon.svg when the program was built.
+    return QIcon(QStringLiteral(":/icon.png"));
+#else
     QSvgRenderer renderer(QStringLiteral(":/icon.svg"));
     QIcon icon;
     if (!renderer.isValid())
@@ -37,6 +46,7 @@ QIcon programIcon()
         icon.addPixmap(pixmap);
     }
     return icon;
+#endif
 }
 
 QFont programFont()

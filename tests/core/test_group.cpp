@@ -166,7 +166,9 @@ TEST_F(GroupTest, WorkingCopiesNeverCostALibraryPlan)
     addToLibrary(QStringLiteral("a.ch6"), planFile("A", 1, 1));
     addToLibrary(QStringLiteral("b.ch6"), planFile("B", 1, 1));
     const QString library = settings.ChannelDirectory;
+#ifndef Q_OS_WIN
     ASSERT_TRUE(QFile::link(library, dir.filePath(QStringLiteral("link"))));
+#endif
     struct Case
     {
         const char *name;
@@ -176,7 +178,9 @@ TEST_F(GroupTest, WorkingCopiesNeverCostALibraryPlan)
         {"the library as written", library},
         {"with a final separator", library + "/"},
         {"a way round", dir.filePath(QStringLiteral("Temp/../Channel/."))},
+#ifndef Q_OS_WIN // a link there is a shortcut file, never a folder
         {"through a symbolic link", dir.filePath(QStringLiteral("link"))},
+#endif
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -217,7 +217,8 @@ TEST_F(ViewerTest, SaveAsMakesTheCopyTheViewersFile)
     // The same name in other letter case: where the system tells them apart it is another file,
     // which the viewer shows from then on.
     const QString otherCase = QDir(rig.base()).filePath(QStringLiteral("LOGGER7.LOG"));
-    const bool caseBlind = QFileInfo(otherCase).fileName() == QFileInfo(logPath).fileName();
+    // A case-blind system (Windows) finds the opened file under that name too.
+    const bool caseBlind = QFile::exists(otherCase);
     viewer.Location->setText(QStringLiteral("Mast"));
     rig.interaction.saveFiles.push_back(otherCase);
     viewer.SaveAs1Click();

@@ -166,9 +166,14 @@ TEST_F(GeneralSettingsTest, ATypedFolderThatDoesNotExistIsCreatedOnYes)
 
 TEST_F(GeneralSettingsTest, ATemporaryFolderThatIsTheLibraryOrTheFirmwareFolderCountsAsNone)
 {
+#ifdef Q_OS_WIN // a link there is a shortcut file, never a folder
+    const QString cases[]
+        = {path("prog/Channel"), path("prog/Channel/"), path("prog/Temp/../Version")};
+#else
     ASSERT_TRUE(QFile::link(path("prog/Channel"), path("plans-link")));
     const QString cases[] = {path("prog/Channel"), path("prog/Channel/"),
                              path("prog/Temp/../Version"), path("plans-link")};
+#endif
     for (const QString &typed : cases) {
         SCOPED_TRACE(typed.toStdString());
         applyStartupSettings(rig.settings, rig.base(),

@@ -6,7 +6,7 @@
 #include "link/Clock.h"
 #include "link/PortMap.h"
 #include "link/PortSerie.h"
-#include "link/QtSerialDevice.h"
+#include "link/SystemSerialDevice.h"
 #include "tests/support/ScriptedInteraction.h"
 
 #include <QDir>
@@ -19,7 +19,7 @@ struct TestRig
 {
     QTemporaryDir folder;
     RunSettings settings;
-    QtSerialDevice device;
+    SystemSerialDevice device;
     SystemPortMap ports{settings};
     PortSerie port{device, ports, SteadyClock::instance(), settings};
     ScriptedInteraction interaction;

@@ -1,0 +1,119 @@
+# The Windows build (cross-compiled with MinGW, see scripts/windows.sh): the program's icon as a
+# Windows resource, its pictures drawn from the SVGs at build time, the DLLs it needs beside it,
+# the installer and the portable zip.
+
+if(KAVIRO_GUI)
+    # Qt Svg is not there for this build: the pictures come as PNGs, drawn by the build machine's
+    # own renderer (the Linux build's kaviro_render_icon).
+    set(KAVIRO_RENDER_ICON "" CACHE FILEPATH
+        "kaviro_render_icon of a native build, to draw the pictures")
+    if(NOT EXISTS "${KAVIRO_RENDER_ICON}")
+        message(FATAL_ERROR "KAVIRO_RENDER_ICON must name kaviro_render_icon of a native build")
+    endif()
+    set(KAVIRO_PICTURES model:56 channelplan:56 datalogger:56 upgrade:56 logo:864x144 icon:256)
+    set(KAVIRO_PICTURE_FILES)
+    set(KAVIRO_PICTURE_QRC "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n")
+    foreach(picture IN LISTS KAVIRO_PICTURES)
+        string(REPLACE ":" ";" parts ${picture})
+        list(GET parts 0 name)
+        list(GET parts 1 size)
+        set(png ${CMAKE_CURRENT_BINARY_DIR}/pictures/${name}.png)
+        add_custom_command(OUTPUT ${png}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/pictures
+            COMMAND ${KAVIRO_RENDER_ICON} ${PROJECT_SOURCE_DIR}/resources/${name}.svg ${size} ${png}
+            DEPENDS ${PROJECT_SOURCE_DIR}/resources/${name}.svg VERBATIM)
+        list(APPEND KAVIRO_PICTURE_FILES ${png})
+        string(APPEND KAVIRO_PICTURE_QRC "    <file alias=\"${name}.png\">${png}</file>\n")
+    endforeach()
+    string(APPEND KAVIRO_PICTURE_QRC "</qresource>\n</RCC>\n")
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/pictures.qrc CONTENT "${KAVIRO_PICTURE_QRC}")
+    add_custom_target(kaviro_pictures DEPENDS ${KAVIRO_PICTURE_FILES})
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/pictures.qrc PROPERTIES
+                                OBJECT_DEPENDS "${KAVIRO_PICTURE_FILES}")
+    target_sources(kaviro_gui PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/pictures.qrc)
+    add_dependencies(kaviro_gui kaviro_pictures)
+    target_compile_definitions(kaviro_gui PUBLIC KAVIRO_NO_SVG)
+
+    # The icon Explorer and the taskbar show; Qt's window icon falls back on IDI_ICON1 too.
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/kaviro-remote.rc
+         CONTENT "IDI_ICON1 ICON \"${PROJECT_SOURCE_DIR}/resources/KV-440.ICO\"\n")
+    target_sources(kaviro-remote PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/kaviro-remote.rc)
+    set_target_properties(kaviro-remote PROPERTIES WIN32_EXECUTABLE ON)
+endif()
+
+# What the programs need beside them: Qt's DLLs and plugins and the MinGW runtime.
+if(NOT KAVIRO_MINGW_TARGET)
+    set(KAVIRO_MINGW_TARGET x86_64-w64-mingw32)
+endif()
+get_target_property(KAVIRO_QT_CORE_DLL Qt6::Core IMPORTED_LOCATION_RELEASE)
+get_filename_component(KAVIRO_QT_BIN ${KAVIRO_QT_CORE_DLL} DIRECTORY)
+get_filename_component(KAVIRO_QT_PREFIX ${KAVIRO_QT_BIN} DIRECTORY)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
+                OUTPUT_VARIABLE KAVIRO_LIBSTDCXX OUTPUT_STRIP_TRAILING_WHITESPACE)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libgcc_s_seh-1.dll
+                OUTPUT_VARIABLE KAVIRO_LIBGCC OUTPUT_STRIP_TRAILING_WHITESPACE)
+find_file(KAVIRO_WINPTHREAD libwinpthread-1.dll
+          PATHS /usr/${KAVIRO_MINGW_TARGET}/lib /usr/${KAVIRO_MINGW_TARGET}/bin NO_DEFAULT_PATH)
+set(KAVIRO_RUNTIME_DLLS ${KAVIRO_LIBSTDCXX} ${KAVIRO_LIBGCC} ${KAVIRO_WINPTHREAD})
+set(KAVIRO_QT_MODULES Core)
+set(KAVIRO_QT_PLUGINS)
+if(KAVIRO_GUI)
+    list(APPEND KAVIRO_QT_MODULES Gui Widgets PrintSupport)
+    set(KAVIRO_QT_PLUGINS platforms/qwindows.dll platforms/qoffscreen.dll
+        styles/qwindowsvistastyle.dll imageformats/qjpeg.dll)
+endif()
+foreach(module IN LISTS KAVIRO_QT_MODULES)
+    list(APPEND KAVIRO_RUNTIME_DLLS ${KAVIRO_QT_BIN}/Qt6${module}.dll)
+endforeach()
+# Also into the build folder, so the programs and the tests run from there under Wine.
+add_custom_target(kaviro_runtime ALL
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${KAVIRO_RUNTIME_DLLS} ${CMAKE_BINARY_DIR}
+    VERBATIM)
+foreach(plugin IN LISTS KAVIRO_QT_PLUGINS)
+    get_filename_component(folder ${plugin} DIRECTORY)
+    if(EXISTS ${KAVIRO_QT_PREFIX}/plugins/${plugin})
+        add_custom_command(TARGET kaviro_runtime POST_BUILD
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/${folder}
+            COMMAND ${CMAKE_COMMAND} -E copy_if_different ${KAVIRO_QT_PREFIX}/plugins/${plugin}
+                    ${CMAKE_BINARY_DIR}/${folder}
+            VERBATIM)
+        install(FILES ${KAVIRO_QT_PREFIX}/plugins/${plugin} DESTINATION bin/${folder})
+    endif()
+endforeach()
+
+install(TARGETS kaviro-cli RUNTIME DESTINATION bin)
+if(KAVIRO_GUI)
+    install(TARGETS kaviro-remote RUNTIME DESTINATION bin)
+    set(CPACK_PACKAGE_EXECUTABLES kaviro-remote "PC Remote Program")
+endif()
+install(FILES ${KAVIRO_RUNTIME_DLLS} DESTINATION bin)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/packaging/copyright
+        DESTINATION doc)
+
+set(CPACK_PACKAGE_NAME kaviro-remote)
+set(CPACK_PACKAGE_VENDOR "kaviro-remote")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "PC program for KAVIRO-12 and KAVIRO-6 signal level meters")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "kaviro-remote")
+set(CPACK_PACKAGE_FILE_NAME "kaviro-remote-${PROJECT_VERSION}-win64")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/packaging/copyright)
+set(CPACK_GENERATOR NSIS ZIP)
+set(CPACK_STRIP_FILES ON)
+# A 64-bit installer for a 64-bit program: it also runs where only 64-bit Windows programs do
+# (Wine without its 32-bit part).
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY kaviro-remote)
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/KV-440.ICO)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/KV-440.ICO)
+set(CPACK_NSIS_INSTALLED_ICON_NAME bin\\\\kaviro-remote.exe)
+set(CPACK_NSIS_DISPLAY_NAME "kaviro-remote ${PROJECT_VERSION}")
+set(CPACK_NSIS_PACKAGE_NAME "kaviro-remote")
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_MODIFY_PATH OFF)
+# Start-menu entries beside the one for the program: the uninstaller is added by CPack.
+set(CPACK_NSIS_MENU_LINKS "doc/README.md" "Read me")
+# The portable zip is the same folder tree, run from where it is unpacked.
+set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+include(CPack)

@@ -1,0 +1,13 @@
+# Cross-compiling for 64-bit Windows with Debian's MinGW-w64 (POSIX threads, for std::thread).
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(KAVIRO_MINGW_TARGET x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${KAVIRO_MINGW_TARGET}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${KAVIRO_MINGW_TARGET}-g++-posix)
+set(CMAKE_RC_COMPILER ${KAVIRO_MINGW_TARGET}-windres)
+# Libraries and headers only from the Windows side, never the build machine's own.
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/${KAVIRO_MINGW_TARGET})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)

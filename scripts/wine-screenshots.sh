@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Pictures of the Windows build running under Wine on a virtual screen, with the emulated meter
+# as COM5: the main window, and the datalogger index after it downloaded the meter's index.
+#   scripts/wine-screenshots.sh LINUX-BUILD WINDOWS-BUILD OUT
+set -euo pipefail
+
+linux=$(cd "$1" && pwd)
+windows=$(cd "$2" && pwd)
+out=$3
+com=5
+wine=${WINE:-/usr/lib/wine/wine64}
+[ -x "$wine" ] || wine=$(command -v wine64 || command -v wine)
+server=$(dirname "$wine")/wineserver
+[ -x "$server" ] || server=wineserver
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+# A prefix of its own: one whose server started without a display would draw nothing.
+export WINEPREFIX=$out/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+[ -f "$WINEPREFIX/system.reg" ] || "$wine" wineboot --init >/dev/null 2>&1 || true
+"$server" -w
+pids=()
+trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
+
+base=$out/base
+rm -rf "$base"
+mkdir -p "$base"
+printf 'PORT=%s\r\n[END]\r\n' "$com" >"$base/st.stg"
+rm -f "$WINEPREFIX"/dosdevices/com*
+"$linux/kaviro-sim" --link "$WINEPREFIX/dosdevices/com$com" >"$out/sim.out" 2>&1 &
+pids+=($!)
+display=:$((190 + RANDOM % 100))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+sleep 2
+# Wine's own desktop draws the window frames that a bare X server has no manager for.
+(cd "$base" && exec "$wine" explorer /desktop=kaviro,1024x768 "$windows/kaviro-remote.exe") \
+    >"$out/program.out" 2>&1 &
+program=$!
+pids+=("$program")
+desktop=""
+for _ in $(seq 60); do
+    sleep 1
+    desktop=$(xdotool search --name 'Wine desktop' 2>/dev/null | head -1) && [ -n "$desktop" ] && break
+done
+[ -n "$desktop" ] || { echo "wine-screenshots: the program did not start" >&2; exit 1; }
+# Drawn once the screen is no longer all black.
+for _ in $(seq 60); do
+    sleep 1
+    import -window root "$out/windows-main-window.png"
+    [ "$(convert "$out/windows-main-window.png" -format '%[fx:mean>0.1]' info:)" = 1 ] && break
+done
+sleep 2
+import -window root "$out/windows-main-window.png"
+
+# A second copy: the named mutex is taken, so it shows only its message and ends with 1 once
+# that is answered; the first copy goes on.
+(cd "$base" && exec "$wine" "$windows/kaviro-remote.exe") >"$out/second.out" 2>&1 &
+second=$!
+pids+=("$second")
+sleep 10
+import -window root "$out/windows-second-copy.png"
+kill -0 "$second" 2>/dev/null || { echo "wine-screenshots: the second copy did not wait" >&2; exit 1; }
+xdotool mousemove --window "$desktop" 688 391 click 1
+status=0
+wait "$second" || status=$?
+[ "$status" = 1 ] || { echo "wine-screenshots: the second copy ended with $status, not 1" >&2; exit 1; }
+kill -0 "$program" 2>/dev/null || { echo "wine-screenshots: the first copy ended" >&2; exit 1; }
+
+# The "Datalogger" tool button opens the index window; its "Receive Index" runs the index job
+# in the transfer window, then the index shows.
+xdotool mousemove --window "$desktop" 104 69 click 1
+sleep 6
+xdotool mousemove --window "$desktop" 700 143 click 1
+sleep 20
+import -window root "$out/windows-logger-index.png"
+kill "$program" 2>/dev/null || true
+"$server" -k 2>/dev/null || true
+echo "wine-screenshots: $out/windows-main-window.png $out/windows-logger-index.png"
