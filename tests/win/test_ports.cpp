@@ -1,7 +1,7 @@
 // The Windows names of the COM ports: what the program opens and how the system's list is read.
 // Built for Windows only (tests/win/).
 
-#include "app/RunSettings.h"
+#include "base/RunSettings.h"
 #include "link/PortMap.h"
 #include "link/WinPortList.h"
 
