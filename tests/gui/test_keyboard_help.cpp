@@ -3,9 +3,12 @@
 
 #include "app/ui/BuscarDeNou.h"
 #include "app/ui/Folder.h"
+#include "app/ui/SeleccioModel.h"
+#include "app/ui/Seleccioport.h"
 #include "app/ui/SobreKV440.h"
 #include "app/ui/Wait.h"
 #include "firmware/ui/LlistatFirmware.h"
+#include "link/Identification.h"
 #include "loggers/ui/DataloggerKv12.h"
 #include "loggers/ui/DataloggerResum.h"
 #include "loggers/ui/TamanyFont.h"
@@ -41,6 +44,7 @@ TEST(KeyboardAndHelp, EveryButtonHasAMnemonicOfItsOwnAndATooltip)
 {
     TestRig rig;
     QPrinter printer;
+    IdentificationView view;
     struct Case
     {
         const char *name;
@@ -70,6 +74,14 @@ TEST(KeyboardAndHelp, EveryButtonHasAMnemonicOfItsOwnAndATooltip)
         {"viewer",
          [&] {
              return new TKv12Datalogger(rig.context, printer);
+         }},
+        {"General Settings",
+         [&] {
+             return new TPortComunicacio(rig.settings, rig.interaction);
+         }},
+        {"model",
+         [&] {
+             return new TModel(rig.settings, view);
          }},
     };
     // The arrows between the group editor's lists are symbols, not words to take a letter from.
