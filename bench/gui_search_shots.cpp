@@ -1,8 +1,10 @@
 // Pictures of the port search for review: the wait window with its Cancel button, and the
 // message of a search that found nothing with its details open (a silent, a busy and a missing
-// port, as a real search over emulated ports reports them), and the about box with the program's
-// version. Run it under a display (for example xvfb-run); the output folder is the first argument.
+// port, as a real search over emulated ports reports them), the retry window that offers a new
+// search, and the about box with the program's version. Run it under a display (for example
+// xvfb-run); the output folder is the first argument.
 
+#include "app/ui/BuscarDeNou.h"
 #include "app/ui/QtInteraction.h"
 #include "app/ui/SobreKV440.h"
 #include "app/ui/Wait.h"
@@ -80,6 +82,13 @@ int main(int argc, char **argv)
     ok = shots::save(box.grab().toImage(), QDir(out).filePath(QStringLiteral("search-details.png")))
         && ok;
     box.hide();
+
+    TBuscarDeNou retry;
+    retry.show();
+    shots::settle();
+    ok = shots::save(retry.grab().toImage(), QDir(out).filePath(QStringLiteral("retry-window.png")))
+        && ok;
+    retry.hide();
 
     TAboutKV440 about;
     about.show();
