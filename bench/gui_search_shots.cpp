@@ -1,9 +1,12 @@
 // Pictures of the port search for review: the wait window with its Cancel button, and the
 // message of a search that found nothing with its details open (a silent, a busy and a missing
-// port, as a real search over emulated ports reports them). Run it under a display (for example
+// port, as a real search over emulated ports reports them), the retry window that offers a new
+// search, and the about box with the program's version. Run it under a display (for example
 // xvfb-run); the output folder is the first argument.
 
+#include "app/ui/BuscarDeNou.h"
 #include "app/ui/QtInteraction.h"
+#include "app/ui/SobreKV440.h"
 #include "app/ui/Wait.h"
 #include "base/RunSettings.h"
 #include "base/ui/Look.h"
@@ -78,5 +81,18 @@ int main(int argc, char **argv)
     shots::settle();
     ok = shots::save(box.grab().toImage(), QDir(out).filePath(QStringLiteral("search-details.png")))
         && ok;
+    box.hide();
+
+    TBuscarDeNou retry;
+    retry.show();
+    shots::settle();
+    ok = shots::save(retry.grab().toImage(), QDir(out).filePath(QStringLiteral("retry-window.png")))
+        && ok;
+    retry.hide();
+
+    TAboutKV440 about;
+    about.show();
+    shots::settle();
+    ok = shots::save(about.grab().toImage(), QDir(out).filePath(QStringLiteral("about.png"))) && ok;
     return ok ? 0 : 1;
 }

@@ -31,16 +31,18 @@ TModel::TModel(RunSettings &settings, IdentificationView &view, QWidget *parent)
     LlistaModel->setObjectName(QStringLiteral("LlistaModel"));
     LlistaModel->setGeometry(16, 16, 225, 22);
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1 = new QPushButton(QStringLiteral("&OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setToolTip(QStringLiteral("Use the model chosen in the list"));
     Button1->setGeometry(50, 58, 75, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, [this] {
         Button1Click();
         accept();
     });
-    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Button2 = new QPushButton(QStringLiteral("&Cancel"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setToolTip(QStringLiteral("Keep the model as it is"));
     Button2->setGeometry(133, 58, 75, 25);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -21,8 +21,10 @@ TPortComunicacio::TPortComunicacio(RunSettings &settings, Interaction &interacti
     setFixedSize(505, 304);
     Look::dressWindow(this, Look::kPanelColour);
 
+    // Three "Change" buttons and "Cancel" share one word, so each takes its own letter of it.
     auto makeGroup = [this](const QString &caption, int top, QLineEdit *&edit, const char *editName,
-                            QPushButton *&change, const char *changeName) {
+                            QPushButton *&change, const char *changeName, const QString &text,
+                            const QString &tip) {
         auto *group = new QGroupBox(caption, this);
         group->setGeometry(8, top, 489, 66);
         auto *label = new QLabel(QStringLiteral("Directory"), group);
@@ -31,16 +33,20 @@ TPortComunicacio::TPortComunicacio(RunSettings &settings, Interaction &interacti
         edit = new QLineEdit(group);
         edit->setObjectName(QLatin1String(editName));
         edit->setGeometry(70, 26, 320, 22);
-        change = new QPushButton(QStringLiteral("Change"), group);
+        change = new QPushButton(text, group);
         change->setObjectName(QLatin1String(changeName));
+        change->setToolTip(tip);
         change->setGeometry(400, 25, 75, 25);
     };
     makeGroup(QStringLiteral("Channel Plan Files"), 8, Directory1, "Directory1", CanviChannelPlan,
-              "CanviChannelPlan");
+              "CanviChannelPlan", QStringLiteral("C&hange"),
+              QStringLiteral("Choose the folder of the channel plan files"));
     makeGroup(QStringLiteral("Firmware Files"), 82, Directory2, "Directory2", CanviFirmware,
-              "CanviFirmware");
+              "CanviFirmware", QStringLiteral("Ch&ange"),
+              QStringLiteral("Choose the folder of the firmware files"));
     makeGroup(QStringLiteral("Temporary Files"), 156, Directory3, "Directory3", CanviTemporal,
-              "CanviTemporal");
+              "CanviTemporal", QStringLiteral("Chan&ge"),
+              QStringLiteral("Choose the folder of the temporary files"));
     connect(CanviChannelPlan, &QPushButton::clicked, this, [this] { CanviChannelPlanClick(); });
     connect(CanviFirmware, &QPushButton::clicked, this, [this] { CanviFirmwareClick(); });
     connect(CanviTemporal, &QPushButton::clicked, this, [this] { CanviTemporalClick(); });
@@ -82,13 +88,15 @@ TPortComunicacio::TPortComunicacio(RunSettings &settings, Interaction &interacti
     languageNote->setObjectName(QStringLiteral("LanguageNote"));
     languageNote->setGeometry(120, 26, 190, 22);
 
-    OK = new QPushButton(QStringLiteral("OK"), this);
+    OK = new QPushButton(QStringLiteral("&OK"), this);
     OK->setObjectName(QStringLiteral("OK"));
+    OK->setToolTip(QStringLiteral("Keep these folders and write them to the settings file"));
     OK->setGeometry(334, 266, 75, 25);
     OK->setDefault(true);
     connect(OK, &QPushButton::clicked, this, [this] { OKClick(); });
-    Cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    Cancel = new QPushButton(QStringLiteral("&Cancel"), this);
     Cancel->setObjectName(QStringLiteral("Cancel"));
+    Cancel->setToolTip(QStringLiteral("Close without writing the settings file"));
     Cancel->setGeometry(418, 266, 75, 25);
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -51,6 +51,7 @@ TNewPlan::TNewPlan(AppContext &context, QWidget *parent)
         return TTransmit::RunJob(m_context, this, code, path, code == 43 ? planIndex : 0);
     })
     , m_moveToTrash(WorkFiles::moveToTrash)
+    , m_alert([](QWidget *window) { QApplication::alert(window); })
     , m_transfer(
           context.port, context.settings, context.messages, m_group, *this,
           [this](int code, const QString &path, int planIndex) {
@@ -530,7 +531,8 @@ void TNewPlan::TransmitGroupClick()
             return;
         // A send takes minutes: the user may be elsewhere when it ends.
         showStatus(QStringLiteral("Channel plans sent"));
-        QApplication::alert(this);
+        if (!isActiveWindow())
+            m_alert(this);
     });
 }
 
@@ -544,6 +546,7 @@ void TNewPlan::ReceiveGroupClick()
                        .arg(count)
                        .arg(count == 1 ? "" : "s")
                        .arg(QDir::toNativeSeparators(m_context.settings.TempDirectory)));
-        QApplication::alert(this);
+        if (!isActiveWindow())
+            m_alert(this);
     });
 }

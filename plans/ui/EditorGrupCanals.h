@@ -28,6 +28,8 @@ public:
     {
         m_moveToTrash = std::move(moveToTrash);
     }
+    // How a finished job asks for the user's attention; by default the desktop's own alert.
+    void setAlert(std::function<void(QWidget *window)> alert) { m_alert = std::move(alert); }
 
     const ChannelPlanGroup &group() const { return m_group; }
     bool isBusy() const { return m_transfer.busy(); }
@@ -103,5 +105,6 @@ private:
     ChannelPlanGroup m_group;
     GroupJobRunner m_runJob;
     std::function<bool(const QString &path)> m_moveToTrash;
+    std::function<void(QWidget *window)> m_alert;
     GroupTransfer m_transfer;
 };

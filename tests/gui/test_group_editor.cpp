@@ -548,11 +548,20 @@ TEST_F(GroupEditorTest, TransmitAndReceiveAGroupUnchanged)
         EXPECT_FALSE(window->TransmitGroup->isEnabled());
         EXPECT_FALSE(window->ReceiveGroup->isEnabled());
     };
+    // The user has gone to another window while the plans go: the end asks for attention.
+    QList<QWidget *> alerted;
+    window->setAlert([&](QWidget *w) { alerted << w; });
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(window->isActiveWindow());
     answerWarning(true);
     window->TransmitGroup->click();
     EXPECT_EQ(jobs, std::vector<int> {113});
     EXPECT_EQ(statuses, QStringList {"Status : Begin Data Transmit"});
     EXPECT_EQ(window->Missatge->text(), QStringLiteral("Channel plans sent"));
+    EXPECT_EQ(alerted, QList<QWidget *> {window.get()});
     EXPECT_TRUE(rig.interaction.messages.empty())
         << rig.interaction.messageTexts().join('|').toStdString();
     EXPECT_EQ(meter->planCount(), 3);

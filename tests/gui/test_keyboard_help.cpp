@@ -3,9 +3,12 @@
 
 #include "app/ui/BuscarDeNou.h"
 #include "app/ui/Folder.h"
+#include "app/ui/SeleccioModel.h"
+#include "app/ui/Seleccioport.h"
 #include "app/ui/SobreKV440.h"
 #include "app/ui/Wait.h"
 #include "firmware/ui/LlistatFirmware.h"
+#include "link/Identification.h"
 #include "loggers/ui/DataloggerKv12.h"
 #include "loggers/ui/DataloggerResum.h"
 #include "loggers/ui/TamanyFont.h"
@@ -16,6 +19,7 @@
 #include "transfer/ui/FinestraTransmisio.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPrinter>
@@ -41,6 +45,7 @@ TEST(KeyboardAndHelp, EveryButtonHasAMnemonicOfItsOwnAndATooltip)
 {
     TestRig rig;
     QPrinter printer;
+    IdentificationView view;
     struct Case
     {
         const char *name;
@@ -70,6 +75,14 @@ TEST(KeyboardAndHelp, EveryButtonHasAMnemonicOfItsOwnAndATooltip)
         {"viewer",
          [&] {
              return new TKv12Datalogger(rig.context, printer);
+         }},
+        {"General Settings",
+         [&] {
+             return new TPortComunicacio(rig.settings, rig.interaction);
+         }},
+        {"model",
+         [&] {
+             return new TModel(rig.settings, view);
          }},
     };
     // The arrows between the group editor's lists are symbols, not words to take a letter from.
@@ -107,6 +120,69 @@ TEST(KeyboardAndHelp, EveryButtonHasAMnemonicOfItsOwnAndATooltip)
         if (auto *bar = window->findChild<QMenuBar *>())
             for (QAction *menu : bar->actions())
                 take(menu->text());
+    }
+}
+
+// Tab walks a window as it is read: rows from the top, within a row from the left, a column of
+// controls beside another one at a time. Disabled controls count: they are in the order once
+// enabled.
+TEST(KeyboardAndHelp, TabFollowsTheLayout)
+{
+    TestRig rig;
+    QPrinter printer;
+    struct Case
+    {
+        const char *name;
+        std::function<QWidget *()> make;
+    };
+    const std::vector<Case> cases = {
+        {"index",
+         [&] {
+             return new TResumLogger(rig.context, printer, {});
+         }},
+        {"group editor",
+         [&] {
+             return new TNewPlan(rig.context);
+         }},
+        {"channel plan editor",
+         [&] {
+             return new TChannelPlan(rig.context);
+         }},
+        {"firmware",
+         [&] {
+             return new TUpGradeFiles(rig.context);
+         }},
+        {"General Settings",
+         [&] {
+             return new TPortComunicacio(rig.settings, rig.interaction);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QWidget> window(c.make());
+        window->show();
+        QCoreApplication::processEvents();
+        std::vector<QWidget *> chain;
+        for (QWidget *w = window->nextInFocusChain(); w != window.get(); w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window.get())
+                && !w->focusProxy())
+                chain.push_back(w);
+        ASSERT_GT(chain.size(), 1u);
+        const auto place = [&](QWidget *w) {
+            return QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size());
+        };
+        for (size_t i = 1; i < chain.size(); ++i) {
+            const QRect a = place(chain[i - 1]);
+            const QRect b = place(chain[i]);
+            // On down the column, on along the row, or over to the next column.
+            const bool overlapV = b.top() < a.bottom() && a.top() < b.bottom();
+            const bool overlapH = b.left() < a.right() && a.left() < b.right();
+            const bool ok = b.top() >= a.bottom() || b.left() >= a.right()
+                || (overlapV && b.left() > a.left()) || (overlapH && b.top() > a.top());
+            EXPECT_TRUE(ok) << chain[i - 1]->objectName().toStdString() << " " << a.x() << ","
+                            << a.y() << " then " << chain[i]->objectName().toStdString() << " "
+                            << b.x() << "," << b.y();
+        }
     }
 }
 
