@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The demo on a finished build: it installs nothing and the program is running within 5 s.
-# Skipped (code 77) when the tests run from another build folder than the one the demo builds.
+# Registered only for the build folder the demo builds (build/, RelWithDebInfo): anywhere else the
+# demo would start a whole new build, so a mismatch here is a fault of the registration.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 binary=$(cd "$1" && pwd)
-[ "$binary" = "$root/build" ] || { echo "demo builds $root/build, tests run in $binary: skipped"; exit 77; }
+[ "$binary" = "$root/build" ] || { echo "demo builds $root/build, tests run in $binary"; exit 1; }
 # The demo configures its build as RelWithDebInfo: another type would mean a whole new build.
 grep -qx "CMAKE_BUILD_TYPE:STRING=RelWithDebInfo" "$binary/CMakeCache.txt" \
-    || { echo "build folder not configured as the demo configures it: skipped"; exit 77; }
+    || { echo "build folder not configured as the demo configures it"; exit 1; }
 
 work=$(mktemp -d)
 demo_pid=""
