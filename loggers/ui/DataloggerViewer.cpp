@@ -482,19 +482,9 @@ void DataloggerViewer::ExportCsv1Click()
 void DataloggerViewer::Report1Click()
 {
     // The report is made from the stored file, so an edited location goes in only once saved.
-    if (!m_hasFile)
+    if (!m_hasFile
+        || !settleLocation(QStringLiteral("The location has changed. Save it before the report?")))
         return;
-    if (Location->text() != m_savedLocation) {
-        const auto answer = m_context.interaction.ask(
-            windowTitle(), QStringLiteral("The location has changed. Save it before the report?"),
-            Interaction::Buttons::SaveDiscardCancel, Interaction::Icon::Question);
-        if (answer == Interaction::Answer::Save && !saveLocation()) {
-            m_context.messages.ShowMessageCode(-93);
-            return;
-        }
-        if (answer != Interaction::Answer::Save && answer != Interaction::Answer::Discard)
-            return;
-    }
     ReportDialog dialog(m_context.interaction, -1, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -550,19 +540,24 @@ bool DataloggerViewer::saveLocation()
 
 void DataloggerViewer::done(int result)
 {
-    if (m_hasFile && Location->text() != m_savedLocation) {
-        const auto answer = m_context.interaction.ask(
-            windowTitle(), QStringLiteral("The location has changed. Save it?"),
-            Interaction::Buttons::SaveDiscardCancel, Interaction::Icon::Question);
-        if (answer == Interaction::Answer::Save && !saveLocation()) {
-            // The edit would be lost with the window: it stays open.
-            m_context.messages.ShowMessageCode(-93);
-            return;
-        }
-        if (answer != Interaction::Answer::Save && answer != Interaction::Answer::Discard)
-            return;
-    }
+    // A failed save keeps the window open: the edit would be lost with it.
+    if (m_hasFile && !settleLocation(QStringLiteral("The location has changed. Save it?")))
+        return;
     QDialog::done(result);
+}
+
+bool DataloggerViewer::settleLocation(const QString &question)
+{
+    if (Location->text() == m_savedLocation)
+        return true;
+    const auto answer = m_context.interaction.ask(windowTitle(), question,
+                                                  Interaction::Buttons::SaveDiscardCancel,
+                                                  Interaction::Icon::Question);
+    if (answer == Interaction::Answer::Save && !saveLocation()) {
+        m_context.messages.ShowMessageCode(-93);
+        return false;
+    }
+    return answer == Interaction::Answer::Save || answer == Interaction::Answer::Discard;
 }
 
 void DataloggerViewer::SaveAs1Click()

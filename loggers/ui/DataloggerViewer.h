@@ -128,6 +128,9 @@ private:
     void buildLayout();
     // Writes the location into the viewer's file; false when it could not.
     bool saveLocation();
+    // An edited location is saved or dropped as the user answers; false when the user cancels
+    // or the save fails, and the caller goes no further.
+    bool settleLocation(const QString &question);
     // "Saved %1" and the like with the file's name; its whole path in the tooltip.
     void showNotice(const QString &format, const QString &path);
     void showContents();

@@ -41,17 +41,16 @@ QChar mnemonic(const QString &text)
     return {};
 }
 
-TEST(KeyboardAndHelp, EveryButtonHasAMnemonicOfItsOwnAndATooltip)
+// The windows both checks walk, each made afresh.
+struct WindowCase
 {
-    TestRig rig;
-    QPrinter printer;
-    IdentificationView view;
-    struct Case
-    {
-        const char *name;
-        std::function<QWidget *()> make;
-    };
-    const std::vector<Case> cases = {
+    const char *name;
+    std::function<QWidget *()> make;
+};
+
+std::vector<WindowCase> windowCases(TestRig &rig, QPrinter &printer, IdentificationView &view)
+{
+    return {
         {"index",
          [&] {
              return new TResumLogger(rig.context, printer, {});
@@ -85,9 +84,17 @@ TEST(KeyboardAndHelp, EveryButtonHasAMnemonicOfItsOwnAndATooltip)
              return new TModel(rig.settings, view);
          }},
     };
+}
+
+TEST(KeyboardAndHelp, EveryButtonHasAMnemonicOfItsOwnAndATooltip)
+{
+    TestRig rig;
+    QPrinter printer;
+    IdentificationView view;
+    const std::vector<WindowCase> cases = windowCases(rig, printer, view);
     // The arrows between the group editor's lists are symbols, not words to take a letter from.
     const QStringList symbols = {"<<", ">>"};
-    for (const Case &c : cases) {
+    for (const WindowCase &c : cases) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<QWidget> window(c.make());
         QMap<QChar, QString> taken;
@@ -130,34 +137,13 @@ TEST(KeyboardAndHelp, TabFollowsTheLayout)
 {
     TestRig rig;
     QPrinter printer;
-    struct Case
-    {
-        const char *name;
-        std::function<QWidget *()> make;
-    };
-    const std::vector<Case> cases = {
-        {"index",
-         [&] {
-             return new TResumLogger(rig.context, printer, {});
-         }},
-        {"group editor",
-         [&] {
-             return new TNewPlan(rig.context);
-         }},
-        {"channel plan editor",
-         [&] {
-             return new TChannelPlan(rig.context);
-         }},
-        {"firmware",
-         [&] {
-             return new TUpGradeFiles(rig.context);
-         }},
-        {"General Settings",
-         [&] {
-             return new TPortComunicacio(rig.settings, rig.interaction);
-         }},
-    };
-    for (const Case &c : cases) {
+    IdentificationView view;
+    // The windows a technician fills in; the others hold a button or two.
+    const QStringList walked
+        = {"index", "group editor", "channel plan editor", "firmware", "General Settings"};
+    for (const WindowCase &c : windowCases(rig, printer, view)) {
+        if (!walked.contains(QLatin1String(c.name)))
+            continue;
         SCOPED_TRACE(c.name);
         std::unique_ptr<QWidget> window(c.make());
         window->show();
