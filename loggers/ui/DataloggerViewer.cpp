@@ -514,6 +514,8 @@ void DataloggerViewer::Save1Click()
 {
     if (saveLocation())
         showNotice(QStringLiteral("Saved %1"), m_loggerFile);
+    else if (m_hasFile)
+        m_context.messages.ShowMessageCode(-93); // the user must not believe the edit is kept
 }
 
 void DataloggerViewer::showNotice(const QString &format, const QString &path)

@@ -310,6 +310,21 @@ TEST_F(ViewerTest, ClosingWithAnUnsavedLocationAsksFirst)
     EXPECT_TRUE(rig.interaction.messages.empty());
 }
 
+// A Save that cannot write says so, and the edit stays in the window to be saved elsewhere.
+TEST_F(ViewerTest, ASaveThatFailsSaysSo)
+{
+    writeAll(logPath, kType3);
+    TKv12Datalogger viewer(rig.context, printer);
+    open(viewer);
+    viewer.Location->setText(QStringLiteral("Mast"));
+    QFile::remove(logPath);
+    rig.interaction.messages.clear();
+    viewer.Save1Click();
+    EXPECT_EQ(rig.interaction.messageTexts(),
+              QStringList {QStringLiteral("Error : Unable To Save File (-93)")});
+    EXPECT_EQ(viewer.Location->text(), QStringLiteral("Mast"));
+}
+
 TEST_F(ViewerTest, ExportCsvWritesWhatIsShown)
 {
     TKv6Datalogger viewer(rig.context, printer);
