@@ -55,13 +55,14 @@ constexpr Command kCommands[] = {
 
 void printHelp(QTextStream &out)
 {
-    out << "usage: kaviro-cli [--base-dir DIR] COMMAND [options]\n"
+    out << "usage: kaviro-cli [--base-dir DIR] [--lang en|es|ca] COMMAND [options]\n"
            "       kaviro-cli --version\n\n"
            "Drives a KAVIRO-12 / KAVIRO-6 meter from the base directory: its st.stg and its\n"
            "ports/ folder (ports/COM3 -> /dev/ttyUSB0) apply as they do for the program. The\n"
            "base is DIR when given; else the per-user data folder (~/.local/share/kaviro-remote)\n"
            "for an installed copy; else the current directory. Unless given, the port is\n"
-           "st.stg's (COM1 without one) and the rate 19200.\n\n"
+           "st.stg's (COM1 without one) and the rate 19200. Messages come in the locale's\n"
+           "language (LANG, LC_MESSAGES) or the one --lang names; files are the same in all.\n\n"
            "commands:\n";
     for (const auto &command : kCommands)
         out << "  " << QString::fromLatin1(command.usage).leftJustified(36) << command.summary
