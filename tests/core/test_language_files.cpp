@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -69,9 +70,11 @@ QMap<QString, QByteArray> filesWritten(const QString &lang, const QString &local
     const QDir loggerFolder(base.filePath("temp"));
     const QStringList loggers = loggerFolder.entryList({"temp*.log"});
     EXPECT_FALSE(loggers.isEmpty());
+#ifdef KAVIRO_CLI_PRINTING
     if (!loggers.isEmpty())
         run({"loggers", "print", loggerFolder.filePath(loggers.first()), "--pdf",
              base.filePath("print.pdf")});
+#endif
     return filesUnder(rig.base());
 }
 
@@ -99,9 +102,13 @@ TEST(LanguageFiles, FilesAreTheSameBytesInEveryLanguage)
     EXPECT_EQ(messageOfMissingMeter({}, "C"), "Communication Error (-96)");
     const QMap<QString, QByteArray> english = filesWritten({}, "C");
     ASSERT_FALSE(english.isEmpty());
-    // Not a vacuous comparison: a plan, a logger, the index and a print file are among them.
-    for (const char *pattern :
-         {R"(\.ch6$)", R"(temp\d\d\.log$)", R"(\.tlg$)", R"(print\d\d\.txt$)"})
+    // Not a vacuous comparison: a plan, a logger, the index and, where kaviro-cli prints, a
+    // print file are among them.
+    std::vector<const char *> patterns = {R"(\.ch6$)", R"(temp\d\d\.log$)", R"(\.tlg$)"};
+#ifdef KAVIRO_CLI_PRINTING
+    patterns.push_back(R"(print\d\d\.txt$)");
+#endif
+    for (const char *pattern : patterns)
         EXPECT_TRUE(std::any_of(english.keyBegin(), english.keyEnd(),
                                 [&](const QString &path) {
                                     return path.contains(
