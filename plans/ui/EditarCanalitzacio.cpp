@@ -5,6 +5,7 @@
 #include "base/Interaction.h"
 #include "base/Messages.h"
 #include "base/RunSettings.h"
+#include "base/ui/FitTexts.h"
 #include "base/ui/GridKeyboard.h"
 #include "base/ui/GrowingWindow.h"
 #include "base/ui/Look.h"
@@ -180,6 +181,10 @@ void TChannelPlan::FormCreate()
                     [this, menu, item] { MenuItemClick(menu, item); });
         connect(menu, &QMenu::aboutToShow, LlibreNou->viewport(), qOverload<>(&QWidget::update));
     }
+
+    // A translation may be longer than the text the window was laid out for; the window's first
+    // size, which GrowingWindow keeps as its least, must hold it.
+    fitTexts(this);
 
     // The grid takes the room the window grows by; the plan's fields stay under it on the left,
     // the buttons under its right edge.

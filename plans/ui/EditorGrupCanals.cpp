@@ -5,6 +5,7 @@
 #include "base/Interaction.h"
 #include "base/Messages.h"
 #include "base/RunSettings.h"
+#include "base/ui/FitTexts.h"
 #include "base/ui/GrowingWindow.h"
 #include "base/ui/Look.h"
 #include "link/Dades.h"
@@ -178,6 +179,10 @@ void TNewPlan::FormCreate()
     Missatge->setGeometry(12, 330, 528, 24);
     Missatge->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Missatge->setIndent(6);
+
+    // A translation may be longer than the text the window was laid out for; the window's first
+    // size, which GrowingWindow keeps as its least, must hold it.
+    fitTexts(this);
 
     // The two lists share the room the window grows by; the group's buttons keep beside its
     // list, the arrows between the lists, the library's buttons under its list.
