@@ -25,9 +25,17 @@ constexpr int kLoaderNotFound = -13;
 constexpr int kCommandFileNotOpened = -14;
 constexpr int kUnableToOpenFile = -88;
 
-const QString kReady = QStringLiteral("Status : Ready");
-const QString kCommunicationErrorStatus = QStringLiteral("Communication Error");
-const QString kReceiving = QStringLiteral("Status : Receiving Channel Plan");
+// Looked up when shown, not at start: the translator is installed after static construction.
+QString readyStatus()
+{
+    //: The group editor's status line: "Status : " leads every state it shows.
+    return GroupTransfer::tr("Status : Ready");
+}
+
+QString communicationErrorStatus()
+{
+    return GroupTransfer::tr("Communication Error");
+}
 
 bool isOneOf(int value, std::initializer_list<int> values)
 {
@@ -127,13 +135,13 @@ int GroupTransfer::Transmit()
 
     m_view.enableGroupSet(false);
     m_view.enableLibrarySet(false);
-    m_view.showStatus(QStringLiteral("Checking Device Version"));
+    m_view.showStatus(tr("Checking Device Version"));
     pumpIfSet(m_pump);
     const int identified = dades.Identify();
     int result = 0;
     // Any model in any state; the job follows from the result.
     if (Models::decodeIdentifyResult(identified).state == Models::MeterState::Other) {
-        m_view.showStatus(kCommunicationErrorStatus);
+        m_view.showStatus(communicationErrorStatus());
         showMessageCode(identified);
         result = identified < 0 ? identified : kCommunicationError;
     } else {
@@ -144,15 +152,16 @@ int GroupTransfer::Transmit()
             0);
         m_view.showGroupName(QStringLiteral("temp.tx6"));
 
-        m_view.showStatus(QStringLiteral("Status : Saving Channel Plan File "));
+        m_view.showStatus(tr("Status : Saving Channel Plan File "));
         result = m_group.buildCombinedFile(m_transmitPath);
         if (result > 0) {
-            m_view.showStatus(QStringLiteral("Status : Transforming Format File ."));
+            //: The group is being turned into the meter's command file.
+            m_view.showStatus(tr("Status : Transforming Format File ."));
             pumpIfSet(m_pump);
             result = dades.BuildPlanImage(m_transmitPath);
             if (result > 0)
                 result = dades.WriteFlashCommands(m_transmitPath);
-            m_view.showStatus(kReady);
+            m_view.showStatus(readyStatus());
         }
         // A group that cannot be built is told by the buttons' state alone.
         if (result <= 0) {
@@ -160,16 +169,16 @@ int GroupTransfer::Transmit()
         } else if (!m_view.confirmPlanChange()) {
             result = kUserBreak;
         } else {
-            m_view.showStatus(QStringLiteral("Status : Begin Data Transmit"));
+            m_view.showStatus(tr("Status : Begin Data Transmit"));
             const int jobResult = m_runJob(transmitJob(identified), m_transmitPath, 0);
             result = 0;
             if (jobResult != 0) {
                 showJobFailure(jobResult);
                 result = jobFailure(jobResult);
             }
-            m_view.showStatus(QStringLiteral("Status : End Data Transmit"));
+            m_view.showStatus(tr("Status : End Data Transmit"));
         }
-        m_view.showStatus(kReady);
+        m_view.showStatus(readyStatus());
         m_busy = false;
     }
     m_view.enableGroupSet(true);
@@ -191,7 +200,7 @@ int GroupTransfer::Receive()
     m_view.showGroupName(QString());
     m_view.enableGroupSet(false);
     m_view.enableLibrarySet(false);
-    m_view.showStatus(QStringLiteral("Checking Device Version"));
+    m_view.showStatus(tr("Checking Device Version"));
     pumpIfSet(m_pump);
     const int identified = dades.Identify();
     const Models::IdentifiedMeter meter = Models::decodeIdentifyResult(identified);
@@ -201,7 +210,7 @@ int GroupTransfer::Receive()
         if (lacksMainProgram(meter)) {
             showMessageCode(kStateNotSaved);
         } else {
-            m_view.showStatus(kCommunicationErrorStatus);
+            m_view.showStatus(communicationErrorStatus());
             showMessageCode(identified);
             result = identified < 0 ? identified : kCommunicationError;
         }
@@ -209,12 +218,12 @@ int GroupTransfer::Receive()
         return result;
     }
 
-    m_view.showStatus(kReceiving);
+    m_view.showStatus(tr("Status : Receiving Channel Plan"));
     m_view.enableGroupSet(false);
     m_busy = true;
     const int result = receivePlans();
     m_busy = false;
-    m_view.showStatus(kReady);
+    m_view.showStatus(readyStatus());
     m_view.enableLibrarySet(true);
     return result;
 }
@@ -237,7 +246,8 @@ int GroupTransfer::receivePlans()
         if (result >= 0) {
             fileName = unusedName(m_group, fileName);
             path = m_group.workingCopyPath(fileName);
-            m_view.showStatus(kReceiving + QLatin1Char(' ') + fileName);
+            //: %1 is the plan's file name, as "c21.ch6".
+            m_view.showStatus(tr("Status : Receiving Channel Plan %1").arg(fileName));
             // The name comes from the meter: it may land among the working copies only, never
             // in the library (the working folder may be set to it).
             if (isLibraryPath(path, m_settings))
@@ -247,7 +257,8 @@ int GroupTransfer::receivePlans()
         if (result >= 0) {
             const int jobResult = m_runJob(43, path, i);
             if (jobResult == 0) {
-                m_view.showStatus(QStringLiteral("Status : Adding Channel Plan ") + fileName);
+                //: %1 is the plan's file name, as "c21.ch6".
+                m_view.showStatus(tr("Status : Adding Channel Plan %1").arg(fileName));
                 m_group.appendWorkingCopy(fileName);
                 m_view.groupChanged();
             } else {

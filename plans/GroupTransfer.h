@@ -2,6 +2,7 @@
 
 #include "base/Pump.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -37,6 +38,7 @@ public:
 // them; the outcome is returned as well, so a caller without a window can report it.
 class GroupTransfer
 {
+    Q_DECLARE_TR_FUNCTIONS(GroupTransfer)
 public:
     GroupTransfer(PortSerie &port, RunSettings &settings, Messages &messages,
                   ChannelPlanGroup &group, GroupTransferView &view, GroupJobRunner runJob,

@@ -10,6 +10,7 @@
 #include "plans/ChannelPlanGroup.h"
 #include "transfer/JobContext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -114,8 +115,10 @@ int receiveInto(JobContext &context, TextWriter &file)
     const int index = state.parameter;
     file.write(QByteArray(kBannerRule) + '\n' + kBannerTitle + '\n' + kBannerRule + '\n'
                + "CHANNEL PLAN(1)\n");
-    context.setCaption(QStringLiteral("Receiving Channel Plan..."));
-    context.setFileText(QStringLiteral("Receiving in File : ") + Dades::ShortPath(path, 30));
+    context.setCaption(QCoreApplication::translate("ReceivePlanJob", "Receiving Channel Plan..."));
+    //: %1 is the file the plan is written into, its path shortened.
+    context.setFileText(QCoreApplication::translate("ReceivePlanJob", "Receiving in File : %1")
+                            .arg(Dades::ShortPath(path, 30)));
 
     state.status = 0;
     state.planIndex = index;

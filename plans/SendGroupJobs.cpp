@@ -7,6 +7,8 @@
 #include "transfer/JobContext.h"
 #include "transfer/JobSteps.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int kMarkNotSet = -95;
@@ -35,7 +37,8 @@ bool checksMark(int code)
 
 int sendGroupJob(JobContext &context)
 {
-    context.setCaption(QStringLiteral("Sending Channel Plan Group..."));
+    context.setCaption(
+        QCoreApplication::translate("SendGroupJobs", "Sending Channel Plan Group..."));
     JobState &state = context.state();
     state.status = 0;
     const int code = state.code;
@@ -57,7 +60,8 @@ int sendGroupJob(JobContext &context)
     if (opened && startsInMainProgram(code))
         r = LeaveMainProgram(context, Commands::kChannelPlanMark);
     if (opened && r >= 0 && needsLoader(code)) {
-        context.setFileText(QStringLiteral("Begin Data Transmit"));
+        //: The meter's loader is being sent, before the plans.
+        context.setFileText(QCoreApplication::translate("SendGroupJobs", "Begin Data Transmit"));
         context.pump();
         r = loaderStage(context, LoaderUse::Transfer);
     }
@@ -73,14 +77,18 @@ int sendGroupJob(JobContext &context)
             bar.setPosition(0);
             bar.setStep(1);
             bar.setMaximum(EstimateLines(commandFile, 47));
-            context.setFileText(QStringLiteral("File : ") + Dades::ShortPath(commandFile, 30));
+            //: %1 is the command file being sent, its path shortened.
+            context.setFileText(QCoreApplication::translate("SendGroupJobs", "File : %1")
+                                    .arg(Dades::ShortPath(commandFile, 30)));
             r = StreamFile(context, commandFile, CommandStream);
         }
         if (r >= 0)
             r = port.Transact(Commands::kRestart);
         if (r >= 0) {
             // The meter restarts into its main program before it takes the mark.
-            WaitThrough(context, 6, QStringLiteral("Waiting for the meter to restart"));
+            WaitThrough(
+                context, 6,
+                QCoreApplication::translate("SendGroupJobs", "Waiting for the meter to restart"));
             r = port.Transact(Commands::kClearChannelPlanMark);
         }
     }

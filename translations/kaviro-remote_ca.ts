@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ca_ES">
 <context>
+    <name>GroupTransfer</name>
+    <message>
+        <source>Status : Ready</source>
+        <extracomment>The group editor&apos;s status line: &quot;Status : &quot; leads every state it shows.</extracomment>
+        <translation>Estat: a punt</translation>
+    </message>
+    <message>
+        <source>Communication Error</source>
+        <translation>Error de comunicació</translation>
+    </message>
+    <message>
+        <source>Checking Device Version</source>
+        <translation>S&apos;està comprovant la versió de l&apos;equip</translation>
+    </message>
+    <message>
+        <source>Status : Saving Channel Plan File </source>
+        <translation>Estat: s&apos;està desant el fitxer del pla de canals </translation>
+    </message>
+    <message>
+        <source>Status : Transforming Format File .</source>
+        <extracomment>The group is being turned into the meter&apos;s command file.</extracomment>
+        <translation>Estat: s&apos;està convertint el format del fitxer .</translation>
+    </message>
+    <message>
+        <source>Status : Begin Data Transmit</source>
+        <translation>Estat: inici de la transmissió de dades</translation>
+    </message>
+    <message>
+        <source>Status : End Data Transmit</source>
+        <translation>Estat: fi de la transmissió de dades</translation>
+    </message>
+    <message>
+        <source>Status : Receiving Channel Plan</source>
+        <translation>Estat: s&apos;està rebent el pla de canals</translation>
+    </message>
+    <message>
+        <source>Status : Receiving Channel Plan %1</source>
+        <extracomment>%1 is the plan&apos;s file name, as &quot;c21.ch6&quot;.</extracomment>
+        <translation>Estat: s&apos;està rebent el pla de canals %1</translation>
+    </message>
+    <message>
+        <source>Status : Adding Channel Plan %1</source>
+        <extracomment>%1 is the plan&apos;s file name, as &quot;c21.ch6&quot;.</extracomment>
+        <translation>Estat: s&apos;està afegint el pla de canals %1</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>System</source>
@@ -438,6 +485,76 @@
     </message>
 </context>
 <context>
+    <name>PlanGridModel</name>
+    <message>
+        <source>Name</source>
+        <extracomment>Column title: the channel&apos;s name.</extracomment>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>F.Anlg</source>
+        <extracomment>Column title: the analogue (carrier) frequency, MHz. Keep it as short.</extracomment>
+        <translation>F.Anlg</translation>
+    </message>
+    <message>
+        <source>F.Dig</source>
+        <extracomment>Column title: the digital (centre) frequency, MHz. Keep it as short.</extracomment>
+        <translation>F.Dig</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <extracomment>Column title: the frequency offset, MHz.</extracomment>
+        <translation>Despl.</translation>
+    </message>
+    <message>
+        <source>BW</source>
+        <extracomment>Column title: the bandwidth, MHz.</extracomment>
+        <translation>AB</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <extracomment>Column title: ON or OFF.</extracomment>
+        <translation>Estat</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <extracomment>Column title: DIGITAL or ANALOG.</extracomment>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>S.R.</source>
+        <extracomment>Column title: the symbol rate, kbaud.</extracomment>
+        <translation>S.R.</translation>
+    </message>
+    <message>
+        <source>Annex</source>
+        <extracomment>Column title: the cable standard&apos;s annex (DVB, B, C).</extracomment>
+        <translation>Annex</translation>
+    </message>
+    <message>
+        <source>Mod</source>
+        <extracomment>Column title: the modulation (QAM16...).</extracomment>
+        <translation>Mod</translation>
+    </message>
+    <message>
+        <source>Att.</source>
+        <extracomment>Column title: the attenuator (AUTO, 0 dB...).</extracomment>
+        <translation>Aten.</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivePlanJob</name>
+    <message>
+        <source>Receiving Channel Plan...</source>
+        <translation>S&apos;està rebent el pla de canals...</translation>
+    </message>
+    <message>
+        <source>Receiving in File : %1</source>
+        <extracomment>%1 is the file the plan is written into, its path shortened.</extracomment>
+        <translation>S&apos;està rebent al fitxer: %1</translation>
+    </message>
+</context>
+<context>
     <name>ReportPdf</name>
     <message>
         <source>page %1 of %2</source>
@@ -581,6 +698,307 @@
     <message>
         <source>The report %1 could not be written</source>
         <translation>No s&apos;ha pogut escriure l&apos;informe %1</translation>
+    </message>
+</context>
+<context>
+    <name>SendGroupJobs</name>
+    <message>
+        <source>Sending Channel Plan Group...</source>
+        <translation>S&apos;està enviant el grup de plans de canals...</translation>
+    </message>
+    <message>
+        <source>Begin Data Transmit</source>
+        <extracomment>The meter&apos;s loader is being sent, before the plans.</extracomment>
+        <translation>Inici de la transmissió de dades</translation>
+    </message>
+    <message>
+        <source>File : %1</source>
+        <extracomment>%1 is the command file being sent, its path shortened.</extracomment>
+        <translation>Fitxer: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for the meter to restart</source>
+        <translation>S&apos;està esperant que l&apos;equip es reiniciï</translation>
+    </message>
+</context>
+<context>
+    <name>TChannelPlan</name>
+    <message>
+        <source>Channel Plan</source>
+        <translation>Pla de canals</translation>
+    </message>
+    <message>
+        <source>Channel Plan Name</source>
+        <translation>Nom del pla</translation>
+    </message>
+    <message>
+        <source>Audio Mode</source>
+        <translation>Mode d&apos;àudio</translation>
+    </message>
+    <message>
+        <source>Audio Frequency (MHz)</source>
+        <translation>Freqüència d&apos;àudio (MHz)</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <extracomment>Inserts a channel into the plan.</extracomment>
+        <translation>&amp;Insereix</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <extracomment>Deletes a channel of the plan.</extracomment>
+        <translation>&amp;Suprimeix</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Desa</translation>
+    </message>
+    <message>
+        <source>Save &amp;as</source>
+        <translation>Desa &amp;com a</translation>
+    </message>
+    <message>
+        <source>Save (%1)</source>
+        <extracomment>%1 is the key that saves, as &quot;Ctrl+S&quot;.</extracomment>
+        <translation>Desa (%1)</translation>
+    </message>
+    <message>
+        <source>Insert a channel after the current one</source>
+        <translation>Insereix un canal després de l&apos;actual</translation>
+    </message>
+    <message>
+        <source>Delete the current channel</source>
+        <translation>Suprimeix el canal actual</translation>
+    </message>
+    <message>
+        <source>Save the plan under another name</source>
+        <translation>Desa el pla amb un altre nom</translation>
+    </message>
+    <message>
+        <source>Save a Channel Plan</source>
+        <translation>Desa un pla de canals</translation>
+    </message>
+    <message>
+        <source>Would you like save channel plan?</source>
+        <extracomment>Closing a plan that was changed: save it first?</extracomment>
+        <translation>Voleu desar el pla de canals?</translation>
+    </message>
+</context>
+<context>
+    <name>TChannelPlanAlert</name>
+    <message>
+        <source>Channel Plan Warning</source>
+        <translation>Avís de pla de canals</translation>
+    </message>
+    <message>
+        <source>WARNING !!!</source>
+        <translation>AVÍS !!!</translation>
+    </message>
+    <message>
+        <source>Changing Channel Plan in your unit will</source>
+        <extracomment>The warning&apos;s first line of three: &quot;...will / erase all... / Unit will restart...&quot;.</extracomment>
+        <translation>Canviar el pla de canals del vostre equip</translation>
+    </message>
+    <message>
+        <source>erase all contents stored in Datalogger.</source>
+        <extracomment>The warning&apos;s second line of three.</extracomment>
+        <translation>esborrarà tot el contingut desat als registres.</translation>
+    </message>
+    <message>
+        <source>Unit will restart at initial Configuration</source>
+        <extracomment>The warning&apos;s third line of three.</extracomment>
+        <translation>L&apos;equip es reiniciarà amb la configuració inicial</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;D&apos;acord</translation>
+    </message>
+    <message>
+        <source>Send the plans, erasing the meter&apos;s dataloggers</source>
+        <translation>Envia els plans i esborra els registres de l&apos;equip</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel·la</translation>
+    </message>
+    <message>
+        <source>Send nothing</source>
+        <translation>No enviïs res</translation>
+    </message>
+</context>
+<context>
+    <name>TNewPlan</name>
+    <message>
+        <source>Status : Ready</source>
+        <extracomment>The status line: &quot;Status : &quot; leads every state it shows.</extracomment>
+        <translation>Estat: a punt</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avís</translation>
+    </message>
+    <message>
+        <source>Channel Plan Group</source>
+        <translation>Grup de plans de canals</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Obre</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Desa</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nou</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edita</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Suprimeix</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Reanomena</translation>
+    </message>
+    <message>
+        <source>&amp;Transmit</source>
+        <translation>En&amp;via</translation>
+    </message>
+    <message>
+        <source>Re&amp;ceive</source>
+        <translation>Re&amp;p</translation>
+    </message>
+    <message>
+        <source>Channel Plan Library</source>
+        <translation>Biblioteca de plans de canals</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w</source>
+        <extracomment>The library&apos;s buttons: their accelerators differ from the group&apos;s &quot;&amp;New&quot;, &quot;&amp;Edit&quot;, &quot;&amp;Delete&quot; in the same window.</extracomment>
+        <translation>No&amp;u</translation>
+    </message>
+    <message>
+        <source>Ed&amp;it</source>
+        <translation>Edi&amp;ta</translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
+        <translation>Supri&amp;meix</translation>
+    </message>
+    <message>
+        <source>Open a group file (.tx6)</source>
+        <translation>Obre un fitxer de grup (.tx6)</translation>
+    </message>
+    <message>
+        <source>Save the group as a .tx6 file</source>
+        <translation>Desa el grup com a fitxer .tx6</translation>
+    </message>
+    <message>
+        <source>Start an empty group</source>
+        <translation>Comença un grup buit</translation>
+    </message>
+    <message>
+        <source>Edit the selected plan of the group</source>
+        <translation>Edita el pla seleccionat del grup</translation>
+    </message>
+    <message>
+        <source>Take the selected plan out of the group</source>
+        <translation>Treu del grup el pla seleccionat</translation>
+    </message>
+    <message>
+        <source>Rename the selected plan of the group</source>
+        <translation>Canvia el nom del pla seleccionat del grup</translation>
+    </message>
+    <message>
+        <source>Send the group&apos;s plans to the meter</source>
+        <translation>Envia els plans del grup a l&apos;equip</translation>
+    </message>
+    <message>
+        <source>Replace the group with the meter&apos;s plans</source>
+        <translation>Substitueix el grup pels plans de l&apos;equip</translation>
+    </message>
+    <message>
+        <source>Copy the selected library plan into the group</source>
+        <translation>Copia al grup el pla seleccionat de la biblioteca</translation>
+    </message>
+    <message>
+        <source>Copy the selected group plan into the library</source>
+        <translation>Copia a la biblioteca el pla seleccionat del grup</translation>
+    </message>
+    <message>
+        <source>Make a new plan in the library</source>
+        <translation>Crea un pla nou a la biblioteca</translation>
+    </message>
+    <message>
+        <source>Edit the selected library plan</source>
+        <translation>Edita el pla seleccionat de la biblioteca</translation>
+    </message>
+    <message>
+        <source>Move the selected library plan to the trash</source>
+        <translation>Mou a la paperera el pla seleccionat de la biblioteca</translation>
+    </message>
+    <message>
+        <source>Status : %1 moved to the trash</source>
+        <extracomment>%1 is the plan&apos;s file name.</extracomment>
+        <translation>Estat: %1 s&apos;ha mogut a la paperera</translation>
+    </message>
+    <message>
+        <source>There is no trash for %1 here. Delete it for good?</source>
+        <translation>Aquí no hi ha paperera per a %1. El voleu suprimir definitivament?</translation>
+    </message>
+    <message>
+        <source>Status : %1 could not be deleted</source>
+        <translation>Estat: no s&apos;ha pogut suprimir %1</translation>
+    </message>
+    <message>
+        <source>Status : %1 deleted</source>
+        <translation>Estat: s&apos;ha suprimit %1</translation>
+    </message>
+    <message>
+        <source>Library already exits.Save Anyway?</source>
+        <extracomment>The plan is already in the library: replace it there?</extracomment>
+        <translation>El pla ja és a la biblioteca. El voleu desar igualment?</translation>
+    </message>
+    <message>
+        <source>Do you wish to add channel Plan?</source>
+        <extracomment>Copy the group&apos;s plan into the library?</extracomment>
+        <translation>Voleu afegir el pla de canals?</translation>
+    </message>
+    <message>
+        <source>Save a Channel Plan</source>
+        <translation>Desa un pla de canals</translation>
+    </message>
+    <message>
+        <source>Do you want erase channel plan selected?</source>
+        <extracomment>&quot;New&quot; of the group: the group&apos;s plans are taken out of it.</extracomment>
+        <translation>Voleu suprimir els plans de canals seleccionats?</translation>
+    </message>
+    <message>
+        <source>Open a Channel Plan Group</source>
+        <translation>Obre un grup de plans de canals</translation>
+    </message>
+    <message>
+        <source>Save a Channel Plan Group</source>
+        <translation>Desa un grup de plans de canals</translation>
+    </message>
+    <message>
+        <source>Channel plans sent</source>
+        <translation>S&apos;han enviat els plans de canals</translation>
+    </message>
+    <message>
+        <source>%1 channel plan received into %2</source>
+        <extracomment>%1 is the number of plans (1), %2 the working folder.</extracomment>
+        <translation>%1 pla de canals rebut a %2</translation>
+    </message>
+    <message>
+        <source>%1 channel plans received into %2</source>
+        <extracomment>%1 is the number of plans (not 1), %2 the working folder.</extracomment>
+        <translation>%1 plans de canals rebuts a %2</translation>
     </message>
 </context>
 <context>

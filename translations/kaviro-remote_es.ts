@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>GroupTransfer</name>
+    <message>
+        <source>Status : Ready</source>
+        <extracomment>The group editor&apos;s status line: &quot;Status : &quot; leads every state it shows.</extracomment>
+        <translation>Estado: listo</translation>
+    </message>
+    <message>
+        <source>Communication Error</source>
+        <translation>Error de comunicación</translation>
+    </message>
+    <message>
+        <source>Checking Device Version</source>
+        <translation>Comprobando la versión del equipo</translation>
+    </message>
+    <message>
+        <source>Status : Saving Channel Plan File </source>
+        <translation>Estado: guardando el archivo del plan de canales </translation>
+    </message>
+    <message>
+        <source>Status : Transforming Format File .</source>
+        <extracomment>The group is being turned into the meter&apos;s command file.</extracomment>
+        <translation>Estado: convirtiendo el formato del archivo .</translation>
+    </message>
+    <message>
+        <source>Status : Begin Data Transmit</source>
+        <translation>Estado: inicio de la transmisión de datos</translation>
+    </message>
+    <message>
+        <source>Status : End Data Transmit</source>
+        <translation>Estado: fin de la transmisión de datos</translation>
+    </message>
+    <message>
+        <source>Status : Receiving Channel Plan</source>
+        <translation>Estado: recibiendo el plan de canales</translation>
+    </message>
+    <message>
+        <source>Status : Receiving Channel Plan %1</source>
+        <extracomment>%1 is the plan&apos;s file name, as &quot;c21.ch6&quot;.</extracomment>
+        <translation>Estado: recibiendo el plan de canales %1</translation>
+    </message>
+    <message>
+        <source>Status : Adding Channel Plan %1</source>
+        <extracomment>%1 is the plan&apos;s file name, as &quot;c21.ch6&quot;.</extracomment>
+        <translation>Estado: añadiendo el plan de canales %1</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>System</source>
@@ -438,6 +485,76 @@
     </message>
 </context>
 <context>
+    <name>PlanGridModel</name>
+    <message>
+        <source>Name</source>
+        <extracomment>Column title: the channel&apos;s name.</extracomment>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>F.Anlg</source>
+        <extracomment>Column title: the analogue (carrier) frequency, MHz. Keep it as short.</extracomment>
+        <translation>F.Anlg</translation>
+    </message>
+    <message>
+        <source>F.Dig</source>
+        <extracomment>Column title: the digital (centre) frequency, MHz. Keep it as short.</extracomment>
+        <translation>F.Dig</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <extracomment>Column title: the frequency offset, MHz.</extracomment>
+        <translation>Despl.</translation>
+    </message>
+    <message>
+        <source>BW</source>
+        <extracomment>Column title: the bandwidth, MHz.</extracomment>
+        <translation>AB</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <extracomment>Column title: ON or OFF.</extracomment>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <extracomment>Column title: DIGITAL or ANALOG.</extracomment>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>S.R.</source>
+        <extracomment>Column title: the symbol rate, kbaud.</extracomment>
+        <translation>S.R.</translation>
+    </message>
+    <message>
+        <source>Annex</source>
+        <extracomment>Column title: the cable standard&apos;s annex (DVB, B, C).</extracomment>
+        <translation>Anexo</translation>
+    </message>
+    <message>
+        <source>Mod</source>
+        <extracomment>Column title: the modulation (QAM16...).</extracomment>
+        <translation>Mod</translation>
+    </message>
+    <message>
+        <source>Att.</source>
+        <extracomment>Column title: the attenuator (AUTO, 0 dB...).</extracomment>
+        <translation>Aten.</translation>
+    </message>
+</context>
+<context>
+    <name>ReceivePlanJob</name>
+    <message>
+        <source>Receiving Channel Plan...</source>
+        <translation>Recibiendo el plan de canales...</translation>
+    </message>
+    <message>
+        <source>Receiving in File : %1</source>
+        <extracomment>%1 is the file the plan is written into, its path shortened.</extracomment>
+        <translation>Recibiendo en el archivo: %1</translation>
+    </message>
+</context>
+<context>
     <name>ReportPdf</name>
     <message>
         <source>page %1 of %2</source>
@@ -581,6 +698,307 @@
     <message>
         <source>The report %1 could not be written</source>
         <translation>No se ha podido escribir el informe %1</translation>
+    </message>
+</context>
+<context>
+    <name>SendGroupJobs</name>
+    <message>
+        <source>Sending Channel Plan Group...</source>
+        <translation>Enviando el grupo de planes de canales...</translation>
+    </message>
+    <message>
+        <source>Begin Data Transmit</source>
+        <extracomment>The meter&apos;s loader is being sent, before the plans.</extracomment>
+        <translation>Inicio de la transmisión de datos</translation>
+    </message>
+    <message>
+        <source>File : %1</source>
+        <extracomment>%1 is the command file being sent, its path shortened.</extracomment>
+        <translation>Archivo: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for the meter to restart</source>
+        <translation>Esperando a que el equipo se reinicie</translation>
+    </message>
+</context>
+<context>
+    <name>TChannelPlan</name>
+    <message>
+        <source>Channel Plan</source>
+        <translation>Plan de canales</translation>
+    </message>
+    <message>
+        <source>Channel Plan Name</source>
+        <translation>Nombre del plan</translation>
+    </message>
+    <message>
+        <source>Audio Mode</source>
+        <translation>Modo de audio</translation>
+    </message>
+    <message>
+        <source>Audio Frequency (MHz)</source>
+        <translation>Frecuencia de audio (MHz)</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <extracomment>Inserts a channel into the plan.</extracomment>
+        <translation>&amp;Insertar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <extracomment>Deletes a channel of the plan.</extracomment>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;as</source>
+        <translation>Guardar &amp;como</translation>
+    </message>
+    <message>
+        <source>Save (%1)</source>
+        <extracomment>%1 is the key that saves, as &quot;Ctrl+S&quot;.</extracomment>
+        <translation>Guardar (%1)</translation>
+    </message>
+    <message>
+        <source>Insert a channel after the current one</source>
+        <translation>Insertar un canal después del actual</translation>
+    </message>
+    <message>
+        <source>Delete the current channel</source>
+        <translation>Borrar el canal actual</translation>
+    </message>
+    <message>
+        <source>Save the plan under another name</source>
+        <translation>Guardar el plan con otro nombre</translation>
+    </message>
+    <message>
+        <source>Save a Channel Plan</source>
+        <translation>Guardar un plan de canales</translation>
+    </message>
+    <message>
+        <source>Would you like save channel plan?</source>
+        <extracomment>Closing a plan that was changed: save it first?</extracomment>
+        <translation>¿Desea guardar el plan de canales?</translation>
+    </message>
+</context>
+<context>
+    <name>TChannelPlanAlert</name>
+    <message>
+        <source>Channel Plan Warning</source>
+        <translation>Aviso de plan de canales</translation>
+    </message>
+    <message>
+        <source>WARNING !!!</source>
+        <translation>¡¡¡AVISO!!!</translation>
+    </message>
+    <message>
+        <source>Changing Channel Plan in your unit will</source>
+        <extracomment>The warning&apos;s first line of three: &quot;...will / erase all... / Unit will restart...&quot;.</extracomment>
+        <translation>Cambiar el plan de canales de su equipo</translation>
+    </message>
+    <message>
+        <source>erase all contents stored in Datalogger.</source>
+        <extracomment>The warning&apos;s second line of three.</extracomment>
+        <translation>borrará todo el contenido guardado en los registros.</translation>
+    </message>
+    <message>
+        <source>Unit will restart at initial Configuration</source>
+        <extracomment>The warning&apos;s third line of three.</extracomment>
+        <translation>El equipo se reiniciará con la configuración inicial</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Send the plans, erasing the meter&apos;s dataloggers</source>
+        <translation>Enviar los planes, borrando los registros del equipo</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Send nothing</source>
+        <translation>No enviar nada</translation>
+    </message>
+</context>
+<context>
+    <name>TNewPlan</name>
+    <message>
+        <source>Status : Ready</source>
+        <extracomment>The status line: &quot;Status : &quot; leads every state it shows.</extracomment>
+        <translation>Estado: listo</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Channel Plan Group</source>
+        <translation>Grupo de planes de canales</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renombrar</translation>
+    </message>
+    <message>
+        <source>&amp;Transmit</source>
+        <translation>En&amp;viar</translation>
+    </message>
+    <message>
+        <source>Re&amp;ceive</source>
+        <translation>Re&amp;cibir</translation>
+    </message>
+    <message>
+        <source>Channel Plan Library</source>
+        <translation>Biblioteca de planes de canales</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w</source>
+        <extracomment>The library&apos;s buttons: their accelerators differ from the group&apos;s &quot;&amp;New&quot;, &quot;&amp;Edit&quot;, &quot;&amp;Delete&quot; in the same window.</extracomment>
+        <translation>N&amp;uevo</translation>
+    </message>
+    <message>
+        <source>Ed&amp;it</source>
+        <translation>Ed&amp;itar</translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
+        <translation>B&amp;orrar</translation>
+    </message>
+    <message>
+        <source>Open a group file (.tx6)</source>
+        <translation>Abrir un archivo de grupo (.tx6)</translation>
+    </message>
+    <message>
+        <source>Save the group as a .tx6 file</source>
+        <translation>Guardar el grupo como archivo .tx6</translation>
+    </message>
+    <message>
+        <source>Start an empty group</source>
+        <translation>Empezar un grupo vacío</translation>
+    </message>
+    <message>
+        <source>Edit the selected plan of the group</source>
+        <translation>Editar el plan seleccionado del grupo</translation>
+    </message>
+    <message>
+        <source>Take the selected plan out of the group</source>
+        <translation>Quitar del grupo el plan seleccionado</translation>
+    </message>
+    <message>
+        <source>Rename the selected plan of the group</source>
+        <translation>Cambiar el nombre del plan seleccionado del grupo</translation>
+    </message>
+    <message>
+        <source>Send the group&apos;s plans to the meter</source>
+        <translation>Enviar los planes del grupo al equipo</translation>
+    </message>
+    <message>
+        <source>Replace the group with the meter&apos;s plans</source>
+        <translation>Sustituir el grupo por los planes del equipo</translation>
+    </message>
+    <message>
+        <source>Copy the selected library plan into the group</source>
+        <translation>Copiar al grupo el plan seleccionado de la biblioteca</translation>
+    </message>
+    <message>
+        <source>Copy the selected group plan into the library</source>
+        <translation>Copiar a la biblioteca el plan seleccionado del grupo</translation>
+    </message>
+    <message>
+        <source>Make a new plan in the library</source>
+        <translation>Crear un plan nuevo en la biblioteca</translation>
+    </message>
+    <message>
+        <source>Edit the selected library plan</source>
+        <translation>Editar el plan seleccionado de la biblioteca</translation>
+    </message>
+    <message>
+        <source>Move the selected library plan to the trash</source>
+        <translation>Mover a la papelera el plan seleccionado de la biblioteca</translation>
+    </message>
+    <message>
+        <source>Status : %1 moved to the trash</source>
+        <extracomment>%1 is the plan&apos;s file name.</extracomment>
+        <translation>Estado: %1 movido a la papelera</translation>
+    </message>
+    <message>
+        <source>There is no trash for %1 here. Delete it for good?</source>
+        <translation>Aquí no hay papelera para %1. ¿Borrarlo definitivamente?</translation>
+    </message>
+    <message>
+        <source>Status : %1 could not be deleted</source>
+        <translation>Estado: no se ha podido borrar %1</translation>
+    </message>
+    <message>
+        <source>Status : %1 deleted</source>
+        <translation>Estado: %1 borrado</translation>
+    </message>
+    <message>
+        <source>Library already exits.Save Anyway?</source>
+        <extracomment>The plan is already in the library: replace it there?</extracomment>
+        <translation>El plan ya está en la biblioteca. ¿Guardarlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>Do you wish to add channel Plan?</source>
+        <extracomment>Copy the group&apos;s plan into the library?</extracomment>
+        <translation>¿Desea añadir el plan de canales?</translation>
+    </message>
+    <message>
+        <source>Save a Channel Plan</source>
+        <translation>Guardar un plan de canales</translation>
+    </message>
+    <message>
+        <source>Do you want erase channel plan selected?</source>
+        <extracomment>&quot;New&quot; of the group: the group&apos;s plans are taken out of it.</extracomment>
+        <translation>¿Desea borrar los planes de canales seleccionados?</translation>
+    </message>
+    <message>
+        <source>Open a Channel Plan Group</source>
+        <translation>Abrir un grupo de planes de canales</translation>
+    </message>
+    <message>
+        <source>Save a Channel Plan Group</source>
+        <translation>Guardar un grupo de planes de canales</translation>
+    </message>
+    <message>
+        <source>Channel plans sent</source>
+        <translation>Planes de canales enviados</translation>
+    </message>
+    <message>
+        <source>%1 channel plan received into %2</source>
+        <extracomment>%1 is the number of plans (1), %2 the working folder.</extracomment>
+        <translation>%1 plan de canales recibido en %2</translation>
+    </message>
+    <message>
+        <source>%1 channel plans received into %2</source>
+        <extracomment>%1 is the number of plans (not 1), %2 the working folder.</extracomment>
+        <translation>%1 planes de canales recibidos en %2</translation>
     </message>
 </context>
 <context>

@@ -11,33 +11,38 @@ TChannelPlanAlert::TChannelPlanAlert(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("ChannelPlanAlert"));
-    setWindowTitle(QStringLiteral("Channel Plan Warning"));
+    setWindowTitle(tr("Channel Plan Warning"));
     Look::dressWindow(this, Look::kPanelColour);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 16, 24, 16);
-    auto *title = new QLabel(QStringLiteral("WARNING !!!"), this);
+    auto *title = new QLabel(tr("WARNING !!!"), this);
     title->setFont(Look::boldFont());
     title->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0)"));
     title->setAlignment(Qt::AlignHCenter);
     layout->addWidget(title);
     layout->addSpacing(8);
-    for (const char *line :
-         {"Changing Channel Plan in your unit will", "erase all contents stored in Datalogger.",
-          "Unit will restart at initial Configuration"}) {
-        auto *text = new QLabel(QString::fromLatin1(line), this);
+    // Three lines, each centred: a translation words each of them for itself.
+    //: The warning's first line of three: "...will / erase all... / Unit will restart...".
+    const QString lines[] = {tr("Changing Channel Plan in your unit will"),
+                             //: The warning's second line of three.
+                             tr("erase all contents stored in Datalogger."),
+                             //: The warning's third line of three.
+                             tr("Unit will restart at initial Configuration")};
+    for (const QString &line : lines) {
+        auto *text = new QLabel(line, this);
         text->setAlignment(Qt::AlignHCenter);
         layout->addWidget(text);
     }
     layout->addSpacing(12);
 
     auto *buttons = new QHBoxLayout;
-    OK = new QPushButton(QStringLiteral("&OK"), this);
-    OK->setToolTip(QStringLiteral("Send the plans, erasing the meter's dataloggers"));
+    OK = new QPushButton(tr("&OK"), this);
+    OK->setToolTip(tr("Send the plans, erasing the meter's dataloggers"));
     OK->setObjectName(QStringLiteral("OK"));
-    Cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    Cancel->setToolTip(QStringLiteral("Send nothing"));
+    Cancel = new QPushButton(tr("&Cancel"), this);
+    Cancel->setToolTip(tr("Send nothing"));
     Cancel->setObjectName(QStringLiteral("Cancel"));
     // Erasing the dataloggers takes a deliberate click: Enter cancels.
     Cancel->setDefault(true);

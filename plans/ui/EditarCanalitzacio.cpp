@@ -5,6 +5,7 @@
 #include "base/Interaction.h"
 #include "base/Messages.h"
 #include "base/RunSettings.h"
+#include "base/ui/FitTexts.h"
 #include "base/ui/GridKeyboard.h"
 #include "base/ui/GrowingWindow.h"
 #include "base/ui/Look.h"
@@ -36,7 +37,6 @@ const QString kOff = QStringLiteral("OFF");
 const QString kDigital = QStringLiteral("DIGITAL");
 const QString kAnalog = QStringLiteral("ANALOG");
 const QString kAnnexB = QStringLiteral("B");
-const QString kCaption = QStringLiteral("Channel Plan");
 
 // The columns typed into the cell; the others are set by a press or a menu.
 bool isTypedColumn(int column)
@@ -66,6 +66,12 @@ QMenu *makeMenu(QWidget *parent, const char *name, std::initializer_list<const c
     return menu;
 }
 
+// Looked up when shown: the translator is installed after static construction.
+QString windowCaption()
+{
+    return TChannelPlan::tr("Channel Plan");
+}
+
 } // namespace
 
 TChannelPlan::TChannelPlan(AppContext &context, LibraryView *library, QWidget *parent)
@@ -78,7 +84,7 @@ TChannelPlan::TChannelPlan(AppContext &context, LibraryView *library, QWidget *p
 
 void TChannelPlan::FormCreate()
 {
-    setWindowTitle(kCaption);
+    setWindowTitle(windowCaption());
     resize(726, 503);
     setFont(Look::programFont());
     Look::fillBackground(this, Look::kPanelColour);
@@ -109,20 +115,20 @@ void TChannelPlan::FormCreate()
         caption->move(x, 436);
         caption->adjustSize();
     };
-    label(QStringLiteral("Channel Plan Name"), 16);
+    label(tr("Channel Plan Name"), 16);
     ChannelPlanName = new QLineEdit(this);
     ChannelPlanName->setObjectName(QStringLiteral("ChannelPlan"));
     ChannelPlanName->setGeometry(16, 454, 100, 22);
     ChannelPlanName->setMaxLength(5);
 
-    label(QStringLiteral("Audio Mode"), 136);
+    label(tr("Audio Mode"), 136);
     TipusAudio = new QComboBox(this);
     TipusAudio->setObjectName(QStringLiteral("TipusAudio"));
     TipusAudio->setGeometry(136, 454, 70, 22);
     TipusAudio->addItems({QStringLiteral("FM"), QStringLiteral("AM")});
     TipusAudio->setCurrentIndex(0);
 
-    label(QStringLiteral("Audio Frequency (MHz)"), 226);
+    label(tr("Audio Frequency (MHz)"), 226);
     AudioFrequency = new QLineEdit(this);
     AudioFrequency->setObjectName(QStringLiteral("AudioFrequency"));
     AudioFrequency->setGeometry(226, 454, 60, 22);
@@ -136,18 +142,21 @@ void TChannelPlan::FormCreate()
         push->setAutoDefault(false);
         return push;
     };
-    InsertChannel = button(QStringLiteral("&Insert"), "InsertChannel", 358);
-    DeleteChannel = button(QStringLiteral("&Delete"), "DeleteChannel", 446);
-    SavePlan = button(QStringLiteral("&Save"), "SavePlan", 534);
-    SaveChannelPlan = button(QStringLiteral("Save &as"), "SaveChannelPlan", 622);
+    //: Inserts a channel into the plan.
+    InsertChannel = button(tr("&Insert"), "InsertChannel", 358);
+    //: Deletes a channel of the plan.
+    DeleteChannel = button(tr("&Delete"), "DeleteChannel", 446);
+    SavePlan = button(tr("&Save"), "SavePlan", 534);
+    SaveChannelPlan = button(tr("Save &as"), "SaveChannelPlan", 622);
     for (QPushButton *narrow : {InsertChannel, DeleteChannel, SavePlan})
         narrow->resize(80, narrow->height());
     SavePlan->setShortcut(QKeySequence::Save);
+    //: %1 is the key that saves, as "Ctrl+S".
     SavePlan->setToolTip(
-        QStringLiteral("Save (%1)").arg(SavePlan->shortcut().toString(QKeySequence::NativeText)));
-    InsertChannel->setToolTip(QStringLiteral("Insert a channel before the current one"));
-    DeleteChannel->setToolTip(QStringLiteral("Delete the current channel"));
-    SaveChannelPlan->setToolTip(QStringLiteral("Save the plan under another name"));
+        tr("Save (%1)").arg(SavePlan->shortcut().toString(QKeySequence::NativeText)));
+    InsertChannel->setToolTip(tr("Insert a channel after the current one"));
+    DeleteChannel->setToolTip(tr("Delete the current channel"));
+    SaveChannelPlan->setToolTip(tr("Save the plan under another name"));
     connect(InsertChannel, &QPushButton::clicked, this, &TChannelPlan::InsertChannelClick);
     connect(DeleteChannel, &QPushButton::clicked, this, &TChannelPlan::DeleteChannelClick);
     connect(SavePlan, &QPushButton::clicked, this, &TChannelPlan::SavePlanClick);
@@ -172,6 +181,10 @@ void TChannelPlan::FormCreate()
                     [this, menu, item] { MenuItemClick(menu, item); });
         connect(menu, &QMenu::aboutToShow, LlibreNou->viewport(), qOverload<>(&QWidget::update));
     }
+
+    // A translation may be longer than the text the window was laid out for; the window's first
+    // size, which GrowingWindow keeps as its least, must hold it.
+    fitTexts(this);
 
     // The grid takes the room the window grows by; the plan's fields stay under it on the left,
     // the buttons under its right edge.
@@ -605,7 +618,7 @@ QString TChannelPlan::askSavePath()
     if (!directory.isEmpty())
         QDir().mkpath(directory);
     Interaction::FileDialog dialog;
-    dialog.title = QStringLiteral("Save a Channel Plan");
+    dialog.title = tr("Save a Channel Plan");
     dialog.directory = directory;
     dialog.fileName = m_filePath;
     dialog.filter = QStringLiteral("*.ch6");
@@ -665,8 +678,9 @@ void TChannelPlan::reject()
         QDialog::reject();
         return;
     }
+    //: Closing a plan that was changed: save it first?
     const auto answer
-        = m_context.interaction.ask(kCaption, QStringLiteral("Would you like save channel plan?"),
+        = m_context.interaction.ask(windowCaption(), tr("Would you like save channel plan?"),
                                     Interaction::Buttons::YesNoCancel);
     bool close = answer == Interaction::Answer::Yes || answer == Interaction::Answer::No;
     if (answer == Interaction::Answer::Yes) {

@@ -5,6 +5,7 @@
 #include "base/Interaction.h"
 #include "base/Messages.h"
 #include "base/RunSettings.h"
+#include "base/ui/FitTexts.h"
 #include "base/ui/GrowingWindow.h"
 #include "base/ui/Look.h"
 #include "link/Dades.h"
@@ -27,9 +28,6 @@
 
 namespace {
 
-const QString kReady = QStringLiteral("Status : Ready");
-const QString kWarning = QStringLiteral("Warning");
-
 // The folder a path names, comparable whatever its separators or a trailing separator.
 QString folderOf(const QString &path)
 {
@@ -39,6 +37,18 @@ QString folderOf(const QString &path)
 QString cleanFolder(const QString &folder)
 {
     return QDir(QDir::fromNativeSeparators(folder)).absolutePath();
+}
+
+// Looked up when shown: the translator is installed after static construction.
+QString readyStatus()
+{
+    //: The status line: "Status : " leads every state it shows.
+    return TNewPlan::tr("Status : Ready");
+}
+
+QString warningTitle()
+{
+    return TNewPlan::tr("Warning");
 }
 
 } // namespace
@@ -74,7 +84,7 @@ TNewPlan::~TNewPlan()
 void TNewPlan::FormCreate()
 {
     setObjectName(QStringLiteral("NewPlan"));
-    setWindowTitle(QStringLiteral("Channel Plan Group"));
+    setWindowTitle(tr("Channel Plan Group"));
     resize(552, 366);
     Look::dressWindow(this, Look::kPanelColour);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -103,7 +113,7 @@ void TNewPlan::FormCreate()
     };
 
     // The group on the left.
-    label(QStringLiteral("Channel Plan Group"), 12, 8);
+    label(tr("Channel Plan Group"), 12, 8);
     NomGroup = new QLineEdit(this);
     NomGroup->setObjectName(QStringLiteral("NomGroup"));
     NomGroup->setGeometry(12, 26, 180, 22);
@@ -113,21 +123,18 @@ void TNewPlan::FormCreate()
             &TNewPlan::EditarGroupClick);
 
     const int x = 200;
-    OpenGroup = button(QStringLiteral("&Open"), "OpenGroup", QRect(x, 26, 76, 26),
-                       &TNewPlan::OpenGroupClick);
-    SaveGroup = button(QStringLiteral("&Save"), "SaveGroup", QRect(x, 56, 76, 26),
-                       &TNewPlan::SaveGroupClick);
-    NewGroup = button(QStringLiteral("&New"), "NewGroup", QRect(x, 86, 76, 26),
-                      &TNewPlan::NewGroupClick);
-    EditarGroup = button(QStringLiteral("&Edit"), "EditarGroup", QRect(x, 126, 76, 26),
-                         &TNewPlan::EditarGroupClick);
-    EsborrarGroup = button(QStringLiteral("&Delete"), "EsborrarGroup", QRect(x, 156, 76, 26),
+    OpenGroup = button(tr("&Open"), "OpenGroup", QRect(x, 26, 76, 26), &TNewPlan::OpenGroupClick);
+    SaveGroup = button(tr("&Save"), "SaveGroup", QRect(x, 56, 76, 26), &TNewPlan::SaveGroupClick);
+    NewGroup = button(tr("&New"), "NewGroup", QRect(x, 86, 76, 26), &TNewPlan::NewGroupClick);
+    EditarGroup
+        = button(tr("&Edit"), "EditarGroup", QRect(x, 126, 76, 26), &TNewPlan::EditarGroupClick);
+    EsborrarGroup = button(tr("&Delete"), "EsborrarGroup", QRect(x, 156, 76, 26),
                            &TNewPlan::EsborrarGroupClick);
-    RenameGroup = button(QStringLiteral("&Rename"), "RenameGroup", QRect(x, 186, 76, 26),
-                         &TNewPlan::RenameGroupClick);
-    TransmitGroup = button(QStringLiteral("&Transmit"), "TransmitGroup", QRect(x, 252, 76, 30),
+    RenameGroup
+        = button(tr("&Rename"), "RenameGroup", QRect(x, 186, 76, 26), &TNewPlan::RenameGroupClick);
+    TransmitGroup = button(tr("&Transmit"), "TransmitGroup", QRect(x, 252, 76, 30),
                            &TNewPlan::TransmitGroupClick);
-    ReceiveGroup = button(QStringLiteral("Re&ceive"), "ReceiveGroup", QRect(x, 288, 76, 30),
+    ReceiveGroup = button(tr("Re&ceive"), "ReceiveGroup", QRect(x, 288, 76, 30),
                           &TNewPlan::ReceiveGroupClick);
 
     // Between the two lists, the arrows that carry plans from one to the other.
@@ -137,40 +144,45 @@ void TNewPlan::FormCreate()
                            &TNewPlan::SumaLlibreriaClick);
 
     // The library on the right.
-    label(QStringLiteral("Channel Plan Library"), 352, 8);
+    label(tr("Channel Plan Library"), 352, 8);
     LlistatLlibreria = list("LlistatLlibreria", QRect(352, 26, 188, 254));
     connect(LlistatLlibreria, &QListWidget::itemDoubleClicked, this,
             &TNewPlan::EditarLlibreriaClick);
-    NovaLlibreria = button(QStringLiteral("Ne&w"), "NovaLlibreria", QRect(352, 288, 60, 30),
+    //: The library's buttons: their accelerators differ from the group's "&New", "&Edit",
+    //: "&Delete" in the same window.
+    NovaLlibreria = button(tr("Ne&w"), "NovaLlibreria", QRect(352, 288, 60, 30),
                            &TNewPlan::NovaLlibreriaClick);
-    EditarLlibreria = button(QStringLiteral("Ed&it"), "EditarLlibreria", QRect(416, 288, 60, 30),
+    EditarLlibreria = button(tr("Ed&it"), "EditarLlibreria", QRect(416, 288, 60, 30),
                              &TNewPlan::EditarLlibreriaClick);
-    Button1 = button(QStringLiteral("De&lete"), "Button1", QRect(480, 288, 60, 30),
-                     &TNewPlan::Button1Click);
+    Button1 = button(tr("De&lete"), "Button1", QRect(480, 288, 60, 30), &TNewPlan::Button1Click);
 
-    const std::pair<QPushButton *, const char *> tips[] = {
-        {OpenGroup, "Open a group file (.tx6)"},
-        {SaveGroup, "Save the group as a .tx6 file"},
-        {NewGroup, "Start an empty group"},
-        {EditarGroup, "Edit the selected plan of the group"},
-        {EsborrarGroup, "Take the selected plan out of the group"},
-        {RenameGroup, "Rename the selected plan of the group"},
-        {TransmitGroup, "Send the group's plans to the meter"},
-        {ReceiveGroup, "Replace the group with the meter's plans"},
-        {SumaGroup, "Copy the selected library plan into the group"},
-        {SumaLlibreria, "Copy the selected group plan into the library"},
-        {NovaLlibreria, "Make a new plan in the library"},
-        {EditarLlibreria, "Edit the selected library plan"},
-        {Button1, "Move the selected library plan to the trash"},
+    const std::pair<QPushButton *, QString> tips[] = {
+        {OpenGroup, tr("Open a group file (.tx6)")},
+        {SaveGroup, tr("Save the group as a .tx6 file")},
+        {NewGroup, tr("Start an empty group")},
+        {EditarGroup, tr("Edit the selected plan of the group")},
+        {EsborrarGroup, tr("Take the selected plan out of the group")},
+        {RenameGroup, tr("Rename the selected plan of the group")},
+        {TransmitGroup, tr("Send the group's plans to the meter")},
+        {ReceiveGroup, tr("Replace the group with the meter's plans")},
+        {SumaGroup, tr("Copy the selected library plan into the group")},
+        {SumaLlibreria, tr("Copy the selected group plan into the library")},
+        {NovaLlibreria, tr("Make a new plan in the library")},
+        {EditarLlibreria, tr("Edit the selected library plan")},
+        {Button1, tr("Move the selected library plan to the trash")},
     };
     for (const auto &[push, tip] : tips)
-        push->setToolTip(QString::fromLatin1(tip));
+        push->setToolTip(tip);
 
-    Missatge = new QLabel(kReady, this);
+    Missatge = new QLabel(readyStatus(), this);
     Missatge->setObjectName(QStringLiteral("Missatge"));
     Missatge->setGeometry(12, 330, 528, 24);
     Missatge->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Missatge->setIndent(6);
+
+    // A translation may be longer than the text the window was laid out for; the window's first
+    // size, which GrowingWindow keeps as its least, must hold it.
+    fitTexts(this);
 
     // The two lists share the room the window grows by; the group's buttons keep beside its
     // list, the arrows between the lists, the library's buttons under its list.
@@ -200,7 +212,7 @@ void TNewPlan::showEvent(QShowEvent *event)
 
 void TNewPlan::FormShow()
 {
-    showStatus(kReady);
+    showStatus(readyStatus());
     m_group.clear();
     showGroup(-1);
     refreshLibraryList();
@@ -340,20 +352,20 @@ void TNewPlan::Button1Click()
     // the user is asked first.
     const QString path = m_group.libraryPath(name);
     if (m_moveToTrash(path)) {
-        showStatus(QStringLiteral("Status : %1 moved to the trash").arg(name));
+        //: %1 is the plan's file name.
+        showStatus(tr("Status : %1 moved to the trash").arg(name));
     } else {
         if (m_context.interaction.ask(
-                kWarning,
-                QStringLiteral("There is no trash for %1 here. Delete it for good?").arg(name),
+                warningTitle(), tr("There is no trash for %1 here. Delete it for good?").arg(name),
                 Interaction::Buttons::OkCancel, Interaction::Icon::Warning)
             != Interaction::Answer::Ok)
             return;
         if (!QFile::remove(path)) {
-            showStatus(QStringLiteral("Status : %1 could not be deleted").arg(name));
+            showStatus(tr("Status : %1 could not be deleted").arg(name));
             refreshLibraryList();
             return;
         }
-        showStatus(QStringLiteral("Status : %1 deleted").arg(name));
+        showStatus(tr("Status : %1 deleted").arg(name));
     }
     delete LlistatLlibreria->takeItem(LlistatLlibreria->currentRow());
     if (LlistatLlibreria->count() > 0)
@@ -390,9 +402,12 @@ void TNewPlan::SumaLlibreriaClick()
         return;
     const QString name = m_group.names().at(row);
     const bool exists = !LlistatLlibreria->findItems(name, Qt::MatchExactly).isEmpty();
-    const QString question = exists ? QStringLiteral("Library already exits.Save Anyway?")
-                                    : QStringLiteral("Do you wish to add channel Plan?");
-    if (m_context.interaction.ask(kWarning, question, Interaction::Buttons::OkCancel,
+    //: The plan is already in the library: replace it there?
+    const QString replace = tr("Library already exits.Save Anyway?");
+    //: Copy the group's plan into the library?
+    const QString add = tr("Do you wish to add channel Plan?");
+    const QString question = exists ? replace : add;
+    if (m_context.interaction.ask(warningTitle(), question, Interaction::Buttons::OkCancel,
                                   Interaction::Icon::Warning)
         != Interaction::Answer::Ok)
         return;
@@ -437,7 +452,7 @@ void TNewPlan::RenameGroupClick()
     if (row < 0 || row >= m_group.size())
         return;
     Interaction::FileDialog dialog;
-    dialog.title = QStringLiteral("Save a Channel Plan");
+    dialog.title = tr("Save a Channel Plan");
     dialog.directory = m_context.settings.TempDirectory;
     dialog.filter = QStringLiteral("*.ch6");
     dialog.defaultExtension = QStringLiteral("ch6");
@@ -456,8 +471,8 @@ void TNewPlan::RenameGroupClick()
 
 void TNewPlan::NewGroupClick()
 {
-    if (m_context.interaction.ask(kWarning,
-                                  QStringLiteral("Do you want erase channel plan selected?"),
+    //: "New" of the group: the group's plans are taken out of it.
+    if (m_context.interaction.ask(warningTitle(), tr("Do you want erase channel plan selected?"),
                                   Interaction::Buttons::OkCancel, Interaction::Icon::Warning)
         != Interaction::Answer::Ok)
         return;
@@ -470,7 +485,7 @@ void TNewPlan::NewGroupClick()
 void TNewPlan::OpenGroupClick()
 {
     Interaction::FileDialog dialog;
-    dialog.title = QStringLiteral("Open a Channel Plan Group");
+    dialog.title = tr("Open a Channel Plan Group");
     dialog.directory = m_context.settings.ChannelDirectory;
     dialog.fileName = QStringLiteral("*.tx6");
     dialog.filter = QStringLiteral("*.tx6");
@@ -493,7 +508,7 @@ void TNewPlan::OpenGroupClick()
 void TNewPlan::SaveGroupClick()
 {
     Interaction::FileDialog dialog;
-    dialog.title = QStringLiteral("Save a Channel Plan Group");
+    dialog.title = tr("Save a Channel Plan Group");
     dialog.directory = m_context.settings.TempDirectory;
     dialog.filter = QStringLiteral("*.tx6");
     dialog.defaultExtension = QStringLiteral("tx6");
@@ -530,7 +545,7 @@ void TNewPlan::TransmitGroupClick()
         if (m_transfer.Transmit() != 0)
             return;
         // A send takes minutes: the user may be elsewhere when it ends.
-        showStatus(QStringLiteral("Channel plans sent"));
+        showStatus(tr("Channel plans sent"));
         if (!isActiveWindow())
             m_alert(this);
     });
@@ -542,10 +557,13 @@ void TNewPlan::ReceiveGroupClick()
         if (m_transfer.Receive() < 0)
             return;
         const int count = LlistatCanalitzacio->count();
-        showStatus(QStringLiteral("%1 channel plan%2 received into %3")
-                       .arg(count)
-                       .arg(count == 1 ? "" : "s")
-                       .arg(QDir::toNativeSeparators(m_context.settings.TempDirectory)));
+        const QString folder = QDir::toNativeSeparators(m_context.settings.TempDirectory);
+        // One text for one plan and one for more, so that each language words its own plural.
+        //: %1 is the number of plans (1), %2 the working folder.
+        const QString one = tr("%1 channel plan received into %2");
+        //: %1 is the number of plans (not 1), %2 the working folder.
+        const QString more = tr("%1 channel plans received into %2");
+        showStatus((count == 1 ? one : more).arg(count).arg(folder));
         if (!isActiveWindow())
             m_alert(this);
     });

@@ -10,8 +10,31 @@
 
 namespace {
 
-const char *const kHeaderTexts[]
-    = {"Name", "F.Anlg", "F.Dig", "Offset", "BW", "Status", "Mode", "S.R.", "Annex", "Mod", "Att."};
+// Translated where shown; a column is 56 pixels wide, so the titles stay as short.
+const char *const kHeaderTexts[] = {
+    //: Column title: the channel's name.
+    QT_TRANSLATE_NOOP("PlanGridModel", "Name"),
+    //: Column title: the analogue (carrier) frequency, MHz. Keep it as short.
+    QT_TRANSLATE_NOOP("PlanGridModel", "F.Anlg"),
+    //: Column title: the digital (centre) frequency, MHz. Keep it as short.
+    QT_TRANSLATE_NOOP("PlanGridModel", "F.Dig"),
+    //: Column title: the frequency offset, MHz.
+    QT_TRANSLATE_NOOP("PlanGridModel", "Offset"),
+    //: Column title: the bandwidth, MHz.
+    QT_TRANSLATE_NOOP("PlanGridModel", "BW"),
+    //: Column title: ON or OFF.
+    QT_TRANSLATE_NOOP("PlanGridModel", "Status"),
+    //: Column title: DIGITAL or ANALOG.
+    QT_TRANSLATE_NOOP("PlanGridModel", "Mode"),
+    //: Column title: the symbol rate, kbaud.
+    QT_TRANSLATE_NOOP("PlanGridModel", "S.R."),
+    //: Column title: the cable standard's annex (DVB, B, C).
+    QT_TRANSLATE_NOOP("PlanGridModel", "Annex"),
+    //: Column title: the modulation (QAM16...).
+    QT_TRANSLATE_NOOP("PlanGridModel", "Mod"),
+    //: Column title: the attenuator (AUTO, 0 dB...).
+    QT_TRANSLATE_NOOP("PlanGridModel", "Att."),
+};
 constexpr int kNumberColumnWidth = 38;
 constexpr int kColumnWidth = 56;
 constexpr int kRowHeight = 18;
@@ -59,7 +82,7 @@ QString PlanGridModel::cell(int column, int row) const
     if (column < 0 || column > kChannelFields || row < 0)
         return {};
     if (row == 0)
-        return column == 0 ? QString() : QLatin1String(kHeaderTexts[column - 1]);
+        return column == 0 ? QString() : tr(kHeaderTexts[column - 1]);
     if (column == 0)
         return row <= kMaxPlanChannels ? QString::number(row) : QString();
     if (row > m_channels.size())

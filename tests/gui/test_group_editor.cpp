@@ -1,11 +1,14 @@
 // The channel plan group editor: the library and group commands through its buttons, and
 // "Transmit" / "Receive" through the transfer window against the emulated meter.
 
+#include "app/Language.h"
 #include "app/ui/Program.h"
+#include "base/ui/FitTexts.h"
 #include "link/Dades.h"
 #include "link/Models.h"
 #include "plans/Ch6File.h"
 #include "plans/ui/ChannelPlanAlert.h"
+#include "plans/ui/EditarCanalitzacio.h"
 #include "plans/ui/EditorGrupCanals.h"
 #include "tests/support/Files.h"
 #include "tests/support/IntelHex.h"
@@ -23,9 +26,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -756,6 +761,57 @@ TEST(GroupEditorCommand, EveryEntryOfTheMainWindowOpensAFreshGroupEditor)
         c.choose();
         EXPECT_EQ(opened, QStringLiteral("Channel Plan Group Status : Ready"));
         EXPECT_TRUE(main.findChildren<TNewPlan *>().isEmpty());
+    }
+}
+
+// In Spanish and Catalan the plan windows show their own words, every text whole, and the group
+// editor's buttons keep one accelerator each.
+TEST_F(GroupEditorTest, PlanWindowsInSpanishAndCatalan)
+{
+    struct Case
+    {
+        const char *code;
+        const char *title;
+        const char *open;
+        const char *statusColumn;
+        const char *warningOk;
+    };
+    const Case cases[] = {
+        {"es", "Grupo de planes de canales", "&Abrir", "Estado", "&Aceptar"},
+        {"ca", "Grup de plans de canals", "&Obre", "Estat", "&D'acord"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        ASSERT_TRUE(installTranslators(*qApp, QLatin1String(c.code)));
+        const auto removed = qScopeGuard([] { qDeleteAll(qApp->findChildren<QTranslator *>()); });
+
+        TNewPlan &editor = open();
+        EXPECT_EQ(editor.windowTitle(), QLatin1String(c.title));
+        EXPECT_EQ(editor.OpenGroup->text(), QLatin1String(c.open));
+        EXPECT_TRUE(clippedTexts(&editor).isEmpty());
+        QMap<QChar, QString> accelerators;
+        for (const QPushButton *button : editor.findChildren<QPushButton *>()) {
+            const qsizetype mark = button->text().indexOf(QLatin1Char('&'));
+            if (mark < 0)
+                continue;
+            const QChar key = button->text().at(mark + 1).toLower();
+            EXPECT_FALSE(accelerators.contains(key))
+                << button->text().toStdString() << " and " << accelerators[key].toStdString();
+            accelerators[key] = button->text();
+        }
+
+        TChannelPlan plan(rig.context, &editor);
+        plan.openNewPlan();
+        plan.show();
+        EXPECT_EQ(plan.cell(ColStatus, 0), QLatin1String(c.statusColumn));
+        EXPECT_TRUE(clippedTexts(&plan).isEmpty());
+        plan.hide();
+
+        TChannelPlanAlert alert;
+        alert.show();
+        EXPECT_EQ(alert.OK->text(), QString::fromUtf8(c.warningOk));
+        EXPECT_TRUE(clippedTexts(&alert).isEmpty());
+        window.reset();
     }
 }
 
