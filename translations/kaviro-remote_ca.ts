@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ca_ES">
 <context>
+    <name>Dades</name>
+    <message>
+        <source>Channel Plan : %1</source>
+        <extracomment>The caption of a plan&apos;s window and transfer: %1 is the file, shortened.</extracomment>
+        <translation>Pla de canals: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Identification</name>
+    <message>
+        <source>%1: answered at %2 or %3, but not as a known meter</source>
+        <extracomment>A line of the search&apos;s report: %1 is a port (&quot;COM3 (/dev/ttyUSB0)&quot;), %2 and %3 the rates in baud it was tried at.</extracomment>
+        <translation>%1: ha respost a %2 o %3, però no com un equip conegut</translation>
+    </message>
+    <message>
+        <source>%1: opened but silent at %2 and %3</source>
+        <extracomment>A line of the search&apos;s report: %1 is a port (&quot;COM3 (/dev/ttyUSB0)&quot;), %2 and %3 the rates in baud it was tried at.</extracomment>
+        <translation>%1: obert però sense resposta a %2 i %3</translation>
+    </message>
+    <message>
+        <source>No device: %1</source>
+        <extracomment>The last line of the search&apos;s report: the ports with no device, &quot;COM5-COM9, COM12&quot;.</extracomment>
+        <translation>Sense dispositiu: %1</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <extracomment>The model label before a model is known.</extracomment>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Model: %1</source>
+        <extracomment>The model label: %1 is the model&apos;s name, &quot;KAVIRO-12 LT&quot;.</extracomment>
+        <translation>Model: %1</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>System</source>
@@ -435,6 +471,50 @@
     <message>
         <source>Looked for %1 in %2</source>
         <translation>S&apos;ha cercat %1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>PortCheck</name>
+    <message>
+        <source>free</source>
+        <extracomment>The state of a serial port: nobody holds it.</extracomment>
+        <translation>lliure</translation>
+    </message>
+    <message>
+        <source>busy (another program holds it)</source>
+        <translation>ocupat (un altre programa el té obert)</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <extracomment>The state of a serial port: the user may not open it.</extracomment>
+        <translation>sense permís</translation>
+    </message>
+    <message>
+        <source>missing (the device is gone)</source>
+        <translation>absent (el dispositiu ha desaparegut)</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <extracomment>The state of a port number: no device stands behind it.</extracomment>
+        <translation>sense dispositiu</translation>
+    </message>
+    <message>
+        <source>add your user to the dialout group and log in again</source>
+        <extracomment>&quot;dialout&quot; is the name of a system group and stays as it is.</extracomment>
+        <translation>afegiu el vostre usuari al grup dialout i torneu a iniciar la sessió</translation>
+    </message>
+    <message>
+        <source>ask the administrator for access to the port</source>
+        <translation>demaneu accés al port a l&apos;administrador</translation>
+    </message>
+    <message>
+        <source>close the program that uses it</source>
+        <translation>tanqueu el programa que l&apos;utilitza</translation>
+    </message>
+    <message>
+        <source>plug the adapter in again or correct the ports folder</source>
+        <extracomment>&quot;ports&quot; is the name of a folder of the base directory.</extracomment>
+        <translation>torneu a connectar l&apos;adaptador o corregiu la carpeta ports</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Dades</name>
+    <message>
+        <source>Channel Plan : %1</source>
+        <extracomment>The caption of a plan&apos;s window and transfer: %1 is the file, shortened.</extracomment>
+        <translation>Plan de canales: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Identification</name>
+    <message>
+        <source>%1: answered at %2 or %3, but not as a known meter</source>
+        <extracomment>A line of the search&apos;s report: %1 is a port (&quot;COM3 (/dev/ttyUSB0)&quot;), %2 and %3 the rates in baud it was tried at.</extracomment>
+        <translation>%1: respondió a %2 o %3, pero no como un equipo conocido</translation>
+    </message>
+    <message>
+        <source>%1: opened but silent at %2 and %3</source>
+        <extracomment>A line of the search&apos;s report: %1 is a port (&quot;COM3 (/dev/ttyUSB0)&quot;), %2 and %3 the rates in baud it was tried at.</extracomment>
+        <translation>%1: abierto pero sin respuesta a %2 y %3</translation>
+    </message>
+    <message>
+        <source>No device: %1</source>
+        <extracomment>The last line of the search&apos;s report: the ports with no device, &quot;COM5-COM9, COM12&quot;.</extracomment>
+        <translation>Sin dispositivo: %1</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <extracomment>The model label before a model is known.</extracomment>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Model: %1</source>
+        <extracomment>The model label: %1 is the model&apos;s name, &quot;KAVIRO-12 LT&quot;.</extracomment>
+        <translation>Modelo: %1</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>System</source>
@@ -435,6 +471,50 @@
     <message>
         <source>Looked for %1 in %2</source>
         <translation>Se buscó %1 en %2</translation>
+    </message>
+</context>
+<context>
+    <name>PortCheck</name>
+    <message>
+        <source>free</source>
+        <extracomment>The state of a serial port: nobody holds it.</extracomment>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>busy (another program holds it)</source>
+        <translation>ocupado (otro programa lo tiene abierto)</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <extracomment>The state of a serial port: the user may not open it.</extracomment>
+        <translation>sin permiso</translation>
+    </message>
+    <message>
+        <source>missing (the device is gone)</source>
+        <translation>ausente (el dispositivo ha desaparecido)</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <extracomment>The state of a port number: no device stands behind it.</extracomment>
+        <translation>sin dispositivo</translation>
+    </message>
+    <message>
+        <source>add your user to the dialout group and log in again</source>
+        <extracomment>&quot;dialout&quot; is the name of a system group and stays as it is.</extracomment>
+        <translation>añada su usuario al grupo dialout y vuelva a iniciar sesión</translation>
+    </message>
+    <message>
+        <source>ask the administrator for access to the port</source>
+        <translation>pida acceso al puerto al administrador</translation>
+    </message>
+    <message>
+        <source>close the program that uses it</source>
+        <translation>cierre el programa que lo usa</translation>
+    </message>
+    <message>
+        <source>plug the adapter in again or correct the ports folder</source>
+        <extracomment>&quot;ports&quot; is the name of a folder of the base directory.</extracomment>
+        <translation>vuelva a conectar el adaptador o corrija la carpeta ports</translation>
     </message>
 </context>
 <context>
