@@ -9,6 +9,7 @@
 #include "link/TextFile.h"
 #include "link/WorkFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -151,6 +152,7 @@ QString Dades::WindowCaption(const QString &path, int kind) const
 {
     QString caption;
     if (kind == 0) {
+        // The model's name and "Datalogger" make a title, the same in every language.
         static const char *prefixes[] = {
             "KAVIRO-12 VELTANO/S Datalogger", "KAVIRO-6 VELTANO/S Datalogger",
             "KAVIRO-12 VELTANO Datalogger",   "KAVIRO-6 VELTANO Datalogger",
@@ -160,7 +162,9 @@ QString Dades::WindowCaption(const QString &path, int kind) const
             caption = QLatin1String(prefixes[m_settings.ModelCode - Models::kFirst])
                     + QStringLiteral(": ") + ShortPath(path, 30);
     } else if (kind == 2) {
-        caption = QStringLiteral("Channel Plan : ") + ShortPath(path, 30);
+        //: The caption of a plan's window and transfer: %1 is the file, shortened.
+        caption
+            = QCoreApplication::translate("Dades", "Channel Plan : %1").arg(ShortPath(path, 30));
     }
     return caption.left(199);
 }

@@ -8,6 +8,7 @@
 #include "link/PortMap.h"
 #include "link/PortSerie.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -99,7 +100,7 @@ int Identification::DetectModel()
             const QString name = decodeModelName(answer);
             if (const int code = Models::codeOf(name)) {
                 m_settings.ModelCode = code;
-                m_view.showModelLabel(QStringLiteral("Model: ") + name);
+                m_view.showModelLabel(modelLabelText(name));
             }
             return 1;
         }
@@ -178,17 +179,36 @@ int Identification::SearchPort()
             m_port.Close();
             return result;
         }
-        m_report << where
-                + (answered ? QStringLiteral(": answered at %1 or %2, but not as a known meter")
-                            : QStringLiteral(": opened but silent at %1 and %2"))
-                      .arg(firstBaud)
-                      .arg(m_settings.ActiveBaud);
+        QString line;
+        if (answered)
+            //: A line of the search's report: %1 is a port ("COM3 (/dev/ttyUSB0)"), %2 and %3
+            //: the rates in baud it was tried at.
+            line = QCoreApplication::translate(
+                "Identification", "%1: answered at %2 or %3, but not as a known meter");
+        else
+            //: A line of the search's report: %1 is a port ("COM3 (/dev/ttyUSB0)"), %2 and %3
+            //: the rates in baud it was tried at.
+            line = QCoreApplication::translate("Identification",
+                                               "%1: opened but silent at %2 and %3");
+        m_report << line.arg(where, QString::number(firstBaud),
+                             QString::number(m_settings.ActiveBaud));
     }
     if (!noDevice.isEmpty())
-        m_report << QStringLiteral("No device: ") + comRanges(noDevice);
+        //: The last line of the search's report: the ports with no device, "COM5-COM9, COM12".
+        m_report << QCoreApplication::translate("Identification", "No device: %1")
+                        .arg(comRanges(noDevice));
     m_port.Close();
-    m_view.showModelLabel(QStringLiteral("Model:"));
+    m_view.showModelLabel(modelLabelText({}));
     return -1;
+}
+
+QString Identification::modelLabelText(const QString &modelName)
+{
+    if (modelName.isEmpty())
+        //: The model label before a model is known.
+        return QCoreApplication::translate("Identification", "Model:");
+    //: The model label: %1 is the model's name, "KAVIRO-12 LT".
+    return QCoreApplication::translate("Identification", "Model: %1").arg(modelName);
 }
 
 int Dades::Identify()

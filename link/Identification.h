@@ -51,6 +51,10 @@ public:
     // On the open port: 1, -253 (no usable answer) or -254 (reset failed).
     int DetectModel();
 
+    // The model label of the main window: "Model: KAVIRO-12 LT", "Model:" for no name; in the
+    // user's language, the name as the meter gives it.
+    static QString modelLabelText(const QString &modelName);
+
     // The model name carried by an answer to "*?I2A81FA0020".
     static QString decodeModelName(const QByteArray &answer);
 

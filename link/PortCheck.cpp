@@ -2,6 +2,7 @@
 
 #include "link/PortMap.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #ifdef Q_OS_WIN
@@ -181,15 +182,18 @@ QString stateText(State state)
 {
     switch (state) {
     case State::Free:
-        return QStringLiteral("free");
+        //: The state of a serial port: nobody holds it.
+        return QCoreApplication::translate("PortCheck", "free");
     case State::Busy:
-        return QStringLiteral("busy (another program holds it)");
+        return QCoreApplication::translate("PortCheck", "busy (another program holds it)");
     case State::NoPermission:
-        return QStringLiteral("no permission");
+        //: The state of a serial port: the user may not open it.
+        return QCoreApplication::translate("PortCheck", "no permission");
     case State::Missing:
-        return QStringLiteral("missing (the device is gone)");
+        return QCoreApplication::translate("PortCheck", "missing (the device is gone)");
     case State::NoDevice:
-        return QStringLiteral("no device");
+        //: The state of a port number: no device stands behind it.
+        return QCoreApplication::translate("PortCheck", "no device");
     }
     return {};
 }
@@ -199,14 +203,19 @@ QString stateHint(State state)
     switch (state) {
     case State::NoPermission:
 #if defined(Q_OS_LINUX)
-        return QStringLiteral("add your user to the dialout group and log in again");
+        //: "dialout" is the name of a system group and stays as it is.
+        return QCoreApplication::translate("PortCheck",
+                                           "add your user to the dialout group and log in again");
 #else
-        return QStringLiteral("ask the administrator for access to the port");
+        return QCoreApplication::translate("PortCheck",
+                                           "ask the administrator for access to the port");
 #endif
     case State::Busy:
-        return QStringLiteral("close the program that uses it");
+        return QCoreApplication::translate("PortCheck", "close the program that uses it");
     case State::Missing:
-        return QStringLiteral("plug the adapter in again or correct the ports folder");
+        //: "ports" is the name of a folder of the base directory.
+        return QCoreApplication::translate("PortCheck",
+                                           "plug the adapter in again or correct the ports folder");
     default:
         return {};
     }

@@ -2,6 +2,296 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ca_ES">
 <context>
+    <name>Cli</name>
+    <message>
+        <source>%1 -&gt; declined</source>
+        <extracomment>A question the terminal cannot ask (%1) and what the program answered it.</extracomment>
+        <translation>%1 -&gt; rebutjada</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <extracomment>Before the syntax of a command, as &quot;usage: kaviro-cli identify [--port N]&quot;.</extracomment>
+        <translation>ús:</translation>
+    </message>
+    <message>
+        <source>%1 is no port of this system (no ports/%1 entry and no serial device of that number)</source>
+        <extracomment>%1 is a port, &quot;COM3&quot;; &quot;ports/&quot; is a folder and stays as it is.</extracomment>
+        <translation>%1 no és un port d&apos;aquest sistema (no hi ha cap entrada ports/%1 ni cap dispositiu sèrie amb aquest número)</translation>
+    </message>
+    <message>
+        <source>%1 names %2, which does not exist</source>
+        <extracomment>%1 is a port (&quot;COM3&quot;), %2 the device it stands for (&quot;/dev/ttyUSB0&quot;).</extracomment>
+        <translation>%1 designa %2, que no existeix</translation>
+    </message>
+    <message>
+        <source>%1 names %2, which is not a serial device</source>
+        <extracomment>%1 is a port (&quot;COM3&quot;), %2 the device it stands for (&quot;/dev/ttyUSB0&quot;).</extracomment>
+        <translation>%1 designa %2, que no és un dispositiu sèrie</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opció desconeguda &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <extracomment>%1 is an option, &quot;--port&quot;.</extracomment>
+        <translation>%1 necessita un valor</translation>
+    </message>
+    <message>
+        <source>--port takes a COM number (3 for COM3), not &apos;%1&apos;</source>
+        <translation>--port admet un número COM (3 per a COM3), no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--baud takes 19200 or 57600, not &apos;%1&apos;</source>
+        <translation>--baud admet 19200 o 57600, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Changing Channel Plan in your unit will erase all contents stored in Datalogger.</source>
+        <extracomment>The group editor&apos;s warning before it sends a group.</extracomment>
+        <translation>Canviar el pla de canals del vostre equip esborrarà tot el contingut desat als registres.</translation>
+    </message>
+    <message>
+        <source>Nothing sent: add --yes to send the group.</source>
+        <translation>No s&apos;ha enviat res: afegiu --yes per enviar el grup.</translation>
+    </message>
+    <message>
+        <source>Group %1: %2</source>
+        <extracomment>%1 is the group&apos;s name, %2 its channel plans (&quot;tv1, tv2&quot;).</extracomment>
+        <translation>Grup %1: %2</translation>
+    </message>
+    <message>
+        <source>the meter is in boot state and cannot tell its model: give --model 40..45</source>
+        <translation>l&apos;equip és en estat d&apos;arrencada i no pot indicar el seu model: indiqueu --model 40..45</translation>
+    </message>
+    <message>
+        <source>Channel plans received: %1</source>
+        <translation>Plans de canals rebuts: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 lines</source>
+        <extracomment>%1 is the file of flash commands, %2 how many lines it holds.</extracomment>
+        <translation>%1: %2 línies</translation>
+    </message>
+    <message>
+        <source>boot</source>
+        <extracomment>The meter&apos;s state: it runs neither its loader nor its program.</extracomment>
+        <translation>arrencada</translation>
+    </message>
+    <message>
+        <source>loader</source>
+        <extracomment>The meter&apos;s state: it runs the loader that takes a new program.</extracomment>
+        <translation>carregador</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <extracomment>The meter&apos;s state: it runs its program.</extracomment>
+        <translation>versió</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>The meter&apos;s state or model when it cannot be told.</extracomment>
+        <translation>desconegut</translation>
+    </message>
+    <message>
+        <source>Identify = %1, model %2, state %3</source>
+        <extracomment>%1 is the meter&apos;s answer as a number, %2 its model, %3 its state (boot, loader, ...).</extracomment>
+        <translation>Identificació = %1, model %2, estat %3</translation>
+    </message>
+    <message>
+        <source>Channel plans: %1</source>
+        <translation>Plans de canals: %1</translation>
+    </message>
+    <message>
+        <source>No serial port found.</source>
+        <translation>No s&apos;ha trobat cap port sèrie.</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <extracomment>The serial number of a USB adapter.</extracomment>
+        <translation>núm. de sèrie %1</translation>
+    </message>
+    <message>
+        <source>(each also takes %1)</source>
+        <extracomment>%1 is the options, &quot;[--port N] [--baud 19200|57600]&quot;.</extracomment>
+        <translation>(totes admeten també %1)</translation>
+    </message>
+    <message>
+        <source>the logger slot is a number from 0 to %1, not &apos;%2&apos;</source>
+        <translation>la posició del registre és un número de 0 a %1, no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>The port did not open (%1)</source>
+        <translation>No s&apos;ha pogut obrir el port (%1)</translation>
+    </message>
+    <message>
+        <source>The output file could not be created (%1)</source>
+        <translation>No s&apos;ha pogut crear el fitxer de sortida (%1)</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <extracomment>Title of the index table&apos;s column of times, upper case, at most 8 characters.</extracomment>
+        <translation>HORA</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <extracomment>Title of the index table&apos;s column of dates, upper case, at most 10 characters.</extracomment>
+        <translation>DATA</translation>
+    </message>
+    <message>
+        <source>AUDIO</source>
+        <extracomment>Title of the index table&apos;s column of audio modes, upper case, at most 5 characters.</extracomment>
+        <translation>ÀUDIO</translation>
+    </message>
+    <message>
+        <source>UNITS</source>
+        <extracomment>Title of the index table&apos;s last column, the units of the levels, upper case.</extracomment>
+        <translation>UNITATS</translation>
+    </message>
+    <message>
+        <source>SLOT</source>
+        <extracomment>Title of the index table&apos;s column of logger numbers (0 to 54), upper case, at most 4 characters.</extracomment>
+        <translation>NÚM.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened</source>
+        <translation>No s&apos;ha pogut obrir el fitxer %1</translation>
+    </message>
+    <message>
+        <source>The logger number of %1 is not an integer</source>
+        <extracomment>The logger number is the one in the file&apos;s header, which names the print file.</extracomment>
+        <translation>El número de registre de %1 no és un enter</translation>
+    </message>
+    <message>
+        <source>The print file could not be made from %1 (%2)</source>
+        <extracomment>%1 is the .log file, %2 the result code, a number in every language.</extracomment>
+        <translation>No s&apos;ha pogut crear el fitxer d&apos;impressió a partir de %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The PDF %1 could not be written</source>
+        <translation>No s&apos;ha pogut escriure el PDF %1</translation>
+    </message>
+    <message>
+        <source>kaviro-cli was built without printing (KAVIRO_GUI=OFF)</source>
+        <translation>kaviro-cli es va compilar sense impressió (KAVIRO_GUI=OFF)</translation>
+    </message>
+    <message>
+        <source>The limits file %1 does not exist</source>
+        <translation>El fitxer de límits %1 no existeix</translation>
+    </message>
+    <message>
+        <source>the firmware file %1 does not exist</source>
+        <translation>el fitxer de firmware %1 no existeix</translation>
+    </message>
+    <message>
+        <source>%1 is not a firmware file: its extension is no model&apos;s</source>
+        <extracomment>The file&apos;s extension (&quot;.k1l&quot;) tells the model a firmware is for; this one names none.</extracomment>
+        <translation>%1 no és un fitxer de firmware: la seva extensió no correspon a cap model</translation>
+    </message>
+    <message>
+        <source>%1 is not a firmware file the meter takes</source>
+        <translation>%1 no és un fitxer de firmware que l&apos;equip accepti</translation>
+    </message>
+    <message>
+        <source>the firmware file %1 cannot be read</source>
+        <translation>no es pot llegir el fitxer de firmware %1</translation>
+    </message>
+    <message>
+        <source>Would upgrade the meter on COM%1 (%2 baud) to %3: erase its channel plans and its program, send %4 lines of %5 and restart it.</source>
+        <extracomment>%1 is a port number (3 for COM3), %2 the rate in baud, %3 the firmware&apos;s version, %4 how many lines are sent, %5 the file.</extracomment>
+        <translation>S&apos;actualitzaria l&apos;equip del COM%1 (%2 bauds) a %3: s&apos;esborrarien els plans de canals i el programa, s&apos;enviarien %4 línies de %5 i es reiniciaria.</translation>
+    </message>
+    <message>
+        <source>Would upgrade the meter on COM%1 (%2 baud) to %3: erase its program, send %4 lines of %5 and restart it.</source>
+        <extracomment>%1 is a port number (3 for COM3), %2 the rate in baud, %3 the firmware&apos;s version, %4 how many lines are sent, %5 the file.</extracomment>
+        <translation>S&apos;actualitzaria l&apos;equip del COM%1 (%2 bauds) a %3: s&apos;esborraria el programa, s&apos;enviarien %4 línies de %5 i es reiniciaria.</translation>
+    </message>
+    <message>
+        <source>Nothing sent; add --yes to upgrade.</source>
+        <translation>No s&apos;ha enviat res; afegiu --yes per actualitzar.</translation>
+    </message>
+    <message>
+        <source>every COM number the search tries: device, adapter and state</source>
+        <translation>cada número COM que prova la cerca: dispositiu, adaptador i estat</translation>
+    </message>
+    <message>
+        <source>find the port the meter answers on and its model</source>
+        <translation>cercar el port on respon l&apos;equip i el seu model</translation>
+    </message>
+    <message>
+        <source>model and state of the meter on a port</source>
+        <translation>model i estat de l&apos;equip d&apos;un port</translation>
+    </message>
+    <message>
+        <source>how many channel plans the meter holds</source>
+        <translation>quants plans de canals conté l&apos;equip</translation>
+    </message>
+    <message>
+        <source>turn a group of the library into the meter&apos;s flash commands</source>
+        <translation>convertir un grup de la biblioteca en les ordres flash de l&apos;equip</translation>
+    </message>
+    <message>
+        <source>upgrade the meter&apos;s firmware from a file (only with --yes)</source>
+        <translation>actualitzar el firmware de l&apos;equip des d&apos;un fitxer (només amb --yes)</translation>
+    </message>
+    <message>
+        <source>send a group to the meter, erasing its dataloggers; --port, --baud, --model M</source>
+        <translation>enviar un grup a l&apos;equip, esborrant-ne els registres; --port, --baud, --model M</translation>
+    </message>
+    <message>
+        <source>read the meter&apos;s channel plans into the working folder; --port, --baud, --model M</source>
+        <translation>llegir els plans de canals de l&apos;equip a la carpeta de treball; --port, --baud, --model M</translation>
+    </message>
+    <message>
+        <source>the datalogger index, one logger or all into temp/; --port, --baud</source>
+        <translation>l&apos;índex de registres, un registre o tots a temp/; --port, --baud</translation>
+    </message>
+    <message>
+        <source>print a .log file to a PDF as &quot;Print&quot; does (print file in temp/); --model, --font-size</source>
+        <extracomment>&quot;Print&quot; is the viewer&apos;s button of that name.</extracomment>
+        <translation>imprimir un fitxer .log en un PDF com fa «Imprimeix» (fitxer d&apos;impressió a temp/); --model, --font-size</translation>
+    </message>
+    <message>
+        <source>measurement report PDF with verdicts; --title, --company, --technician, --site, --limits</source>
+        <translation>informe de mesures en PDF amb resultats; --title, --company, --technician, --site, --limits</translation>
+    </message>
+    <message>
+        <source>Drives a KAVIRO-12 / KAVIRO-6 meter from the base directory: its st.stg and its
+ports/ folder (ports/COM3 -&gt; /dev/ttyUSB0) apply as they do for the program. The
+base is DIR when given; else the per-user data folder (~/.local/share/kaviro-remote)
+for an installed copy; else the current directory. Unless given, the port is
+st.stg&apos;s (COM1 without one) and the rate 19200. Messages come in the locale&apos;s
+language (LANG, LC_MESSAGES) or the one --lang names; files are the same in all.</source>
+        <extracomment>The option names, folder and file names (st.stg, ports/, ports/COM3, /dev/ttyUSB0, ~/.local/share/kaviro-remote), DIR and the variables stay as they are. Lines of at most about 90 characters, for a terminal.</extracomment>
+        <translation>Controla un equip KAVIRO-12 / KAVIRO-6 des del directori base: el seu st.stg i la seva
+carpeta ports/ (ports/COM3 -&gt; /dev/ttyUSB0) s&apos;apliquen com al programa. La base és DIR
+si es dona; si no, la carpeta de dades de l&apos;usuari (~/.local/share/kaviro-remote) per a
+una còpia instal·lada; si no, el directori actual. Si no es donen, el port és el de
+st.stg (COM1 si no en té) i la velocitat 19200. Els missatges surten en la llengua de la
+configuració regional (LANG, LC_MESSAGES) o en la que indica --lang; els fitxers són
+iguals en totes.</translation>
+    </message>
+    <message>
+        <source>commands:</source>
+        <translation>ordres:</translation>
+    </message>
+    <message>
+        <source>Exit status 0 when the result is a success, 1 otherwise.</source>
+        <translation>Estat de sortida 0 si el resultat és correcte, 1 altrament.</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos; (see --help)</source>
+        <translation>ordre desconeguda &apos;%1&apos; (vegeu --help)</translation>
+    </message>
+</context>
+<context>
+    <name>Dades</name>
+    <message>
+        <source>Channel Plan : %1</source>
+        <extracomment>The caption of a plan&apos;s window and transfer: %1 is the file, shortened.</extracomment>
+        <translation>Pla de canals: %1</translation>
+    </message>
+</context>
+<context>
     <name>GroupTransfer</name>
     <message>
         <source>Status : Ready</source>
@@ -46,6 +336,34 @@
         <source>Status : Adding Channel Plan %1</source>
         <extracomment>%1 is the plan&apos;s file name, as &quot;c21.ch6&quot;.</extracomment>
         <translation>Estat: s&apos;està afegint el pla de canals %1</translation>
+    </message>
+</context>
+<context>
+    <name>Identification</name>
+    <message>
+        <source>%1: answered at %2 or %3, but not as a known meter</source>
+        <extracomment>A line of the search&apos;s report: %1 is a port (&quot;COM3 (/dev/ttyUSB0)&quot;), %2 and %3 the rates in baud it was tried at.</extracomment>
+        <translation>%1: ha respost a %2 o %3, però no com un equip conegut</translation>
+    </message>
+    <message>
+        <source>%1: opened but silent at %2 and %3</source>
+        <extracomment>A line of the search&apos;s report: %1 is a port (&quot;COM3 (/dev/ttyUSB0)&quot;), %2 and %3 the rates in baud it was tried at.</extracomment>
+        <translation>%1: obert però sense resposta a %2 i %3</translation>
+    </message>
+    <message>
+        <source>No device: %1</source>
+        <extracomment>The last line of the search&apos;s report: the ports with no device, &quot;COM5-COM9, COM12&quot;.</extracomment>
+        <translation>Sense dispositiu: %1</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <extracomment>The model label before a model is known.</extracomment>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Model: %1</source>
+        <extracomment>The model label: %1 is the model&apos;s name, &quot;KAVIRO-12 LT&quot;.</extracomment>
+        <translation>Model: %1</translation>
     </message>
 </context>
 <context>
@@ -540,6 +858,50 @@
         <source>Att.</source>
         <extracomment>Column title: the attenuator (AUTO, 0 dB...).</extracomment>
         <translation>Aten.</translation>
+    </message>
+</context>
+<context>
+    <name>PortCheck</name>
+    <message>
+        <source>free</source>
+        <extracomment>The state of a serial port: nobody holds it.</extracomment>
+        <translation>lliure</translation>
+    </message>
+    <message>
+        <source>busy (another program holds it)</source>
+        <translation>ocupat (un altre programa el té obert)</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <extracomment>The state of a serial port: the user may not open it.</extracomment>
+        <translation>sense permís</translation>
+    </message>
+    <message>
+        <source>missing (the device is gone)</source>
+        <translation>absent (el dispositiu ha desaparegut)</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <extracomment>The state of a port number: no device stands behind it.</extracomment>
+        <translation>sense dispositiu</translation>
+    </message>
+    <message>
+        <source>add your user to the dialout group and log in again</source>
+        <extracomment>&quot;dialout&quot; is the name of a system group and stays as it is.</extracomment>
+        <translation>afegiu el vostre usuari al grup dialout i torneu a iniciar la sessió</translation>
+    </message>
+    <message>
+        <source>ask the administrator for access to the port</source>
+        <translation>demaneu accés al port a l&apos;administrador</translation>
+    </message>
+    <message>
+        <source>close the program that uses it</source>
+        <translation>tanqueu el programa que l&apos;utilitza</translation>
+    </message>
+    <message>
+        <source>plug the adapter in again or correct the ports folder</source>
+        <extracomment>&quot;ports&quot; is the name of a folder of the base directory.</extracomment>
+        <translation>torneu a connectar l&apos;adaptador o corregiu la carpeta ports</translation>
     </message>
 </context>
 <context>

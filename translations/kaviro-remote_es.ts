@@ -2,6 +2,296 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Cli</name>
+    <message>
+        <source>%1 -&gt; declined</source>
+        <extracomment>A question the terminal cannot ask (%1) and what the program answered it.</extracomment>
+        <translation>%1 -&gt; rechazada</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <extracomment>Before the syntax of a command, as &quot;usage: kaviro-cli identify [--port N]&quot;.</extracomment>
+        <translation>uso:</translation>
+    </message>
+    <message>
+        <source>%1 is no port of this system (no ports/%1 entry and no serial device of that number)</source>
+        <extracomment>%1 is a port, &quot;COM3&quot;; &quot;ports/&quot; is a folder and stays as it is.</extracomment>
+        <translation>%1 no es un puerto de este sistema (no hay ninguna entrada ports/%1 ni ningún dispositivo serie con ese número)</translation>
+    </message>
+    <message>
+        <source>%1 names %2, which does not exist</source>
+        <extracomment>%1 is a port (&quot;COM3&quot;), %2 the device it stands for (&quot;/dev/ttyUSB0&quot;).</extracomment>
+        <translation>%1 designa %2, que no existe</translation>
+    </message>
+    <message>
+        <source>%1 names %2, which is not a serial device</source>
+        <extracomment>%1 is a port (&quot;COM3&quot;), %2 the device it stands for (&quot;/dev/ttyUSB0&quot;).</extracomment>
+        <translation>%1 designa %2, que no es un dispositivo serie</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <extracomment>%1 is an option, &quot;--port&quot;.</extracomment>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>--port takes a COM number (3 for COM3), not &apos;%1&apos;</source>
+        <translation>--port admite un número COM (3 para COM3), no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--baud takes 19200 or 57600, not &apos;%1&apos;</source>
+        <translation>--baud admite 19200 o 57600, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Changing Channel Plan in your unit will erase all contents stored in Datalogger.</source>
+        <extracomment>The group editor&apos;s warning before it sends a group.</extracomment>
+        <translation>Cambiar el plan de canales de su equipo borrará todo el contenido guardado en los registros.</translation>
+    </message>
+    <message>
+        <source>Nothing sent: add --yes to send the group.</source>
+        <translation>No se ha enviado nada: añada --yes para enviar el grupo.</translation>
+    </message>
+    <message>
+        <source>Group %1: %2</source>
+        <extracomment>%1 is the group&apos;s name, %2 its channel plans (&quot;tv1, tv2&quot;).</extracomment>
+        <translation>Grupo %1: %2</translation>
+    </message>
+    <message>
+        <source>the meter is in boot state and cannot tell its model: give --model 40..45</source>
+        <translation>el equipo está en estado de arranque y no puede indicar su modelo: indique --model 40..45</translation>
+    </message>
+    <message>
+        <source>Channel plans received: %1</source>
+        <translation>Planes de canales recibidos: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 lines</source>
+        <extracomment>%1 is the file of flash commands, %2 how many lines it holds.</extracomment>
+        <translation>%1: %2 líneas</translation>
+    </message>
+    <message>
+        <source>boot</source>
+        <extracomment>The meter&apos;s state: it runs neither its loader nor its program.</extracomment>
+        <translation>arranque</translation>
+    </message>
+    <message>
+        <source>loader</source>
+        <extracomment>The meter&apos;s state: it runs the loader that takes a new program.</extracomment>
+        <translation>cargador</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <extracomment>The meter&apos;s state: it runs its program.</extracomment>
+        <translation>versión</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>The meter&apos;s state or model when it cannot be told.</extracomment>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>Identify = %1, model %2, state %3</source>
+        <extracomment>%1 is the meter&apos;s answer as a number, %2 its model, %3 its state (boot, loader, ...).</extracomment>
+        <translation>Identificación = %1, modelo %2, estado %3</translation>
+    </message>
+    <message>
+        <source>Channel plans: %1</source>
+        <translation>Planes de canales: %1</translation>
+    </message>
+    <message>
+        <source>No serial port found.</source>
+        <translation>No se ha encontrado ningún puerto serie.</translation>
+    </message>
+    <message>
+        <source>serial %1</source>
+        <extracomment>The serial number of a USB adapter.</extracomment>
+        <translation>n.º de serie %1</translation>
+    </message>
+    <message>
+        <source>(each also takes %1)</source>
+        <extracomment>%1 is the options, &quot;[--port N] [--baud 19200|57600]&quot;.</extracomment>
+        <translation>(todas admiten también %1)</translation>
+    </message>
+    <message>
+        <source>the logger slot is a number from 0 to %1, not &apos;%2&apos;</source>
+        <translation>la posición del registro es un número de 0 a %1, no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>The port did not open (%1)</source>
+        <translation>No se ha podido abrir el puerto (%1)</translation>
+    </message>
+    <message>
+        <source>The output file could not be created (%1)</source>
+        <translation>No se ha podido crear el archivo de salida (%1)</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <extracomment>Title of the index table&apos;s column of times, upper case, at most 8 characters.</extracomment>
+        <translation>HORA</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <extracomment>Title of the index table&apos;s column of dates, upper case, at most 10 characters.</extracomment>
+        <translation>FECHA</translation>
+    </message>
+    <message>
+        <source>AUDIO</source>
+        <extracomment>Title of the index table&apos;s column of audio modes, upper case, at most 5 characters.</extracomment>
+        <translation>AUDIO</translation>
+    </message>
+    <message>
+        <source>UNITS</source>
+        <extracomment>Title of the index table&apos;s last column, the units of the levels, upper case.</extracomment>
+        <translation>UNIDADES</translation>
+    </message>
+    <message>
+        <source>SLOT</source>
+        <extracomment>Title of the index table&apos;s column of logger numbers (0 to 54), upper case, at most 4 characters.</extracomment>
+        <translation>NÚM.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened</source>
+        <translation>No se ha podido abrir el archivo %1</translation>
+    </message>
+    <message>
+        <source>The logger number of %1 is not an integer</source>
+        <extracomment>The logger number is the one in the file&apos;s header, which names the print file.</extracomment>
+        <translation>El número de registro de %1 no es un entero</translation>
+    </message>
+    <message>
+        <source>The print file could not be made from %1 (%2)</source>
+        <extracomment>%1 is the .log file, %2 the result code, a number in every language.</extracomment>
+        <translation>No se ha podido crear el archivo de impresión a partir de %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The PDF %1 could not be written</source>
+        <translation>No se ha podido escribir el PDF %1</translation>
+    </message>
+    <message>
+        <source>kaviro-cli was built without printing (KAVIRO_GUI=OFF)</source>
+        <translation>kaviro-cli se compiló sin impresión (KAVIRO_GUI=OFF)</translation>
+    </message>
+    <message>
+        <source>The limits file %1 does not exist</source>
+        <translation>El archivo de límites %1 no existe</translation>
+    </message>
+    <message>
+        <source>the firmware file %1 does not exist</source>
+        <translation>el archivo de firmware %1 no existe</translation>
+    </message>
+    <message>
+        <source>%1 is not a firmware file: its extension is no model&apos;s</source>
+        <extracomment>The file&apos;s extension (&quot;.k1l&quot;) tells the model a firmware is for; this one names none.</extracomment>
+        <translation>%1 no es un archivo de firmware: su extensión no corresponde a ningún modelo</translation>
+    </message>
+    <message>
+        <source>%1 is not a firmware file the meter takes</source>
+        <translation>%1 no es un archivo de firmware que el equipo acepte</translation>
+    </message>
+    <message>
+        <source>the firmware file %1 cannot be read</source>
+        <translation>no se puede leer el archivo de firmware %1</translation>
+    </message>
+    <message>
+        <source>Would upgrade the meter on COM%1 (%2 baud) to %3: erase its channel plans and its program, send %4 lines of %5 and restart it.</source>
+        <extracomment>%1 is a port number (3 for COM3), %2 the rate in baud, %3 the firmware&apos;s version, %4 how many lines are sent, %5 the file.</extracomment>
+        <translation>Se actualizaría el equipo de COM%1 (%2 baudios) a %3: se borrarían sus planes de canales y su programa, se enviarían %4 líneas de %5 y se reiniciaría.</translation>
+    </message>
+    <message>
+        <source>Would upgrade the meter on COM%1 (%2 baud) to %3: erase its program, send %4 lines of %5 and restart it.</source>
+        <extracomment>%1 is a port number (3 for COM3), %2 the rate in baud, %3 the firmware&apos;s version, %4 how many lines are sent, %5 the file.</extracomment>
+        <translation>Se actualizaría el equipo de COM%1 (%2 baudios) a %3: se borraría su programa, se enviarían %4 líneas de %5 y se reiniciaría.</translation>
+    </message>
+    <message>
+        <source>Nothing sent; add --yes to upgrade.</source>
+        <translation>No se ha enviado nada; añada --yes para actualizar.</translation>
+    </message>
+    <message>
+        <source>every COM number the search tries: device, adapter and state</source>
+        <translation>cada número COM que prueba la búsqueda: dispositivo, adaptador y estado</translation>
+    </message>
+    <message>
+        <source>find the port the meter answers on and its model</source>
+        <translation>buscar el puerto en el que responde el equipo y su modelo</translation>
+    </message>
+    <message>
+        <source>model and state of the meter on a port</source>
+        <translation>modelo y estado del equipo de un puerto</translation>
+    </message>
+    <message>
+        <source>how many channel plans the meter holds</source>
+        <translation>cuántos planes de canales contiene el equipo</translation>
+    </message>
+    <message>
+        <source>turn a group of the library into the meter&apos;s flash commands</source>
+        <translation>convertir un grupo de la biblioteca en las órdenes flash del equipo</translation>
+    </message>
+    <message>
+        <source>upgrade the meter&apos;s firmware from a file (only with --yes)</source>
+        <translation>actualizar el firmware del equipo desde un archivo (solo con --yes)</translation>
+    </message>
+    <message>
+        <source>send a group to the meter, erasing its dataloggers; --port, --baud, --model M</source>
+        <translation>enviar un grupo al equipo, borrando sus registros; --port, --baud, --model M</translation>
+    </message>
+    <message>
+        <source>read the meter&apos;s channel plans into the working folder; --port, --baud, --model M</source>
+        <translation>leer los planes de canales del equipo en la carpeta de trabajo; --port, --baud, --model M</translation>
+    </message>
+    <message>
+        <source>the datalogger index, one logger or all into temp/; --port, --baud</source>
+        <translation>el índice de registros, un registro o todos en temp/; --port, --baud</translation>
+    </message>
+    <message>
+        <source>print a .log file to a PDF as &quot;Print&quot; does (print file in temp/); --model, --font-size</source>
+        <extracomment>&quot;Print&quot; is the viewer&apos;s button of that name.</extracomment>
+        <translation>imprimir un archivo .log en un PDF como hace «Imprimir» (archivo de impresión en temp/); --model, --font-size</translation>
+    </message>
+    <message>
+        <source>measurement report PDF with verdicts; --title, --company, --technician, --site, --limits</source>
+        <translation>informe de medidas en PDF con resultados; --title, --company, --technician, --site, --limits</translation>
+    </message>
+    <message>
+        <source>Drives a KAVIRO-12 / KAVIRO-6 meter from the base directory: its st.stg and its
+ports/ folder (ports/COM3 -&gt; /dev/ttyUSB0) apply as they do for the program. The
+base is DIR when given; else the per-user data folder (~/.local/share/kaviro-remote)
+for an installed copy; else the current directory. Unless given, the port is
+st.stg&apos;s (COM1 without one) and the rate 19200. Messages come in the locale&apos;s
+language (LANG, LC_MESSAGES) or the one --lang names; files are the same in all.</source>
+        <extracomment>The option names, folder and file names (st.stg, ports/, ports/COM3, /dev/ttyUSB0, ~/.local/share/kaviro-remote), DIR and the variables stay as they are. Lines of at most about 90 characters, for a terminal.</extracomment>
+        <translation>Controla un equipo KAVIRO-12 / KAVIRO-6 desde el directorio base: su st.stg y su
+carpeta ports/ (ports/COM3 -&gt; /dev/ttyUSB0) se aplican como en el programa. La base es
+DIR si se indica; si no, la carpeta de datos del usuario (~/.local/share/kaviro-remote)
+para una copia instalada; si no, el directorio actual. Si no se indican, el puerto es
+el de st.stg (COM1 si no tiene) y la velocidad 19200. Los mensajes salen en el idioma
+de la configuración regional (LANG, LC_MESSAGES) o en el que indique --lang; los
+archivos son iguales en todos.</translation>
+    </message>
+    <message>
+        <source>commands:</source>
+        <translation>órdenes:</translation>
+    </message>
+    <message>
+        <source>Exit status 0 when the result is a success, 1 otherwise.</source>
+        <translation>Estado de salida 0 si el resultado es correcto, 1 en caso contrario.</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos; (see --help)</source>
+        <translation>orden desconocida &apos;%1&apos; (vea --help)</translation>
+    </message>
+</context>
+<context>
+    <name>Dades</name>
+    <message>
+        <source>Channel Plan : %1</source>
+        <extracomment>The caption of a plan&apos;s window and transfer: %1 is the file, shortened.</extracomment>
+        <translation>Plan de canales: %1</translation>
+    </message>
+</context>
+<context>
     <name>GroupTransfer</name>
     <message>
         <source>Status : Ready</source>
@@ -46,6 +336,34 @@
         <source>Status : Adding Channel Plan %1</source>
         <extracomment>%1 is the plan&apos;s file name, as &quot;c21.ch6&quot;.</extracomment>
         <translation>Estado: añadiendo el plan de canales %1</translation>
+    </message>
+</context>
+<context>
+    <name>Identification</name>
+    <message>
+        <source>%1: answered at %2 or %3, but not as a known meter</source>
+        <extracomment>A line of the search&apos;s report: %1 is a port (&quot;COM3 (/dev/ttyUSB0)&quot;), %2 and %3 the rates in baud it was tried at.</extracomment>
+        <translation>%1: respondió a %2 o %3, pero no como un equipo conocido</translation>
+    </message>
+    <message>
+        <source>%1: opened but silent at %2 and %3</source>
+        <extracomment>A line of the search&apos;s report: %1 is a port (&quot;COM3 (/dev/ttyUSB0)&quot;), %2 and %3 the rates in baud it was tried at.</extracomment>
+        <translation>%1: abierto pero sin respuesta a %2 y %3</translation>
+    </message>
+    <message>
+        <source>No device: %1</source>
+        <extracomment>The last line of the search&apos;s report: the ports with no device, &quot;COM5-COM9, COM12&quot;.</extracomment>
+        <translation>Sin dispositivo: %1</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <extracomment>The model label before a model is known.</extracomment>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Model: %1</source>
+        <extracomment>The model label: %1 is the model&apos;s name, &quot;KAVIRO-12 LT&quot;.</extracomment>
+        <translation>Modelo: %1</translation>
     </message>
 </context>
 <context>
@@ -540,6 +858,50 @@
         <source>Att.</source>
         <extracomment>Column title: the attenuator (AUTO, 0 dB...).</extracomment>
         <translation>Aten.</translation>
+    </message>
+</context>
+<context>
+    <name>PortCheck</name>
+    <message>
+        <source>free</source>
+        <extracomment>The state of a serial port: nobody holds it.</extracomment>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>busy (another program holds it)</source>
+        <translation>ocupado (otro programa lo tiene abierto)</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <extracomment>The state of a serial port: the user may not open it.</extracomment>
+        <translation>sin permiso</translation>
+    </message>
+    <message>
+        <source>missing (the device is gone)</source>
+        <translation>ausente (el dispositivo ha desaparecido)</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <extracomment>The state of a port number: no device stands behind it.</extracomment>
+        <translation>sin dispositivo</translation>
+    </message>
+    <message>
+        <source>add your user to the dialout group and log in again</source>
+        <extracomment>&quot;dialout&quot; is the name of a system group and stays as it is.</extracomment>
+        <translation>añada su usuario al grupo dialout y vuelva a iniciar sesión</translation>
+    </message>
+    <message>
+        <source>ask the administrator for access to the port</source>
+        <translation>pida acceso al puerto al administrador</translation>
+    </message>
+    <message>
+        <source>close the program that uses it</source>
+        <translation>cierre el programa que lo usa</translation>
+    </message>
+    <message>
+        <source>plug the adapter in again or correct the ports folder</source>
+        <extracomment>&quot;ports&quot; is the name of a folder of the base directory.</extracomment>
+        <translation>vuelva a conectar el adaptador o corrija la carpeta ports</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "link/PortSerie.h"
 #include "link/SystemSerialDevice.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
 
@@ -30,6 +31,10 @@ public:
 // directory, --base-dir or the per-user folder), so its ports/ folder and "st.stg" apply.
 struct Cli
 {
+    // Every text kaviro-cli prints for a person is translated in the one context "Cli".
+    Q_DECLARE_TR_FUNCTIONS(Cli)
+
+public:
     Cli();
 
     RunSettings settings;
@@ -49,6 +54,9 @@ struct Cli
 
 // One line on stderr saying what is wrong, before the message and code on stdout.
 void printReason(const QString &reason);
+// "usage: kaviro-cli identify [--port N]", the further lines indented under the first. The
+// syntax stays as typed (option names, placeholders); "usage:" is in the user's language.
+QString usageText(const QStringList &lines);
 // What is wrong with the port the settings name, as the system sees it; empty when nothing is.
 QString portProblem(const Cli &cli);
 

@@ -101,15 +101,17 @@ int sendGroupCommand(Cli &cli, const QStringList &args)
 {
     GroupOptions options;
     if (!readGroupOptions(cli, args, options) || options.file.isEmpty()) {
-        cli.out << "usage: kaviro-cli send-group GROUP.tx6 --yes [--port N] [--baud 19200|57600]"
-                   " [--model 40..45]"
+        cli.out << usageText({QStringLiteral("kaviro-cli send-group GROUP.tx6 --yes [--port N] "
+                                             "[--baud 19200|57600] [--model 40..45]")})
                 << Qt::endl;
         return 1;
     }
     if (!options.yes) {
-        cli.out << "Changing Channel Plan in your unit will erase all contents stored in "
-                   "Datalogger.\nNothing sent: add --yes to send the group."
-                << Qt::endl;
+        //: The group editor's warning before it sends a group.
+        cli.out << Cli::tr("Changing Channel Plan in your unit will erase all contents stored in "
+                           "Datalogger.")
+                << '\n'
+                << Cli::tr("Nothing sent: add --yes to send the group.") << Qt::endl;
         return 1;
     }
     // A bare name is looked for in the library, where the group editor opens group files.
@@ -128,12 +130,14 @@ int sendGroupCommand(Cli &cli, const QStringList &args)
         group.clear();
         return cli.finish(result);
     }
-    cli.out << "Group " << groupName << ": " << group.names().join(QStringLiteral(", "))
+    //: %1 is the group's name, %2 its channel plans ("tv1, tv2").
+    cli.out << Cli::tr("Group %1: %2").arg(groupName, group.names().join(QStringLiteral(", ")))
             << Qt::endl;
 
     if (!chooseModel(cli, options.model)) {
         group.clear();
-        cli.out << "the meter is in boot state and cannot tell its model: give --model 40..45"
+        cli.out << Cli::tr("the meter is in boot state and cannot tell its model: give --model "
+                           "40..45")
                 << Qt::endl;
         return 1;
     }
@@ -151,8 +155,8 @@ int receivePlansCommand(Cli &cli, const QStringList &args)
 {
     GroupOptions options;
     if (!readGroupOptions(cli, args, options) || options.yes || !options.file.isEmpty()) {
-        cli.out << "usage: kaviro-cli receive-plans [--port N] [--baud 19200|57600] "
-                   "[--model 40..45]"
+        cli.out << usageText({QStringLiteral(
+            "kaviro-cli receive-plans [--port N] [--baud 19200|57600] [--model 40..45]")})
                 << Qt::endl;
         return 1;
     }
@@ -169,6 +173,6 @@ int receivePlansCommand(Cli &cli, const QStringList &args)
     for (const QString &name : group.names())
         cli.out << QDir::toNativeSeparators(group.workingCopyPath(name)) << Qt::endl;
     if (result >= 0)
-        cli.out << "Channel plans received: " << group.size() << Qt::endl;
+        cli.out << Cli::tr("Channel plans received: %1").arg(group.size()) << Qt::endl;
     return report(cli, transfer, result);
 }

@@ -11,7 +11,7 @@
 int imageCommand(Cli &cli, const QStringList &args)
 {
     if (args.size() != 1) {
-        cli.out << "usage: kaviro-cli image GROUP.tx6" << Qt::endl;
+        cli.out << usageText({QStringLiteral("kaviro-cli image GROUP.tx6")}) << Qt::endl;
         return 1;
     }
     // A bare name is looked for in the library, where the group editor opens group files.
@@ -43,6 +43,9 @@ int imageCommand(Cli &cli, const QStringList &args)
     QByteArray piece;
     while (in.readPiece(1024, piece))
         lines += piece.endsWith('\n') ? 1 : 0;
-    cli.out << QDir::toNativeSeparators(commandFile) << ": " << lines << " lines" << Qt::endl;
+    //: %1 is the file of flash commands, %2 how many lines it holds.
+    cli.out << Cli::tr("%1: %2 lines")
+                   .arg(QDir::toNativeSeparators(commandFile), QString::number(lines))
+            << Qt::endl;
     return 0;
 }

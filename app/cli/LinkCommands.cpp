@@ -18,22 +18,26 @@ public:
     QString modelLabel() const override { return m_model; }
 
 private:
-    QString m_model = QStringLiteral("Model:");
+    QString m_model = Identification::modelLabelText({});
 };
 
 QString stateName(int identifyResult)
 {
     switch (Models::decodeIdentifyResult(identifyResult).state) {
     case Models::MeterState::Boot:
-        return QStringLiteral("boot");
+        //: The meter's state: it runs neither its loader nor its program.
+        return Cli::tr("boot");
     case Models::MeterState::Loader:
-        return QStringLiteral("loader");
+        //: The meter's state: it runs the loader that takes a new program.
+        return Cli::tr("loader");
     case Models::MeterState::Version:
-        return QStringLiteral("version");
+        //: The meter's state: it runs its program.
+        return Cli::tr("version");
     case Models::MeterState::Other:
         break;
     }
-    return QStringLiteral("unknown");
+    //: The meter's state or model when it cannot be told.
+    return Cli::tr("unknown");
 }
 
 } // namespace
@@ -62,7 +66,9 @@ int searchCommand(Cli &cli, const QStringList &)
 int identifyCommand(Cli &cli, const QStringList &args)
 {
     if (!readLinkOptions(cli, args)) {
-        cli.out << "usage: kaviro-cli identify [--port N] [--baud 19200|57600]" << Qt::endl;
+        cli.out << usageText(
+            {QStringLiteral("kaviro-cli identify [--port N] [--baud 19200|57600]")})
+                << Qt::endl;
         return 1;
     }
     Dades dades(cli.port, cli.settings);
@@ -70,35 +76,39 @@ int identifyCommand(Cli &cli, const QStringList &args)
     if (result < 0)
         return cli.finish(result);
     const int model = Models::modelOfIdentifyResult(result);
-    cli.out << "Identify = " << result << ", model "
-            << (model ? Models::name(model) : QStringLiteral("unknown")) << ", state "
-            << stateName(result) << Qt::endl;
+    //: %1 is the meter's answer as a number, %2 its model, %3 its state (boot, loader, ...).
+    cli.out << Cli::tr("Identify = %1, model %2, state %3")
+                   .arg(QString::number(result), model ? Models::name(model) : Cli::tr("unknown"),
+                        stateName(result))
+            << Qt::endl;
     return result == 20 ? 1 : 0;
 }
 
 int countPlansCommand(Cli &cli, const QStringList &args)
 {
     if (!readLinkOptions(cli, args)) {
-        cli.out << "usage: kaviro-cli count-plans [--port N] [--baud 19200|57600]" << Qt::endl;
+        cli.out << usageText(
+            {QStringLiteral("kaviro-cli count-plans [--port N] [--baud 19200|57600]")})
+                << Qt::endl;
         return 1;
     }
     Dades dades(cli.port, cli.settings);
     const int result = dades.CountPlans();
     if (result < 0)
         return cli.finish(result);
-    cli.out << "Channel plans: " << result << Qt::endl;
+    cli.out << Cli::tr("Channel plans: %1").arg(result) << Qt::endl;
     return 0;
 }
 
 int portsCommand(Cli &cli, const QStringList &args)
 {
     if (!args.isEmpty()) {
-        cli.out << "usage: kaviro-cli ports" << Qt::endl;
+        cli.out << usageText({QStringLiteral("kaviro-cli ports")}) << Qt::endl;
         return 1;
     }
     const auto ports = PortCheck::listPorts(cli.ports, Identification::kLastPort);
     if (ports.isEmpty()) {
-        cli.out << "No serial port found." << Qt::endl;
+        cli.out << Cli::tr("No serial port found.") << Qt::endl;
         return 0;
     }
     // One column for the devices, as wide as the longest path.
@@ -111,7 +121,8 @@ int portsCommand(Cli &cli, const QStringList &args)
             if (!field.isEmpty())
                 adapter << field;
         if (!port.serialNumber.isEmpty())
-            adapter << QStringLiteral("serial ") + port.serialNumber;
+            //: The serial number of a USB adapter.
+            adapter << Cli::tr("serial %1").arg(port.serialNumber);
         if (!port.vidPid.isEmpty())
             adapter << QStringLiteral("USB ") + port.vidPid;
         cli.out << QStringLiteral("COM%1").arg(port.com).leftJustified(6) << ' '

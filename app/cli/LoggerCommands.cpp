@@ -22,12 +22,18 @@ struct LoggerOptions
     QString singleFile;
 };
 
-const char kUsage[] = "usage: kaviro-cli loggers index | get N | all [--single-file FILE]\n"
-                      "       (each also takes [--port N] [--baud 19200|57600])\n"
-                      "       kaviro-cli loggers print FILE.log --pdf OUT.pdf [--model 40..45]\n"
-                      "       [--font-size N]\n"
-                      "       kaviro-cli loggers report FILE.log... --pdf OUT.pdf [--title T]\n"
-                      "       [--company C] [--technician N] [--site S] [--limits FILE]";
+QString usage()
+{
+    return usageText({
+        QStringLiteral("kaviro-cli loggers index | get N | all [--single-file FILE]"),
+        //: %1 is the options, "[--port N] [--baud 19200|57600]".
+        Cli::tr("(each also takes %1)").arg(QStringLiteral("[--port N] [--baud 19200|57600]")),
+        QStringLiteral("kaviro-cli loggers print FILE.log --pdf OUT.pdf [--model 40..45]"),
+        QStringLiteral("[--font-size N]"),
+        QStringLiteral("kaviro-cli loggers report FILE.log... --pdf OUT.pdf [--title T]"),
+        QStringLiteral("[--company C] [--technician N] [--site S] [--limits FILE]"),
+    });
+}
 
 bool readOptions(Cli &cli, const QStringList &args, LoggerOptions &options)
 {
@@ -39,9 +45,8 @@ bool readOptions(Cli &cli, const QStringList &args, LoggerOptions &options)
         bool ok = false;
         options.slot = args.value(i++).toInt(&ok);
         if (!ok || options.slot < 0 || options.slot >= LoggerDecoding::kLoggerSlots) {
-            printReason(QStringLiteral("the logger slot is a number from 0 to %1, not '%2'")
-                            .arg(LoggerDecoding::kLoggerSlots - 1)
-                            .arg(args.value(1)));
+            printReason(Cli::tr("the logger slot is a number from 0 to %1, not '%2'")
+                            .arg(QString::number(LoggerDecoding::kLoggerSlots - 1), args.value(1)));
             return false;
         }
     } else if (options.subcommand != QLatin1String("index")
@@ -89,12 +94,13 @@ int runJob(Cli &cli, int code, const QString &path, int parameter, QStringList *
 // The codes the window shows nothing for still deserve a word here.
 int finishJob(Cli &cli, int result)
 {
+    // The code stays a number in every language.
     if (result == 54) {
-        cli.out << "The port did not open (54)" << Qt::endl;
+        cli.out << Cli::tr("The port did not open (%1)").arg(result) << Qt::endl;
         return 1;
     }
     if (result == -18) {
-        cli.out << "The output file could not be created (-18)" << Qt::endl;
+        cli.out << Cli::tr("The output file could not be created (%1)").arg(result) << Qt::endl;
         return 1;
     }
     return cli.finish(result);
@@ -109,10 +115,20 @@ void printIndex(Cli &cli, const QString &path)
             + QStringLiteral("  ") + columns.at(1).leftJustified(10) + QStringLiteral("  ")
             + columns.at(2).leftJustified(5) + QStringLiteral("  ") + columns.at(3);
     };
-    cli.out << row(QStringLiteral("SLOT"),
-                   {QStringLiteral("TIME"), QStringLiteral("DATE"), QStringLiteral("AUDIO"),
-                    QStringLiteral("UNITS")})
-            << '\n';
+    // The titles are for a person; the rows below them are the meter's.
+    const QStringList titles = {
+        //: Title of the index table's column of times, upper case, at most 8 characters.
+        Cli::tr("TIME"),
+        //: Title of the index table's column of dates, upper case, at most 10 characters.
+        Cli::tr("DATE"),
+        //: Title of the index table's column of audio modes, upper case, at most 5 characters.
+        Cli::tr("AUDIO"),
+        //: Title of the index table's last column, the units of the levels, upper case.
+        Cli::tr("UNITS"),
+    };
+    //: Title of the index table's column of logger numbers (0 to 54), upper case, at most 4
+    //: characters.
+    cli.out << row(Cli::tr("SLOT"), titles) << '\n';
     int slot = 0;
     for (const QByteArray &line : LoggerIndex::readSlotLines(path).value_or(QByteArrayList())) {
         QStringList columns = LoggerDecoding::indexColumns(line);
@@ -135,7 +151,7 @@ int loggersCommand(Cli &cli, const QStringList &args)
         return loggerReportCommand(cli, args.mid(1));
     LoggerOptions options;
     if (!readOptions(cli, args, options)) {
-        cli.out << kUsage << Qt::endl;
+        cli.out << usage() << Qt::endl;
         return 1;
     }
     const int checked = checkMeter(cli);

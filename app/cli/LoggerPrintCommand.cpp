@@ -18,8 +18,8 @@
 
 namespace {
 
-const char kUsage[]
-    = "usage: kaviro-cli loggers print FILE.log --pdf OUT.pdf [--model 40..45] [--font-size N]";
+const char kSyntax[]
+    = "kaviro-cli loggers print FILE.log --pdf OUT.pdf [--model 40..45] [--font-size N]";
 
 struct PrintOptions
 {
@@ -73,7 +73,7 @@ int loggerPrintCommand(Cli &cli, const QStringList &args)
 {
     PrintOptions options;
     if (!readOptions(cli, args, options)) {
-        cli.out << kUsage << Qt::endl;
+        cli.out << usageText({QString::fromLatin1(kSyntax)}) << Qt::endl;
         return 1;
     }
     const QString logPath = QDir::toNativeSeparators(QFileInfo(options.logPath).absoluteFilePath());
@@ -83,14 +83,15 @@ int loggerPrintCommand(Cli &cli, const QStringList &args)
     // is no integer.
     TextReader in(logPath);
     if (!in.isOpen()) {
-        cli.out << "The file " << logPath << " could not be opened" << Qt::endl;
+        cli.out << Cli::tr("The file %1 could not be opened").arg(logPath) << Qt::endl;
         return 1;
     }
     bool ok = false;
     const int loggerNumber
         = QString::fromLatin1(LoggerPrintout::scanHeader(in).loggerNumberText).trimmed().toInt(&ok);
     if (!ok) {
-        cli.out << "The logger number of " << logPath << " is not an integer" << Qt::endl;
+        //: The logger number is the one in the file's header, which names the print file.
+        cli.out << Cli::tr("The logger number of %1 is not an integer").arg(logPath) << Qt::endl;
         return 1;
     }
 
@@ -106,15 +107,18 @@ int loggerPrintCommand(Cli &cli, const QStringList &args)
     if (result != 0 || !printed) {
         QFile::remove(partial);
         if (result != 0)
-            cli.out << "The print file could not be made from " << logPath << " (" << result << ')'
+            //: %1 is the .log file, %2 the result code, a number in every language.
+            cli.out << Cli::tr("The print file could not be made from %1 (%2)")
+                           .arg(logPath, QString::number(result))
                     << Qt::endl;
         else
-            cli.out << "The PDF " << QDir::toNativeSeparators(pdfPath) << " could not be written"
-                    << Qt::endl;
+            cli.out
+                << Cli::tr("The PDF %1 could not be written").arg(QDir::toNativeSeparators(pdfPath))
+                << Qt::endl;
         return 1;
     }
     if (!replaceFile(partial, pdfPath)) {
-        cli.out << "The PDF " << QDir::toNativeSeparators(pdfPath) << " could not be written"
+        cli.out << Cli::tr("The PDF %1 could not be written").arg(QDir::toNativeSeparators(pdfPath))
                 << Qt::endl;
         return 1;
     }
@@ -127,7 +131,7 @@ int loggerPrintCommand(Cli &cli, const QStringList &args)
 
 int loggerPrintCommand(Cli &cli, const QStringList &)
 {
-    cli.out << "kaviro-cli was built without printing (KAVIRO_GUI=OFF)" << Qt::endl;
+    cli.out << Cli::tr("kaviro-cli was built without printing (KAVIRO_GUI=OFF)") << Qt::endl;
     return 1;
 }
 

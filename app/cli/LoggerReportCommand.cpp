@@ -15,9 +15,11 @@
 
 namespace {
 
-const char kUsage[] = "usage: kaviro-cli loggers report FILE.log... --pdf OUT.pdf [--title T]\n"
-                      "       [--company C] [--technician N] [--site S] [--date D] [--notes X]\n"
-                      "       [--limits FILE] [--model 40..45]";
+const char *const kSyntax[] = {
+    "kaviro-cli loggers report FILE.log... --pdf OUT.pdf [--title T]",
+    "[--company C] [--technician N] [--site S] [--date D] [--notes X]",
+    "[--limits FILE] [--model 40..45]",
+};
 
 struct ReportOptions
 {
@@ -72,7 +74,10 @@ int loggerReportCommand(Cli &cli, const QStringList &args)
 {
     ReportOptions options;
     if (!readOptions(cli, args, options)) {
-        cli.out << kUsage << Qt::endl;
+        QStringList lines;
+        for (const char *line : kSyntax)
+            lines << QString::fromLatin1(line);
+        cli.out << usageText(lines) << Qt::endl;
         return 1;
     }
     // A limits file named on the command line must be there; the user's own is made on first use.
@@ -80,8 +85,9 @@ int loggerReportCommand(Cli &cli, const QStringList &args)
     if (!options.limitsPath.isEmpty()) {
         limitsPath = QFileInfo(options.limitsPath).absoluteFilePath();
         if (!QFileInfo(limitsPath).isFile()) {
-            cli.out << "The limits file " << QDir::toNativeSeparators(limitsPath)
-                    << " does not exist" << Qt::endl;
+            cli.out << Cli::tr("The limits file %1 does not exist")
+                           .arg(QDir::toNativeSeparators(limitsPath))
+                    << Qt::endl;
             return 1;
         }
     }
@@ -111,7 +117,7 @@ int loggerReportCommand(Cli &cli, const QStringList &args)
 
 int loggerReportCommand(Cli &cli, const QStringList &)
 {
-    cli.out << "kaviro-cli was built without printing (KAVIRO_GUI=OFF)" << Qt::endl;
+    cli.out << Cli::tr("kaviro-cli was built without printing (KAVIRO_GUI=OFF)") << Qt::endl;
     return 1;
 }
 

@@ -7,8 +7,8 @@
 
 namespace {
 
-const char *const kUsage = "usage: kaviro-cli upgrade FILE [--delete-channels] [--yes] [--port N] "
-                           "[--baud 19200|57600]";
+const char *const kSyntax = "kaviro-cli upgrade FILE [--delete-channels] [--yes] [--port N] "
+                            "[--baud 19200|57600]";
 
 // The dialog's status line, as lines on the terminal.
 class TerminalUpgradeView final : public UpgradeView
@@ -53,27 +53,26 @@ int upgradeCommand(Cli &cli, const QStringList &args)
             usable = false;
     }
     if (!usable || path.isEmpty() || !readLinkOptions(cli, linkOptions)) {
-        cli.out << kUsage << Qt::endl;
+        cli.out << usageText({QString::fromLatin1(kSyntax)}) << Qt::endl;
         return 1;
     }
 
     const QString shown = QDir::toNativeSeparators(path);
-    const QString missing = QStringLiteral("the firmware file %1 does not exist").arg(shown);
+    const QString missing = Cli::tr("the firmware file %1 does not exist").arg(shown);
     const bool exists = QFileInfo(path).isFile();
     // No meter takes a file of no model's extension: there is nothing to ask it.
     const QString fileName = QFileInfo(path).fileName();
     const int model = Firmware::modelOfExtension(Firmware::extensionOf(fileName));
     if (model == 0) {
-        printReason(exists ? QStringLiteral("%1 is not a firmware file: its extension is no "
-                                            "model's")
-                                 .arg(shown)
-                           : missing);
+        //: The file's extension (".k1l") tells the model a firmware is for; this one names none.
+        printReason(
+            exists ? Cli::tr("%1 is not a firmware file: its extension is no model's").arg(shown)
+                   : missing);
         return cli.finish(-252);
     }
     if (const int check = Firmware::checkFile(path, deleteChannels); check < 0) {
-        printReason(check != -15
-                        ? QStringLiteral("%1 is not a firmware file the meter takes").arg(shown)
-                        : exists ? QStringLiteral("the firmware file %1 cannot be read").arg(shown)
+        printReason(check != -15 ? Cli::tr("%1 is not a firmware file the meter takes").arg(shown)
+                        : exists ? Cli::tr("the firmware file %1 cannot be read").arg(shown)
                                  : missing);
         return cli.finish(check == -15 ? -88 : check);
     }
@@ -81,13 +80,23 @@ int upgradeCommand(Cli &cli, const QStringList &args)
     cli.settings.ModelCode = model;
 
     if (!yes) {
-        cli.out << "Would upgrade the meter on COM" << cli.settings.ActivePort << " ("
-                << cli.settings.ActiveBaud << " baud) to "
-                << Firmware::versionEntry(model, fileName) << ": erase "
-                << (deleteChannels ? "its channel plans and " : "") << "its program, send "
-                << Firmware::linesSent(path, deleteChannels) << " lines of "
-                << QDir::toNativeSeparators(path) << " and restart it." << Qt::endl
-                << "Nothing sent; add --yes to upgrade." << Qt::endl;
+        QString plan;
+        if (deleteChannels)
+            //: %1 is a port number (3 for COM3), %2 the rate in baud, %3 the firmware's
+            //: version, %4 how many lines are sent, %5 the file.
+            plan = Cli::tr("Would upgrade the meter on COM%1 (%2 baud) to %3: erase its channel "
+                           "plans and its program, send %4 lines of %5 and restart it.");
+        else
+            //: %1 is a port number (3 for COM3), %2 the rate in baud, %3 the firmware's
+            //: version, %4 how many lines are sent, %5 the file.
+            plan = Cli::tr("Would upgrade the meter on COM%1 (%2 baud) to %3: erase its program, "
+                           "send %4 lines of %5 and restart it.");
+        cli.out << plan.arg(cli.settings.ActivePort, QString::number(cli.settings.ActiveBaud),
+                            Firmware::versionEntry(model, fileName),
+                            QString::number(Firmware::linesSent(path, deleteChannels)),
+                            QDir::toNativeSeparators(path))
+                << Qt::endl
+                << Cli::tr("Nothing sent; add --yes to upgrade.") << Qt::endl;
         return 0;
     }
 

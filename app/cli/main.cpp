@@ -23,51 +23,74 @@ struct Command
     int (*run)(Cli &, const QStringList &);
 };
 
+// The summaries are translated where the help prints them; the syntax stays as typed.
 constexpr Command kCommands[] = {
-    {"ports", "ports", "every COM number the search tries: device, adapter and state",
+    {"ports", "ports",
+     QT_TRANSLATE_NOOP("Cli", "every COM number the search tries: device, adapter and state"),
      portsCommand},
-    {"search", "search", "find the port the meter answers on and its model", searchCommand},
-    {"identify", "identify [--port N] [--baud B]", "model and state of the meter on a port",
-     identifyCommand},
-    {"count-plans", "count-plans [--port N] [--baud B]", "how many channel plans the meter holds",
-     countPlansCommand},
-    {"image", "image GROUP.tx6", "turn a group of the library into the meter's flash commands",
+    {"search", "search",
+     QT_TRANSLATE_NOOP("Cli", "find the port the meter answers on and its model"), searchCommand},
+    {"identify", "identify [--port N] [--baud B]",
+     QT_TRANSLATE_NOOP("Cli", "model and state of the meter on a port"), identifyCommand},
+    {"count-plans", "count-plans [--port N] [--baud B]",
+     QT_TRANSLATE_NOOP("Cli", "how many channel plans the meter holds"), countPlansCommand},
+    {"image", "image GROUP.tx6",
+     QT_TRANSLATE_NOOP("Cli", "turn a group of the library into the meter's flash commands"),
      imageCommand},
     {"upgrade", "upgrade FILE [--delete-channels]",
-     "upgrade the meter's firmware from a file (only with --yes)", upgradeCommand},
+     QT_TRANSLATE_NOOP("Cli", "upgrade the meter's firmware from a file (only with --yes)"),
+     upgradeCommand},
     {"send-group", "send-group GROUP.tx6 --yes [...]",
-     "send a group to the meter, erasing its dataloggers; --port, --baud, --model M",
+     QT_TRANSLATE_NOOP("Cli",
+                       "send a group to the meter, erasing its dataloggers; --port, --baud, "
+                       "--model M"),
      sendGroupCommand},
     {"receive-plans", "receive-plans [...]",
-     "read the meter's channel plans into the working folder; --port, --baud, --model M",
+     QT_TRANSLATE_NOOP("Cli",
+                       "read the meter's channel plans into the working folder; --port, "
+                       "--baud, --model M"),
      receivePlansCommand},
     {"loggers", "loggers index|get N|all [...]",
-     "the datalogger index, one logger or all into temp/; --port, --baud",
+     QT_TRANSLATE_NOOP("Cli", "the datalogger index, one logger or all into temp/; --port, --baud"),
      loggersCommand},
     // The same command again, for its own line in the help.
     {"loggers", "loggers print FILE.log --pdf OUT",
-     "print a .log file to a PDF as \"Print\" does (print file in temp/); --model, --font-size",
+     //: "Print" is the viewer's button of that name.
+     QT_TRANSLATE_NOOP("Cli",
+                       "print a .log file to a PDF as \"Print\" does (print file in temp/); "
+                       "--model, --font-size"),
      loggersCommand},
     {"loggers", "loggers report FILE... --pdf OUT",
-     "measurement report PDF with verdicts; --title, --company, --technician, --site, --limits",
+     QT_TRANSLATE_NOOP("Cli",
+                       "measurement report PDF with verdicts; --title, --company, "
+                       "--technician, --site, --limits"),
      loggersCommand},
 };
 
 void printHelp(QTextStream &out)
 {
-    out << "usage: kaviro-cli [--base-dir DIR] [--lang en|es|ca] COMMAND [options]\n"
-           "       kaviro-cli --version\n\n"
-           "Drives a KAVIRO-12 / KAVIRO-6 meter from the base directory: its st.stg and its\n"
-           "ports/ folder (ports/COM3 -> /dev/ttyUSB0) apply as they do for the program. The\n"
-           "base is DIR when given; else the per-user data folder (~/.local/share/kaviro-remote)\n"
-           "for an installed copy; else the current directory. Unless given, the port is\n"
-           "st.stg's (COM1 without one) and the rate 19200. Messages come in the locale's\n"
-           "language (LANG, LC_MESSAGES) or the one --lang names; files are the same in all.\n\n"
-           "commands:\n";
+    out << usageText(
+        {QStringLiteral("kaviro-cli [--base-dir DIR] [--lang en|es|ca] COMMAND [options]"),
+         QStringLiteral("kaviro-cli --version")})
+        << "\n\n"
+        //: The option names, folder and file names (st.stg, ports/, ports/COM3, /dev/ttyUSB0,
+        //: ~/.local/share/kaviro-remote), DIR and the variables stay as they are. Lines of
+        //: at most about 90 characters, for a terminal.
+        << Cli::tr(
+               "Drives a KAVIRO-12 / KAVIRO-6 meter from the base directory: its st.stg and its\n"
+               "ports/ folder (ports/COM3 -> /dev/ttyUSB0) apply as they do for the program. The\n"
+               "base is DIR when given; else the per-user data folder "
+               "(~/.local/share/kaviro-remote)\n"
+               "for an installed copy; else the current directory. Unless given, the port is\n"
+               "st.stg's (COM1 without one) and the rate 19200. Messages come in the locale's\n"
+               "language (LANG, LC_MESSAGES) or the one --lang names; files are the same in all.")
+        << "\n\n"
+        //: The title of the list of commands in the help.
+        << Cli::tr("commands:") << '\n';
     for (const auto &command : kCommands)
-        out << "  " << QString::fromLatin1(command.usage).leftJustified(36) << command.summary
-            << '\n';
-    out << "\nExit status 0 when the result is a success, 1 otherwise.\n";
+        out << "  " << QString::fromLatin1(command.usage).leftJustified(36)
+            << Cli::tr(command.summary) << '\n';
+    out << '\n' << Cli::tr("Exit status 0 when the result is a success, 1 otherwise.") << '\n';
     out.flush();
 }
 
@@ -127,6 +150,6 @@ int main(int argc, char **argv)
             return command.run(cli, args);
         }
     }
-    err << "kaviro-cli: unknown command '" << name << "' (see --help)\n";
+    err << "kaviro-cli: " << Cli::tr("unknown command '%1' (see --help)").arg(name) << '\n';
     return 1;
 }

@@ -1,6 +1,6 @@
 // kaviro-cli says in one line on stderr what is wrong before its message and code, and ends
 // with 1: ports that are not there or are no serial device, bad options, slots out of range,
-// firmware files missing or not firmware.
+// firmware files missing or not firmware. The lines come in the language asked for.
 
 #include "tests/support/Programs.h"
 
@@ -9,6 +9,20 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+namespace {
+
+// The environment of a run in the locale `lang` ("C" for English), whatever the tests' own.
+QProcessEnvironment environmentWithLocale(const QString &lang)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        environment.remove(name);
+    environment.insert("LANG", lang);
+    return environment;
+}
+
+} // namespace
 
 TEST(CliReasons, EachFaultHasItsOwnLineOnStderr)
 {
@@ -64,10 +78,54 @@ TEST(CliReasons, EachFaultHasItsOwnLineOnStderr)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
         QProcess cli;
+        cli.setProcessEnvironment(environmentWithLocale("C"));
         cli.start(cliProgram(), QStringList {"--base-dir", base.path()} + c.args);
         ASSERT_TRUE(cli.waitForFinished(60000));
         EXPECT_EQ(cli.exitCode(), 1);
         EXPECT_EQ(QString::fromUtf8(cli.readAllStandardError()), "kaviro-cli: " + c.reason + "\n");
         EXPECT_TRUE(QString::fromUtf8(cli.readAllStandardOutput()).startsWith(c.stdoutStart));
+    }
+}
+
+TEST(CliReasons, ReasonAndUsageComeInTheLanguageAsked)
+{
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    struct Case
+    {
+        const char *name;
+        QString lang, locale;
+        QString reason, usage, help;
+    };
+    const Case cases[] = {
+        {"Spanish by option", "es", "en_US.UTF-8",
+         "kaviro-cli: --port admite un número COM (3 para COM3), no 'x'\n",
+         "uso: kaviro-cli identify [--port N] [--baud 19200|57600]\n", "órdenes:\n  ports"},
+        {"Catalan by locale",
+         {},
+         "ca_ES.UTF-8",
+         "kaviro-cli: --port admet un número COM (3 per a COM3), no 'x'\n",
+         "ús: kaviro-cli identify [--port N] [--baud 19200|57600]\n",
+         "ordres:\n  ports"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList language
+            = c.lang.isEmpty() ? QStringList() : QStringList {"--lang", c.lang};
+        QProcess cli;
+        cli.setProcessEnvironment(environmentWithLocale(c.locale));
+        cli.start(cliProgram(),
+                  language + QStringList {"--base-dir", base.path(), "identify", "--port", "x"});
+        ASSERT_TRUE(cli.waitForFinished(60000));
+        EXPECT_EQ(cli.exitCode(), 1);
+        EXPECT_EQ(QString::fromUtf8(cli.readAllStandardError()), c.reason);
+        EXPECT_EQ(QString::fromUtf8(cli.readAllStandardOutput()), c.usage);
+
+        // The help's descriptions too; the commands and option names stay as typed.
+        cli.start(cliProgram(), language + QStringList {"--help"});
+        ASSERT_TRUE(cli.waitForFinished(60000));
+        const QString help = QString::fromUtf8(cli.readAllStandardOutput());
+        EXPECT_TRUE(help.contains(c.help)) << help.toStdString();
+        EXPECT_TRUE(help.contains("--base-dir DIR")) << help.toStdString();
     }
 }
