@@ -4,6 +4,11 @@
 
 int main(int argc, char **argv)
 {
+    // The programs the tests start speak English, whatever the tester's own language; a test of
+    // another language says so in the child's environment.
+    qunsetenv("LC_ALL");
+    qunsetenv("LC_MESSAGES");
+    qputenv("LANG", "C.UTF-8");
     // Window tests run headless unless a display is asked for explicitly.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
