@@ -4,6 +4,7 @@
 #include "link/TextFile.h"
 #include "loggers/LoggerDecoding.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
@@ -34,13 +35,48 @@ QString trimmedField(QString field)
     return field.mid(start);
 }
 
+// The grid's column titles. The families hold them in English, as the CSV export writes them;
+// shownTitles() gives them in the user's language.
+namespace Title {
+//: Column title of a logger viewer: the channel's name.
+const char *const kName = QT_TRANSLATE_NOOP("LoggerFile", "Name");
+//: Column title of a logger viewer (48 pixels wide): the channel's frequency.
+const char *const kFreq = QT_TRANSLATE_NOOP("LoggerFile", "Freq");
+//: Column title of a logger viewer (48 pixels wide): the channel's bandwidth.
+const char *const kBw = QT_TRANSLATE_NOOP("LoggerFile", "Bw");
+//: Column title of a logger viewer (48 pixels wide): the channel's frequency offset.
+const char *const kOffset = QT_TRANSLATE_NOOP("LoggerFile", "Offset");
+//: Column title of a logger viewer (48 pixels wide): the modulation of a digital channel.
+const char *const kMod = QT_TRANSLATE_NOOP("LoggerFile", "Mod");
+//: Column title of a logger viewer (48 pixels wide): the annex (A, B, C) of a cable channel.
+const char *const kAnnex = QT_TRANSLATE_NOOP("LoggerFile", "Annex");
+//: Column title of a logger viewer (48 pixels wide): symbol rate of a digital channel.
+const char *const kSymbolRate = QT_TRANSLATE_NOOP("LoggerFile", "S.R.");
+//: Column title of a logger viewer (48 pixels wide): the channel's level.
+const char *const kLevel = QT_TRANSLATE_NOOP("LoggerFile", "Level");
+//: Column title of a logger viewer (48 pixels wide): vision-to-audio carrier ratio, in dB.
+const char *const kVa = QT_TRANSLATE_NOOP("LoggerFile", "V/A");
+//: Column title of a logger viewer (48 pixels wide): carrier-to-noise ratio, in dB.
+const char *const kCn = QT_TRANSLATE_NOOP("LoggerFile", "C/N");
+//: Column title of a logger viewer (48 pixels wide): channel power of a digital channel; the
+//: levels picture's legend uses the same title.
+const char *const kChannelPower = QT_TRANSLATE_NOOP("LoggerFile", "Ch.Pwr");
+//: Column title of a logger viewer (48 pixels wide): modulation error ratio, in dB.
+const char *const kMer = QT_TRANSLATE_NOOP("LoggerFile", "MER");
+//: Column title of a logger viewer (48 pixels wide): bit error rate.
+const char *const kBer = QT_TRANSLATE_NOOP("LoggerFile", "BER");
+//: Column title of a logger viewer (48 pixels wide): carrier-to-noise ratio of a digital channel.
+const char *const kDigitalCn = QT_TRANSLATE_NOOP("LoggerFile", "Dig.C/N");
+} // namespace Title
+
 ViewerFamily makeKv12()
 {
+    using namespace Title;
     return ViewerFamily {
         true,
         {40, 42, 44},
-        {"Name", "Freq", "Bw", "Offset", "Mod", "Annex", "S.R.", "Level", "V/A", "C/N", "Ch.Pwr",
-         "MER", "BER"},
+        {kName, kFreq, kBw, kOffset, kMod, kAnnex, kSymbolRate, kLevel, kVa, kCn, kChannelPower,
+         kMer, kBer},
         14,
         {3, 4},
         {4, 5, 6, 7, 8, 9, 10, 11, 12},
@@ -48,8 +84,11 @@ ViewerFamily makeKv12()
         7,
         10,
         true,
-        QStringLiteral("Save As.."),
-        QStringLiteral("Channel Number"),
+        QLatin1String(QT_TRANSLATE_NOOP("LoggerFile", "Save As..")),
+        //: The File menu item of the larger family's viewer.
+        QLatin1String(QT_TRANSLATE_NOOP("LoggerFile", "Save &As..")),
+        //: Label of a logger viewer: how many channels the logger's channel plan has.
+        QLatin1String(QT_TRANSLATE_NOOP("LoggerFile", "Channel Number")),
         QString(),
         false,
     };
@@ -57,10 +96,11 @@ ViewerFamily makeKv12()
 
 ViewerFamily makeKv6()
 {
+    using namespace Title;
     return ViewerFamily {
         false,
         {41, 43, 45},
-        {"Name", "Freq", "Bw", "Offset", "Level", "V/A", "C/N", "Ch.Pwr", "Dig.C/N"},
+        {kName, kFreq, kBw, kOffset, kLevel, kVa, kCn, kChannelPower, kDigitalCn},
         13,
         {1},
         {-1, -1, -1, 4, 5, 6, 7, 8, -1},
@@ -68,9 +108,13 @@ ViewerFamily makeKv6()
         4,
         7,
         false,
-        QStringLiteral("Save As"),
-        QStringLiteral("Channel  Number"),
-        QStringLiteral("Loggers"),
+        QLatin1String(QT_TRANSLATE_NOOP("LoggerFile", "Save As")),
+        //: The File menu item of the smaller family's viewer.
+        QLatin1String(QT_TRANSLATE_NOOP("LoggerFile", "Save &As")),
+        //: Label of a logger viewer: how many channels the logger's channel plan has.
+        QLatin1String(QT_TRANSLATE_NOOP("LoggerFile", "Channel  Number")),
+        //: The caption of the smaller family's logger viewer before a file is shown.
+        QLatin1String(QT_TRANSLATE_NOOP("LoggerFile", "Loggers")),
         true,
     };
 }
@@ -129,6 +173,20 @@ const ViewerFamily &kv6Family()
 const ViewerFamily &familyOf(bool largerFamily)
 {
     return largerFamily ? kv12Family() : kv6Family();
+}
+
+QStringList ViewerFamily::shownTitles() const
+{
+    QStringList shown;
+    for (const QString &title : titles)
+        shown << shownText(title);
+    return shown;
+}
+
+QString shownText(const QString &text)
+{
+    return text.isEmpty() ? text
+                          : QCoreApplication::translate("LoggerFile", text.toUtf8().constData());
 }
 
 const char *keyText(int key)

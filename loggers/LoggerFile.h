@@ -29,7 +29,7 @@ struct ViewerFamily
 {
     bool largerFamily;
     std::array<int, 3> modelCodes; // the models the viewer is opened for
-    QStringList titles; // the grid's column titles
+    QStringList titles; // the grid's column titles, in English as the CSV export writes them
     int maxFields; // fields of a measurement line the viewer holds, running number included
     QList<int> fullTypes; // logger types shown with the full mapping
     // Column of each measurement field from 5 on, -1 for a field not shown.
@@ -38,13 +38,16 @@ struct ViewerFamily
     int levelColumn;
     int channelPowerColumn;
     bool grayRule; // "Mod", "Annex", "S.R." drawn gray in a row without channel power
-    // Window texts.
-    QString saveAsText;
+    // Window texts, in English; shownText() gives them in the user's language.
+    QString saveAsText; // the Save As dialog's title
+    QString saveAsMenuText; // the File menu item, with its accelerator
     QString channelNumberLabel;
     QString initialCaption;
     bool headerBesideGrid; // header values as a column right of the grid, not above it
 
     int columnCount() const { return static_cast<int>(titles.size()); }
+    // The column titles as the grid shows them, in the user's language.
+    QStringList shownTitles() const;
     // The column of measurement field `field` (0 = running number) for a logger type; -1 when
     // the field is not shown.
     int columnOf(int field, int loggerType) const;
@@ -52,6 +55,9 @@ struct ViewerFamily
     // the model is not.
     QString deviceFor(int modelCode) const;
 };
+
+// A family's window text or column title in the user's language.
+QString shownText(const QString &text);
 
 const ViewerFamily &kv12Family();
 const ViewerFamily &kv6Family();

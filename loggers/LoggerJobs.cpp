@@ -11,6 +11,7 @@
 #include "transfer/JobContext.h"
 #include "transfer/JobSteps.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <memory>
@@ -33,6 +34,14 @@ QByteArray hexText(int value)
 QByteArray headerQuery(int slot)
 {
     return "*?GL" + hexText(slot) + "00";
+}
+
+// The transfer window's line under the caption: the file the answers go into.
+QString receivingInFile(const QString &path)
+{
+    //: %1 is the file's path, shortened.
+    return QCoreApplication::translate("LoggerJobs", "Receiving in File : %1")
+        .arg(Dades::ShortPath(path, 30));
 }
 
 bool openPort(JobContext &context)
@@ -158,7 +167,7 @@ bool writeRecords(JobContext &context, int slot, int type, TextWriter &out)
 
 int receiveLoggerIndexJob(JobContext &context)
 {
-    context.setCaption(QStringLiteral("Receiving Datalogger Index..."));
+    context.setCaption(QCoreApplication::translate("LoggerJobs", "Receiving Datalogger Index..."));
     JobState &state = context.state();
     state.status = 0;
     if (!openPort(context))
@@ -194,11 +203,13 @@ int receiveLoggerJob(JobContext &context)
 {
     JobState &state = context.state();
     const int slot = state.parameter;
-    context.setCaption(QStringLiteral("Receiving Datalogger  : ") + QString::number(slot));
+    //: The transfer window's caption: %1 is the logger's slot number.
+    context.setCaption(
+        QCoreApplication::translate("LoggerJobs", "Receiving Datalogger  : %1").arg(slot));
     state.status = 0;
     if (!openPort(context))
         return kOpenFailed;
-    context.setFileText(QStringLiteral("Receiving in File : ") + Dades::ShortPath(state.path, 30));
+    context.setFileText(receivingInFile(state.path));
     const auto out = createOutput(state.path);
     if (!out) {
         context.port().Close();
@@ -224,7 +235,7 @@ int receiveAllLoggersJob(JobContext &context)
 {
     JobState &state = context.state();
     const bool oneFile = state.code == 40;
-    context.setCaption(QStringLiteral("Receiving All Datalogger"));
+    context.setCaption(QCoreApplication::translate("LoggerJobs", "Receiving All Datalogger"));
     state.status = 0;
     if (!openPort(context))
         return kOpenFailed;
@@ -244,7 +255,9 @@ int receiveAllLoggersJob(JobContext &context)
     bar.setPosition(0);
     std::vector<int> present;
     for (int slot = 0; slot < kLoggerSlots && state.status == 0; ++slot) {
-        context.setFileText(QStringLiteral("Checking Datalogger ") + QString::number(slot));
+        //: %1 is a logger slot number of the meter.
+        context.setFileText(
+            QCoreApplication::translate("LoggerJobs", "Checking Datalogger %1").arg(slot));
         QByteArray answer;
         if (context.port().TransactRetry(headerQuery(slot), &answer, 2) < 0) {
             state.status = kCommandFailed;
@@ -279,8 +292,10 @@ int receiveAllLoggersJob(JobContext &context)
             state.filesWritten.append(path);
         }
         TextWriter &out = oneFile ? *single : *own;
-        context.setFileText(QStringLiteral("Receiving in File : ") + Dades::ShortPath(path, 30)
-                            + QStringLiteral(" Datalogger ") + QString::number(slot));
+        //: %1 the file (its path shortened), %2 the logger's slot number.
+        context.setFileText(
+            QCoreApplication::translate("LoggerJobs", "Receiving in File : %1 Datalogger %2")
+                .arg(Dades::ShortPath(path, 30), QString::number(slot)));
         out.write(fileHead(model, oneFile, slot));
         context.pump();
         QByteArray header;

@@ -292,6 +292,127 @@ iguals en totes.</translation>
     </message>
 </context>
 <context>
+    <name>DataloggerViewer</name>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimeix</translation>
+    </message>
+    <message>
+        <source>Print this logger</source>
+        <translation>Imprimeix aquest registre</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fitxer</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Desa</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV</source>
+        <translation>&amp;Exporta en CSV</translation>
+    </message>
+    <message>
+        <source>&amp;Font Size</source>
+        <translation>&amp;Mida de la lletra</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>&amp;Previsualitza la impressió</translation>
+    </message>
+    <message>
+        <source>Print Se&amp;tup</source>
+        <translation>&amp;Configura la impressora</translation>
+    </message>
+    <message>
+        <source>&amp;Report…</source>
+        <translation>I&amp;nforme…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Surt</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Audio Frequency</source>
+        <translation>Freqüència d&apos;àudio</translation>
+    </message>
+    <message>
+        <source>Audio Carrier</source>
+        <translation>Portadora d&apos;àudio</translation>
+    </message>
+    <message>
+        <source>Channel Plan</source>
+        <translation>Pla de canals</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unitats</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <extracomment>The logger&apos;s level threshold.</extracomment>
+        <translation>Llindar</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <extracomment>The logger&apos;s number.</extracomment>
+        <translation>Registre</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicació</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» no és un valor enter vàlid</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporta en CSV</translation>
+    </message>
+    <message>
+        <source>CSV Files</source>
+        <translation>Fitxers CSV</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <extracomment>Beside the Print button: %1 is the name of the file written.</extracomment>
+        <translation>S&apos;ha exportat %1</translation>
+    </message>
+    <message>
+        <source>The location has changed. Save it before the report?</source>
+        <translation>La ubicació ha canviat. La voleu desar abans de l&apos;informe?</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <extracomment>Beside the Print button: %1 is the name of the file written.</extracomment>
+        <translation>S&apos;ha desat %1</translation>
+    </message>
+    <message>
+        <source>The location has changed. Save it?</source>
+        <translation>La ubicació ha canviat. La voleu desar?</translation>
+    </message>
+    <message>
+        <source>Data Files</source>
+        <extracomment>The logger files&apos; type in the file dialog.</extracomment>
+        <translation>Fitxers de dades</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <extracomment>Beside the Print button: %1 is the name of the file written.</extracomment>
+        <translation>S&apos;ha desat com a %1</translation>
+    </message>
+</context>
+<context>
     <name>GroupTransfer</name>
     <message>
         <source>Status : Ready</source>
@@ -412,6 +533,143 @@ iguals en totes.</translation>
     <message>
         <source>No measured channels</source>
         <translation>Cap canal mesurat</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerFile</name>
+    <message>
+        <source>Name</source>
+        <extracomment>Column title of a logger viewer: the channel&apos;s name.</extracomment>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Freq</source>
+        <extracomment>Column title of a logger viewer (48 pixels wide): the channel&apos;s frequency.</extracomment>
+        <translation>Freq.</translation>
+    </message>
+    <message>
+        <source>Bw</source>
+        <extracomment>Column title of a logger viewer (48 pixels wide): the channel&apos;s bandwidth.</extracomment>
+        <translation>AB</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <extracomment>Column title of a logger viewer (48 pixels wide): the channel&apos;s frequency offset.</extracomment>
+        <translation>Desp.</translation>
+    </message>
+    <message>
+        <source>Mod</source>
+        <extracomment>Column title of a logger viewer (48 pixels wide): the modulation of a digital channel.</extracomment>
+        <translation>Mod.</translation>
+    </message>
+    <message>
+        <source>Annex</source>
+        <extracomment>Column title of a logger viewer (48 pixels wide): the annex (A, B, C) of a cable channel.</extracomment>
+        <translation>Annex</translation>
+    </message>
+    <message>
+        <source>S.R.</source>
+        <extracomment>Column title of a logger viewer (48 pixels wide): symbol rate of a digital channel.</extracomment>
+        <translation>V.S.</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <extracomment>Column title of a logger viewer (48 pixels wide): the channel&apos;s level.</extracomment>
+        <translation>Nivell</translation>
+    </message>
+    <message>
+        <source>V/A</source>
+        <extracomment>Column title of a logger viewer (48 pixels wide): vision-to-audio carrier ratio, in dB.</extracomment>
+        <translation>V/A</translation>
+    </message>
+    <message>
+        <source>C/N</source>
+        <extracomment>Column title of a logger viewer (48 pixels wide): carrier-to-noise ratio, in dB.</extracomment>
+        <translation>C/N</translation>
+    </message>
+    <message>
+        <source>Ch.Pwr</source>
+        <extracomment>Column title of a logger viewer (48 pixels wide): channel power of a digital channel; the levels picture&apos;s legend uses the same title.</extracomment>
+        <translation>Ch.Pwr</translation>
+    </message>
+    <message>
+        <source>MER</source>
+        <extracomment>Column title of a logger viewer (48 pixels wide): modulation error ratio, in dB.</extracomment>
+        <translation>MER</translation>
+    </message>
+    <message>
+        <source>BER</source>
+        <extracomment>Column title of a logger viewer (48 pixels wide): bit error rate.</extracomment>
+        <translation>BER</translation>
+    </message>
+    <message>
+        <source>Dig.C/N</source>
+        <extracomment>Column title of a logger viewer (48 pixels wide): carrier-to-noise ratio of a digital channel.</extracomment>
+        <translation>C/N dig.</translation>
+    </message>
+    <message>
+        <source>Save As..</source>
+        <translation>Anomena i desa..</translation>
+    </message>
+    <message>
+        <source>Save &amp;As..</source>
+        <extracomment>The File menu item of the larger family&apos;s viewer.</extracomment>
+        <translation>&amp;Anomena i desa..</translation>
+    </message>
+    <message>
+        <source>Channel Number</source>
+        <extracomment>Label of a logger viewer: how many channels the logger&apos;s channel plan has.</extracomment>
+        <translation>Nombre de canals</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Anomena i desa</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <extracomment>The File menu item of the smaller family&apos;s viewer.</extracomment>
+        <translation>&amp;Anomena i desa</translation>
+    </message>
+    <message>
+        <source>Channel  Number</source>
+        <extracomment>Label of a logger viewer: how many channels the logger&apos;s channel plan has.</extracomment>
+        <translation>Nombre de canals</translation>
+    </message>
+    <message>
+        <source>Loggers</source>
+        <extracomment>The caption of the smaller family&apos;s logger viewer before a file is shown.</extracomment>
+        <translation>Registres</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerJobs</name>
+    <message>
+        <source>Receiving in File : %1</source>
+        <extracomment>%1 is the file&apos;s path, shortened.</extracomment>
+        <translation>S&apos;està rebent al fitxer: %1</translation>
+    </message>
+    <message>
+        <source>Receiving Datalogger Index...</source>
+        <translation>S&apos;està rebent l&apos;índex de registres...</translation>
+    </message>
+    <message>
+        <source>Receiving Datalogger  : %1</source>
+        <extracomment>The transfer window&apos;s caption: %1 is the logger&apos;s slot number.</extracomment>
+        <translation>S&apos;està rebent el registre: %1</translation>
+    </message>
+    <message>
+        <source>Receiving All Datalogger</source>
+        <translation>S&apos;estan rebent tots els registres</translation>
+    </message>
+    <message>
+        <source>Checking Datalogger %1</source>
+        <extracomment>%1 is a logger slot number of the meter.</extracomment>
+        <translation>S&apos;està comprovant el registre %1</translation>
+    </message>
+    <message>
+        <source>Receiving in File : %1 Datalogger %2</source>
+        <extracomment>%1 the file (its path shortened), %2 the logger&apos;s slot number.</extracomment>
+        <translation>S&apos;està rebent al fitxer: %1, registre %2</translation>
     </message>
 </context>
 <context>
@@ -905,6 +1163,23 @@ iguals en totes.</translation>
     </message>
 </context>
 <context>
+    <name>Printing</name>
+    <message>
+        <source>Print</source>
+        <extracomment>The caption of the question asked when no printer is available.</extracomment>
+        <translation>Impressió</translation>
+    </message>
+    <message>
+        <source>No printer is available
+
+Open Print Setup to choose a printer or printing to a PDF file?</source>
+        <extracomment>&quot;Print Setup&quot; is the command&apos;s name on the window&apos;s button or menu.</extracomment>
+        <translation>No hi ha cap impressora disponible
+
+Voleu obrir Configura la impressora per triar una impressora o imprimir en un fitxer PDF?</translation>
+    </message>
+</context>
+<context>
     <name>ReceivePlanJob</name>
     <message>
         <source>Receiving Channel Plan...</source>
@@ -914,6 +1189,109 @@ iguals en totes.</translation>
         <source>Receiving in File : %1</source>
         <extracomment>%1 is the file the plan is written into, its path shortened.</extracomment>
         <translation>S&apos;està rebent al fitxer: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDialog</name>
+    <message>
+        <source>Report</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Loggers for the Report</source>
+        <translation>Registres per a l&apos;informe</translation>
+    </message>
+    <message>
+        <source>Data Files</source>
+        <extracomment>The logger files&apos; type in the file dialog.</extracomment>
+        <translation>Fitxers de dades</translation>
+    </message>
+    <message>
+        <source>Title Page</source>
+        <extracomment>The report&apos;s first page, where these fields go.</extracomment>
+        <translation>Portada</translation>
+    </message>
+    <message>
+        <source>&amp;Title</source>
+        <extracomment>The report&apos;s title.</extracomment>
+        <translation>&amp;Títol</translation>
+    </message>
+    <message>
+        <source>&amp;Company</source>
+        <translation>&amp;Empresa</translation>
+    </message>
+    <message>
+        <source>Tec&amp;hnician</source>
+        <translation>Tè&amp;cnic</translation>
+    </message>
+    <message>
+        <source>&amp;Site</source>
+        <extracomment>Where the measurements were taken: the building or installation.</extracomment>
+        <translation>&amp;Instal·lació</translation>
+    </message>
+    <message>
+        <source>&amp;Date</source>
+        <translation>&amp;Data</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Notes</translation>
+    </message>
+    <message>
+        <source>Loggers</source>
+        <translation>Registres</translation>
+    </message>
+    <message>
+        <source>The &amp;marked loggers, received from the meter (%1)</source>
+        <extracomment>%1 is how many loggers are marked for printing in the index.</extracomment>
+        <translation>Els registres &amp;marcats, rebuts de l&apos;equip (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Files:</source>
+        <extracomment>Followed by the names of the .log files chosen.</extracomment>
+        <translation>&amp;Fitxers:</translation>
+    </message>
+    <message>
+        <source>none chosen</source>
+        <extracomment>No file has been chosen yet.</extracomment>
+        <translation>cap de triat</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>T&amp;ria...</translation>
+    </message>
+    <message>
+        <source>Limits in Use</source>
+        <extracomment>The pass/fail limits the report judges the channels by.</extracomment>
+        <translation>Límits en ús</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Limits...</source>
+        <translation>Edita els &amp;límits...</translation>
+    </message>
+    <message>
+        <source>&amp;Write Report...</source>
+        <translation>Escriu l&apos;inf&amp;orme...</translation>
+    </message>
+    <message>
+        <source>No limits set: no channel is judged.</source>
+        <translation>No hi ha límits definits: no s&apos;avalua cap canal.</translation>
+    </message>
+    <message>
+        <source>No program opens the limits file %1; edit it with any text editor.</source>
+        <translation>Cap programa no obre el fitxer de límits %1; editeu-lo amb qualsevol editor de text.</translation>
+    </message>
+    <message>
+        <source>Write Report</source>
+        <translation>Escriu l&apos;informe</translation>
+    </message>
+    <message>
+        <source>PDF Files</source>
+        <translation>Fitxers PDF</translation>
+    </message>
+    <message>
+        <source>The report %1 was written.</source>
+        <translation>S&apos;ha escrit l&apos;informe %1.</translation>
     </message>
 </context>
 <context>
@@ -1189,6 +1567,26 @@ iguals en totes.</translation>
     </message>
 </context>
 <context>
+    <name>TFontSize</name>
+    <message>
+        <source>Font Size</source>
+        <extracomment>The point size of the printouts.</extracomment>
+        <translation>Mida de la lletra</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>D&apos;&amp;acord</translation>
+    </message>
+    <message>
+        <source>Take this size for printing</source>
+        <translation>Fes servir aquesta mida per imprimir</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» no és un valor enter vàlid</translation>
+    </message>
+</context>
+<context>
     <name>TNewPlan</name>
     <message>
         <source>Status : Ready</source>
@@ -1373,6 +1771,178 @@ iguals en totes.</translation>
         <source>Applies at the next start</source>
         <extracomment>Beside the Language choice of General Settings.</extracomment>
         <translation>S&apos;aplica en reiniciar</translation>
+    </message>
+</context>
+<context>
+    <name>TResumLogger</name>
+    <message>
+        <source>TIME</source>
+        <extracomment>Column title of the index: the time the logger was recorded.</extracomment>
+        <translation>HORA</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <extracomment>Column title of the index: the date the logger was recorded.</extracomment>
+        <translation>DATA</translation>
+    </message>
+    <message>
+        <source>AUDIO</source>
+        <extracomment>Column title of the index: the audio carrier, FM or AM.</extracomment>
+        <translation>ÀUDIO</translation>
+    </message>
+    <message>
+        <source>UNITS</source>
+        <extracomment>Column title of the index: the logger&apos;s units, dBuV, dBmV or dBm.</extracomment>
+        <translation>UNITATS</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <extracomment>Column title of the index: the print mark, Y or N, of each logger.</extracomment>
+        <translation>IMPRIMIR</translation>
+    </message>
+    <message>
+        <source>Datalogger Index</source>
+        <translation>Índex de Datalogger</translation>
+    </message>
+    <message>
+        <source>Click Receive Index Button</source>
+        <translation>Feu clic al botó Rep l&apos;índex</translation>
+    </message>
+    <message>
+        <source>Receive &amp;Index</source>
+        <translation>Rep l&apos;í&amp;ndex</translation>
+    </message>
+    <message>
+        <source>Receive &amp;All</source>
+        <translation>Rep-ho &amp;tot</translation>
+    </message>
+    <message>
+        <source>&amp;Single File</source>
+        <translation>&amp;Fitxer únic</translation>
+    </message>
+    <message>
+        <source>&amp;Print Loggers</source>
+        <translation>&amp;Imprimeix els registres</translation>
+    </message>
+    <message>
+        <source>Print Se&amp;tup</source>
+        <translation>&amp;Configura la impressora</translation>
+    </message>
+    <message>
+        <source>&amp;Font Size</source>
+        <translation>&amp;Mida de la lletra</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>Info&amp;rme</translation>
+    </message>
+    <message>
+        <source>Read which logger slots of the meter hold a run</source>
+        <translation>Llegeix quines posicions de registre de l&apos;equip contenen una gravació</translation>
+    </message>
+    <message>
+        <source>Receive every logger of the meter into files</source>
+        <translation>Rep tots els registres de l&apos;equip en fitxers</translation>
+    </message>
+    <message>
+        <source>Receive All writes one file you name</source>
+        <translation>Rep-ho tot escriu un sol fitxer amb el nom que trieu</translation>
+    </message>
+    <message>
+        <source>Receive and print the loggers marked Y</source>
+        <extracomment>&quot;Y&quot; is the print mark the grid shows.</extracomment>
+        <translation>Rep i imprimeix els registres marcats amb S</translation>
+    </message>
+    <message>
+        <source>Choose the printer, or printing to a PDF file</source>
+        <translation>Tria la impressora, o imprimir en un fitxer PDF</translation>
+    </message>
+    <message>
+        <source>The size of the printed text</source>
+        <translation>La mida del text imprès</translation>
+    </message>
+    <message>
+        <source>Make one PDF report of the marked loggers or of .log files</source>
+        <translation>Crea un informe PDF dels registres marcats o de fitxers .log</translation>
+    </message>
+    <message>
+        <source>Status:Ready</source>
+        <translation>Estat: a punt</translation>
+    </message>
+    <message>
+        <source>Status : Ready</source>
+        <translation>Estat: a punt</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <extracomment>The print mark of a logger in the index: Y, marked for printing.</extracomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The print mark of a logger in the index: N, not marked for printing.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Receiving Logger %1</source>
+        <translation>S&apos;està rebent el registre %1</translation>
+    </message>
+    <message>
+        <source>Cancel Print Logger</source>
+        <translation>S&apos;ha cancel·lat la impressió dels registres</translation>
+    </message>
+    <message>
+        <source>Printing Logger %1</source>
+        <translation>S&apos;està imprimint el registre %1</translation>
+    </message>
+    <message>
+        <source>Receive All</source>
+        <translation>Rep-ho tot</translation>
+    </message>
+    <message>
+        <source>Data Files</source>
+        <extracomment>The logger files&apos; type in the file dialog.</extracomment>
+        <translation>Fitxers de dades</translation>
+    </message>
+    <message>
+        <source>Checking Device Version</source>
+        <translation>S&apos;està comprovant la versió de l&apos;equip</translation>
+    </message>
+    <message>
+        <source>Communication Error</source>
+        <translation>Error de comunicació</translation>
+    </message>
+    <message>
+        <source>Receiving All Logger</source>
+        <translation>S&apos;estan rebent tots els registres</translation>
+    </message>
+    <message>
+        <source>Cancel Report</source>
+        <translation>S&apos;ha cancel·lat l&apos;informe</translation>
+    </message>
+    <message>
+        <source>Writing Report</source>
+        <translation>S&apos;està escrivint l&apos;informe</translation>
+    </message>
+    <message>
+        <source>1 logger written into %1</source>
+        <translation>S&apos;ha escrit 1 registre a %1</translation>
+    </message>
+    <message>
+        <source>1 logger written into one file, %1</source>
+        <translation>S&apos;ha escrit 1 registre en un sol fitxer, %1</translation>
+    </message>
+    <message>
+        <source>%1 loggers written into %2</source>
+        <translation>S&apos;han escrit %1 registres a %2</translation>
+    </message>
+    <message>
+        <source>%1 loggers written into one file, %2</source>
+        <translation>S&apos;han escrit %1 registres en un sol fitxer, %2</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Obre la carpeta</translation>
     </message>
 </context>
 </TS>

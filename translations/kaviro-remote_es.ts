@@ -292,6 +292,127 @@ archivos son iguales en todos.</translation>
     </message>
 </context>
 <context>
+    <name>DataloggerViewer</name>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Print this logger</source>
+        <translation>Imprimir este registro</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV</source>
+        <translation>&amp;Exportar CSV</translation>
+    </message>
+    <message>
+        <source>&amp;Font Size</source>
+        <translation>&amp;Tamaño de letra</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>&amp;Vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>Print Se&amp;tup</source>
+        <translation>Con&amp;figurar impresora</translation>
+    </message>
+    <message>
+        <source>&amp;Report…</source>
+        <translation>I&amp;nforme…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Audio Frequency</source>
+        <translation>Frecuencia de audio</translation>
+    </message>
+    <message>
+        <source>Audio Carrier</source>
+        <translation>Portadora de audio</translation>
+    </message>
+    <message>
+        <source>Channel Plan</source>
+        <translation>Plan de canales</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <extracomment>The logger&apos;s level threshold.</extracomment>
+        <translation>Umbral</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <extracomment>The logger&apos;s number.</extracomment>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» no es un valor entero válido</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>CSV Files</source>
+        <translation>Archivos CSV</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <extracomment>Beside the Print button: %1 is the name of the file written.</extracomment>
+        <translation>Se ha exportado %1</translation>
+    </message>
+    <message>
+        <source>The location has changed. Save it before the report?</source>
+        <translation>La ubicación ha cambiado. ¿Guardarla antes del informe?</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <extracomment>Beside the Print button: %1 is the name of the file written.</extracomment>
+        <translation>Se ha guardado %1</translation>
+    </message>
+    <message>
+        <source>The location has changed. Save it?</source>
+        <translation>La ubicación ha cambiado. ¿Guardarla?</translation>
+    </message>
+    <message>
+        <source>Data Files</source>
+        <extracomment>The logger files&apos; type in the file dialog.</extracomment>
+        <translation>Archivos de datos</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <extracomment>Beside the Print button: %1 is the name of the file written.</extracomment>
+        <translation>Se ha guardado como %1</translation>
+    </message>
+</context>
+<context>
     <name>GroupTransfer</name>
     <message>
         <source>Status : Ready</source>
@@ -412,6 +533,143 @@ archivos son iguales en todos.</translation>
     <message>
         <source>No measured channels</source>
         <translation>Ningún canal medido</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerFile</name>
+    <message>
+        <source>Name</source>
+        <extracomment>Column title of a logger viewer: the channel&apos;s name.</extracomment>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Freq</source>
+        <extracomment>Column title of a logger viewer (48 pixels wide): the channel&apos;s frequency.</extracomment>
+        <translation>Frec.</translation>
+    </message>
+    <message>
+        <source>Bw</source>
+        <extracomment>Column title of a logger viewer (48 pixels wide): the channel&apos;s bandwidth.</extracomment>
+        <translation>AB</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <extracomment>Column title of a logger viewer (48 pixels wide): the channel&apos;s frequency offset.</extracomment>
+        <translation>Desp.</translation>
+    </message>
+    <message>
+        <source>Mod</source>
+        <extracomment>Column title of a logger viewer (48 pixels wide): the modulation of a digital channel.</extracomment>
+        <translation>Mod.</translation>
+    </message>
+    <message>
+        <source>Annex</source>
+        <extracomment>Column title of a logger viewer (48 pixels wide): the annex (A, B, C) of a cable channel.</extracomment>
+        <translation>Anexo</translation>
+    </message>
+    <message>
+        <source>S.R.</source>
+        <extracomment>Column title of a logger viewer (48 pixels wide): symbol rate of a digital channel.</extracomment>
+        <translation>V.S.</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <extracomment>Column title of a logger viewer (48 pixels wide): the channel&apos;s level.</extracomment>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>V/A</source>
+        <extracomment>Column title of a logger viewer (48 pixels wide): vision-to-audio carrier ratio, in dB.</extracomment>
+        <translation>V/A</translation>
+    </message>
+    <message>
+        <source>C/N</source>
+        <extracomment>Column title of a logger viewer (48 pixels wide): carrier-to-noise ratio, in dB.</extracomment>
+        <translation>C/N</translation>
+    </message>
+    <message>
+        <source>Ch.Pwr</source>
+        <extracomment>Column title of a logger viewer (48 pixels wide): channel power of a digital channel; the levels picture&apos;s legend uses the same title.</extracomment>
+        <translation>Ch.Pwr</translation>
+    </message>
+    <message>
+        <source>MER</source>
+        <extracomment>Column title of a logger viewer (48 pixels wide): modulation error ratio, in dB.</extracomment>
+        <translation>MER</translation>
+    </message>
+    <message>
+        <source>BER</source>
+        <extracomment>Column title of a logger viewer (48 pixels wide): bit error rate.</extracomment>
+        <translation>BER</translation>
+    </message>
+    <message>
+        <source>Dig.C/N</source>
+        <extracomment>Column title of a logger viewer (48 pixels wide): carrier-to-noise ratio of a digital channel.</extracomment>
+        <translation>C/N dig.</translation>
+    </message>
+    <message>
+        <source>Save As..</source>
+        <translation>Guardar como..</translation>
+    </message>
+    <message>
+        <source>Save &amp;As..</source>
+        <extracomment>The File menu item of the larger family&apos;s viewer.</extracomment>
+        <translation>Guardar &amp;como..</translation>
+    </message>
+    <message>
+        <source>Channel Number</source>
+        <extracomment>Label of a logger viewer: how many channels the logger&apos;s channel plan has.</extracomment>
+        <translation>Número de canales</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <extracomment>The File menu item of the smaller family&apos;s viewer.</extracomment>
+        <translation>Guardar &amp;como</translation>
+    </message>
+    <message>
+        <source>Channel  Number</source>
+        <extracomment>Label of a logger viewer: how many channels the logger&apos;s channel plan has.</extracomment>
+        <translation>Número de canales</translation>
+    </message>
+    <message>
+        <source>Loggers</source>
+        <extracomment>The caption of the smaller family&apos;s logger viewer before a file is shown.</extracomment>
+        <translation>Registros</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerJobs</name>
+    <message>
+        <source>Receiving in File : %1</source>
+        <extracomment>%1 is the file&apos;s path, shortened.</extracomment>
+        <translation>Recibiendo en el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Receiving Datalogger Index...</source>
+        <translation>Recibiendo el índice de registros...</translation>
+    </message>
+    <message>
+        <source>Receiving Datalogger  : %1</source>
+        <extracomment>The transfer window&apos;s caption: %1 is the logger&apos;s slot number.</extracomment>
+        <translation>Recibiendo el registro: %1</translation>
+    </message>
+    <message>
+        <source>Receiving All Datalogger</source>
+        <translation>Recibiendo todos los registros</translation>
+    </message>
+    <message>
+        <source>Checking Datalogger %1</source>
+        <extracomment>%1 is a logger slot number of the meter.</extracomment>
+        <translation>Comprobando el registro %1</translation>
+    </message>
+    <message>
+        <source>Receiving in File : %1 Datalogger %2</source>
+        <extracomment>%1 the file (its path shortened), %2 the logger&apos;s slot number.</extracomment>
+        <translation>Recibiendo en el archivo: %1, registro %2</translation>
     </message>
 </context>
 <context>
@@ -905,6 +1163,23 @@ archivos son iguales en todos.</translation>
     </message>
 </context>
 <context>
+    <name>Printing</name>
+    <message>
+        <source>Print</source>
+        <extracomment>The caption of the question asked when no printer is available.</extracomment>
+        <translation>Impresión</translation>
+    </message>
+    <message>
+        <source>No printer is available
+
+Open Print Setup to choose a printer or printing to a PDF file?</source>
+        <extracomment>&quot;Print Setup&quot; is the command&apos;s name on the window&apos;s button or menu.</extracomment>
+        <translation>No hay ninguna impresora disponible
+
+¿Abrir Configurar impresora para elegir una impresora o imprimir en un archivo PDF?</translation>
+    </message>
+</context>
+<context>
     <name>ReceivePlanJob</name>
     <message>
         <source>Receiving Channel Plan...</source>
@@ -914,6 +1189,109 @@ archivos son iguales en todos.</translation>
         <source>Receiving in File : %1</source>
         <extracomment>%1 is the file the plan is written into, its path shortened.</extracomment>
         <translation>Recibiendo en el archivo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDialog</name>
+    <message>
+        <source>Report</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Loggers for the Report</source>
+        <translation>Registros para el informe</translation>
+    </message>
+    <message>
+        <source>Data Files</source>
+        <extracomment>The logger files&apos; type in the file dialog.</extracomment>
+        <translation>Archivos de datos</translation>
+    </message>
+    <message>
+        <source>Title Page</source>
+        <extracomment>The report&apos;s first page, where these fields go.</extracomment>
+        <translation>Portada</translation>
+    </message>
+    <message>
+        <source>&amp;Title</source>
+        <extracomment>The report&apos;s title.</extracomment>
+        <translation>&amp;Título</translation>
+    </message>
+    <message>
+        <source>&amp;Company</source>
+        <translation>&amp;Empresa</translation>
+    </message>
+    <message>
+        <source>Tec&amp;hnician</source>
+        <translation>Té&amp;cnico</translation>
+    </message>
+    <message>
+        <source>&amp;Site</source>
+        <extracomment>Where the measurements were taken: the building or installation.</extracomment>
+        <translation>&amp;Instalación</translation>
+    </message>
+    <message>
+        <source>&amp;Date</source>
+        <translation>&amp;Fecha</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Notas</translation>
+    </message>
+    <message>
+        <source>Loggers</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>The &amp;marked loggers, received from the meter (%1)</source>
+        <extracomment>%1 is how many loggers are marked for printing in the index.</extracomment>
+        <translation>Los registros &amp;marcados, recibidos del equipo (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Files:</source>
+        <extracomment>Followed by the names of the .log files chosen.</extracomment>
+        <translation>&amp;Archivos:</translation>
+    </message>
+    <message>
+        <source>none chosen</source>
+        <extracomment>No file has been chosen yet.</extracomment>
+        <translation>ninguno elegido</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>E&amp;legir...</translation>
+    </message>
+    <message>
+        <source>Limits in Use</source>
+        <extracomment>The pass/fail limits the report judges the channels by.</extracomment>
+        <translation>Límites en uso</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Limits...</source>
+        <translation>E&amp;ditar límites...</translation>
+    </message>
+    <message>
+        <source>&amp;Write Report...</source>
+        <translation>Escribir inf&amp;orme...</translation>
+    </message>
+    <message>
+        <source>No limits set: no channel is judged.</source>
+        <translation>No hay límites definidos: no se evalúa ningún canal.</translation>
+    </message>
+    <message>
+        <source>No program opens the limits file %1; edit it with any text editor.</source>
+        <translation>Ningún programa abre el archivo de límites %1; edítelo con cualquier editor de texto.</translation>
+    </message>
+    <message>
+        <source>Write Report</source>
+        <translation>Escribir informe</translation>
+    </message>
+    <message>
+        <source>PDF Files</source>
+        <translation>Archivos PDF</translation>
+    </message>
+    <message>
+        <source>The report %1 was written.</source>
+        <translation>Se ha escrito el informe %1.</translation>
     </message>
 </context>
 <context>
@@ -1189,6 +1567,26 @@ archivos son iguales en todos.</translation>
     </message>
 </context>
 <context>
+    <name>TFontSize</name>
+    <message>
+        <source>Font Size</source>
+        <extracomment>The point size of the printouts.</extracomment>
+        <translation>Tamaño de letra</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Take this size for printing</source>
+        <translation>Usar este tamaño para imprimir</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» no es un valor entero válido</translation>
+    </message>
+</context>
+<context>
     <name>TNewPlan</name>
     <message>
         <source>Status : Ready</source>
@@ -1373,6 +1771,178 @@ archivos son iguales en todos.</translation>
         <source>Applies at the next start</source>
         <extracomment>Beside the Language choice of General Settings.</extracomment>
         <translation>Se aplica al reiniciar</translation>
+    </message>
+</context>
+<context>
+    <name>TResumLogger</name>
+    <message>
+        <source>TIME</source>
+        <extracomment>Column title of the index: the time the logger was recorded.</extracomment>
+        <translation>HORA</translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <extracomment>Column title of the index: the date the logger was recorded.</extracomment>
+        <translation>FECHA</translation>
+    </message>
+    <message>
+        <source>AUDIO</source>
+        <extracomment>Column title of the index: the audio carrier, FM or AM.</extracomment>
+        <translation>AUDIO</translation>
+    </message>
+    <message>
+        <source>UNITS</source>
+        <extracomment>Column title of the index: the logger&apos;s units, dBuV, dBmV or dBm.</extracomment>
+        <translation>UNIDADES</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <extracomment>Column title of the index: the print mark, Y or N, of each logger.</extracomment>
+        <translation>IMPRIMIR</translation>
+    </message>
+    <message>
+        <source>Datalogger Index</source>
+        <translation>Índice de Datalogger</translation>
+    </message>
+    <message>
+        <source>Click Receive Index Button</source>
+        <translation>Pulse el botón Recibir índice</translation>
+    </message>
+    <message>
+        <source>Receive &amp;Index</source>
+        <translation>Recibir ín&amp;dice</translation>
+    </message>
+    <message>
+        <source>Receive &amp;All</source>
+        <translation>Recibir &amp;todos</translation>
+    </message>
+    <message>
+        <source>&amp;Single File</source>
+        <translation>Archivo ú&amp;nico</translation>
+    </message>
+    <message>
+        <source>&amp;Print Loggers</source>
+        <translation>&amp;Imprimir registros</translation>
+    </message>
+    <message>
+        <source>Print Se&amp;tup</source>
+        <translation>&amp;Configurar impresora</translation>
+    </message>
+    <message>
+        <source>&amp;Font Size</source>
+        <translation>Tamaño de &amp;letra</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>In&amp;forme</translation>
+    </message>
+    <message>
+        <source>Read which logger slots of the meter hold a run</source>
+        <translation>Leer qué posiciones de registro del equipo contienen una grabación</translation>
+    </message>
+    <message>
+        <source>Receive every logger of the meter into files</source>
+        <translation>Recibir todos los registros del equipo en archivos</translation>
+    </message>
+    <message>
+        <source>Receive All writes one file you name</source>
+        <translation>Recibir todos escribe un solo archivo con el nombre que usted elija</translation>
+    </message>
+    <message>
+        <source>Receive and print the loggers marked Y</source>
+        <extracomment>&quot;Y&quot; is the print mark the grid shows.</extracomment>
+        <translation>Recibir e imprimir los registros marcados con S</translation>
+    </message>
+    <message>
+        <source>Choose the printer, or printing to a PDF file</source>
+        <translation>Elegir la impresora, o imprimir en un archivo PDF</translation>
+    </message>
+    <message>
+        <source>The size of the printed text</source>
+        <translation>El tamaño del texto impreso</translation>
+    </message>
+    <message>
+        <source>Make one PDF report of the marked loggers or of .log files</source>
+        <translation>Crear un informe PDF de los registros marcados o de archivos .log</translation>
+    </message>
+    <message>
+        <source>Status:Ready</source>
+        <translation>Estado: preparado</translation>
+    </message>
+    <message>
+        <source>Status : Ready</source>
+        <translation>Estado: preparado</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <extracomment>The print mark of a logger in the index: Y, marked for printing.</extracomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The print mark of a logger in the index: N, not marked for printing.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Receiving Logger %1</source>
+        <translation>Recibiendo el registro %1</translation>
+    </message>
+    <message>
+        <source>Cancel Print Logger</source>
+        <translation>Impresión de registros cancelada</translation>
+    </message>
+    <message>
+        <source>Printing Logger %1</source>
+        <translation>Imprimiendo el registro %1</translation>
+    </message>
+    <message>
+        <source>Receive All</source>
+        <translation>Recibir todos</translation>
+    </message>
+    <message>
+        <source>Data Files</source>
+        <extracomment>The logger files&apos; type in the file dialog.</extracomment>
+        <translation>Archivos de datos</translation>
+    </message>
+    <message>
+        <source>Checking Device Version</source>
+        <translation>Comprobando la versión del equipo</translation>
+    </message>
+    <message>
+        <source>Communication Error</source>
+        <translation>Error de comunicación</translation>
+    </message>
+    <message>
+        <source>Receiving All Logger</source>
+        <translation>Recibiendo todos los registros</translation>
+    </message>
+    <message>
+        <source>Cancel Report</source>
+        <translation>Informe cancelado</translation>
+    </message>
+    <message>
+        <source>Writing Report</source>
+        <translation>Escribiendo el informe</translation>
+    </message>
+    <message>
+        <source>1 logger written into %1</source>
+        <translation>1 registro escrito en %1</translation>
+    </message>
+    <message>
+        <source>1 logger written into one file, %1</source>
+        <translation>1 registro escrito en un solo archivo, %1</translation>
+    </message>
+    <message>
+        <source>%1 loggers written into %2</source>
+        <translation>%1 registros escritos en %2</translation>
+    </message>
+    <message>
+        <source>%1 loggers written into one file, %2</source>
+        <translation>%1 registros escritos en un solo archivo, %2</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Abrir carpeta</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "base/Interaction.h"
 #include "base/Messages.h"
 #include "base/RunSettings.h"
+#include "base/ui/FitTexts.h"
 #include "base/ui/FixedCellHeader.h"
 #include "base/ui/GridKeyboard.h"
 #include "base/ui/GrowingWindow.h"
@@ -43,7 +44,25 @@ namespace {
 const QString kEmptySlot = QStringLiteral("---");
 const QString kMarked = QStringLiteral("Y");
 const QString kUnmarked = QStringLiteral("N");
-const QString kReady = QStringLiteral("Status : Ready");
+
+// The grid's column titles, each with the widest text its column shows.
+struct IndexColumn
+{
+    const char *title;
+    const char *widest;
+};
+const IndexColumn kIndexColumns[] = {
+    //: Column title of the index: the time the logger was recorded.
+    {QT_TRANSLATE_NOOP("TResumLogger", "TIME"), "00:00:00"},
+    //: Column title of the index: the date the logger was recorded.
+    {QT_TRANSLATE_NOOP("TResumLogger", "DATE"), "00/00/0000"},
+    //: Column title of the index: the audio carrier, FM or AM.
+    {QT_TRANSLATE_NOOP("TResumLogger", "AUDIO"), "FM"},
+    //: Column title of the index: the logger's units, dBuV, dBmV or dBm.
+    {QT_TRANSLATE_NOOP("TResumLogger", "UNITS"), "dBmV"},
+    //: Column title of the index: the print mark, Y or N, of each logger.
+    {QT_TRANSLATE_NOOP("TResumLogger", "PRINT"), "Y"},
+};
 
 constexpr int kSlotColumnWidth = 32;
 constexpr int kMinRowHeight = 15;
@@ -270,11 +289,11 @@ TResumLogger::TResumLogger(AppContext &context, QPrinter &printer, LoggerViewerO
 void TResumLogger::FormCreate()
 {
     setObjectName(QStringLiteral("ResumLogger"));
-    setWindowTitle(QStringLiteral("Datalogger Index"));
+    setWindowTitle(tr("Datalogger Index"));
     Look::dressWindow(this, Look::kPanelColour);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    Label2 = new QLabel(QStringLiteral("Click Receive Index Button"), this);
+    Label2 = new QLabel(tr("Click Receive Index Button"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(Look::boldFont());
     Label2->move(12, 8);
@@ -299,16 +318,12 @@ void TResumLogger::FormCreate()
     const int rowHeight = std::max(kMinRowHeight, bold.height() + 2);
     Graella->setRowHeight(rowHeight);
     Graella->setColumnWidth(0, kSlotColumnWidth);
-    const std::pair<const char *, const char *> widest[] = {{"TIME", "00:00:00"},
-                                                            {"DATE", "00/00/0000"},
-                                                            {"AUDIO", "FM"},
-                                                            {"UNITS", "dBmV"},
-                                                            {"PRINT", "Y"}};
     int gridWidth = kSlotColumnWidth;
     for (int column = 1; column < IndexGridModel::kColumns; ++column) {
-        const auto &[title, text] = widest[column - 1];
-        const int width = std::max(bold.horizontalAdvance(QLatin1String(title)),
-                                   regular.horizontalAdvance(QLatin1String(text)))
+        const IndexColumn &shown = kIndexColumns[column - 1];
+        const int width
+            = std::max(bold.horizontalAdvance(tr(shown.title)),
+                       regular.horizontalAdvance(shownMark(QLatin1String(shown.widest))))
             + 24;
         Graella->setColumnWidth(column, width);
         gridWidth += width;
@@ -337,36 +352,48 @@ void TResumLogger::FormCreate()
     // The commands in a column right of the grid.
     const int x = Graella->geometry().right() + 14;
     const int width = 116;
-    ReceiveIndex = button(QStringLiteral("Receive &Index"), "ReceiveIndex", this,
-                          QRect(x, 26, width, 30), &TResumLogger::ReceiveIndexClick);
+    ReceiveIndex = button(tr("Receive &Index"), "ReceiveIndex", this, QRect(x, 26, width, 30),
+                          &TResumLogger::ReceiveIndexClick);
 
     QFrame *all = bevel(QRect(x, 76, width, 74));
-    ReceiveAll = button(QStringLiteral("Receive &All"), "ReceiveAll", all,
-                        QRect(8, 8, width - 16, 28), &TResumLogger::ReceiveAllClick);
-    TipusFitxer = new QCheckBox(QStringLiteral("&Single File"), all);
+    ReceiveAll = button(tr("Receive &All"), "ReceiveAll", all, QRect(8, 8, width - 16, 28),
+                        &TResumLogger::ReceiveAllClick);
+    TipusFitxer = new QCheckBox(tr("&Single File"), all);
     TipusFitxer->setObjectName(QStringLiteral("TipusFitxer"));
     TipusFitxer->setGeometry(10, 44, width - 18, 22);
 
     QFrame *print = bevel(QRect(x, 170, width, 112));
-    PrintLoggers = button(QStringLiteral("&Print Loggers"), "PrintLoggers", print,
-                          QRect(8, 8, width - 16, 28), &TResumLogger::PrintLoggersClick);
-    PrintSetup = button(QStringLiteral("Print Se&tup"), "PrintSetup", print,
-                        QRect(8, 42, width - 16, 28), &TResumLogger::PrintSetupClick);
-    FontSizeCall = button(QStringLiteral("&Font Size"), "FontSizeCall", print,
-                          QRect(8, 76, width - 16, 28), &TResumLogger::FontSizeCallClick);
-    Report = button(QStringLiteral("&Report"), "Report", this, QRect(x, 302, width, 30),
+    PrintLoggers = button(tr("&Print Loggers"), "PrintLoggers", print, QRect(8, 8, width - 16, 28),
+                          &TResumLogger::PrintLoggersClick);
+    PrintSetup = button(tr("Print Se&tup"), "PrintSetup", print, QRect(8, 42, width - 16, 28),
+                        &TResumLogger::PrintSetupClick);
+    FontSizeCall = button(tr("&Font Size"), "FontSizeCall", print, QRect(8, 76, width - 16, 28),
+                          &TResumLogger::FontSizeCallClick);
+    Report = button(tr("&Report"), "Report", this, QRect(x, 302, width, 30),
                     &TResumLogger::ReportClick);
 
-    ReceiveIndex->setToolTip(QStringLiteral("Read which logger slots of the meter hold a run"));
-    ReceiveAll->setToolTip(QStringLiteral("Receive every logger of the meter into files"));
-    TipusFitxer->setToolTip(QStringLiteral("Receive All writes one file you name"));
-    PrintLoggers->setToolTip(QStringLiteral("Receive and print the loggers marked Y"));
-    PrintSetup->setToolTip(QStringLiteral("Choose the printer, or printing to a PDF file"));
-    FontSizeCall->setToolTip(QStringLiteral("The size of the printed text"));
-    Report->setToolTip(QStringLiteral("Make one PDF report of the marked loggers or of .log files"));
+    ReceiveIndex->setToolTip(tr("Read which logger slots of the meter hold a run"));
+    ReceiveAll->setToolTip(tr("Receive every logger of the meter into files"));
+    TipusFitxer->setToolTip(tr("Receive All writes one file you name"));
+    //: "Y" is the print mark the grid shows.
+    PrintLoggers->setToolTip(tr("Receive and print the loggers marked Y"));
+    PrintSetup->setToolTip(tr("Choose the printer, or printing to a PDF file"));
+    FontSizeCall->setToolTip(tr("The size of the printed text"));
+    Report->setToolTip(tr("Make one PDF report of the marked loggers or of .log files"));
+
+    // A longer translation widens the commands; the column then takes the widest one's width.
+    fitTexts(this);
+    int right = x + width;
+    const QList<QWidget *> column = {ReceiveIndex, all, print, Report};
+    for (QWidget *command : column)
+        right = std::max(right, command->x() + command->width());
+    for (QWidget *command : column) {
+        command->resize(right - x, command->height());
+        for (auto *inner : command->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            inner->resize(right - x - inner->x() - 8, inner->height());
+    }
 
     // The status line under the grid and the buttons.
-    const int right = x + width;
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -403,15 +430,32 @@ void TResumLogger::showEvent(QShowEvent *event)
 void TResumLogger::FormShow()
 {
     Graella->setColumnWidth(0, kSlotColumnWidth);
-    const char *const titles[] = {"TIME", "DATE", "AUDIO", "UNITS", "PRINT"};
     for (int column = 1; column < IndexGridModel::kColumns; ++column)
-        Graella->setCell(column, 0, QLatin1String(titles[column - 1]));
+        Graella->setCell(column, 0, tr(kIndexColumns[column - 1].title));
     for (int slot = 0; slot < LoggerDecoding::kLoggerSlots; ++slot)
         Graella->setCell(0, slot + 1, QString::number(slot));
     SetButtonState(3);
-    showStatus(QStringLiteral("Status:Ready"));
+    showStatus(tr("Status:Ready"));
     m_loggerCount = 0;
     m_markedCount = 0;
+}
+
+QString TResumLogger::readyStatus()
+{
+    return tr("Status : Ready");
+}
+
+QString TResumLogger::shownMark(const QString &mark)
+{
+    if (mark == kMarked) {
+        //: The print mark of a logger in the index: Y, marked for printing.
+        return tr("Y");
+    }
+    if (mark == kUnmarked) {
+        //: The print mark of a logger in the index: N, not marked for printing.
+        return tr("N");
+    }
+    return mark;
 }
 
 void TResumLogger::showStatus(const QString &text)
@@ -445,7 +489,8 @@ void TResumLogger::GraellaDrawCell(QPainter *painter, int column, int row, const
     painter->setFont(fixed ? Look::boldFont() : Look::programFont());
     painter->fillRect(rect, fixed ? kFixedColour : QColor(Qt::white));
     painter->setPen(Qt::black);
-    const QString text = Graella->cell(column, row);
+    const QString text = column == 5 && row > 0 ? shownMark(Graella->cell(column, row))
+                                                : Graella->cell(column, row);
     const QFontMetrics metrics(painter->font());
     // Left and right as the outer edges of the cell, centred the way integer division does.
     const int x = (rect.left() + rect.left() + rect.width() - metrics.horizontalAdvance(text)) / 2;
@@ -588,14 +633,14 @@ bool TResumLogger::printLogger(int n, int &jobResult)
     Dades dades(m_context.port, m_context.settings);
     const QString folder = dades.WorkDir(WorkFiles::TempDir);
     const QString logPath = folder + Dades::WorkFileName(n, WorkFiles::PrintPrepFile);
-    showStatus(QStringLiteral("Receiving Logger ") + QString::number(n));
+    showStatus(tr("Receiving Logger %1").arg(n));
     if (const int transfer = m_runJob(39, logPath, n); transfer != 0) {
         jobResult = transferFailure(transfer);
-        showStatus(QStringLiteral("Cancel Print Logger"));
+        showStatus(tr("Cancel Print Logger"));
         return false;
     }
     const QString printPath = folder + Dades::WorkFileName(n, WorkFiles::PrintFile);
-    showStatus(QStringLiteral("Printing Logger ") + QString::number(n));
+    showStatus(tr("Printing Logger %1").arg(n));
     jobResult = m_printing.format(logPath, printPath, m_context.settings.ModelCode);
     if (jobResult < 0)
         return false;
@@ -607,11 +652,12 @@ bool TResumLogger::printLogger(int n, int &jobResult)
 QString TResumLogger::askSingleFile()
 {
     Interaction::FileDialog dialog;
-    dialog.title = QStringLiteral("Receive All");
+    dialog.title = tr("Receive All");
     dialog.directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     dialog.fileName = QStringLiteral("loggers-%1.log")
                           .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
-    dialog.filter = QStringLiteral("Data Files (*.log)|*.log");
+    //: The logger files' type in the file dialog.
+    dialog.filter = tr("Data Files") + QStringLiteral(" (*.log)|*.log");
     dialog.defaultExtension = QStringLiteral("log");
     dialog.confirmOverwrite = true;
     return m_context.interaction.saveFile(dialog);
@@ -629,17 +675,17 @@ void TResumLogger::RunLoggerJob(int mode)
         if (singleFile.isEmpty())
             return;
     }
-    showStatus(QStringLiteral("Checking Device Version"));
+    showStatus(tr("Checking Device Version"));
     Dades dades(m_context.port, m_context.settings);
     const int identified = dades.Identify();
     if (identified < 94 || identified > 111) {
         m_context.messages.ShowMessageCode(identified);
-        showStatus(QStringLiteral("Communication Error"));
+        showStatus(tr("Communication Error"));
         return;
     }
     if (!Models::isVersionState(identified)) {
         m_context.messages.ShowMessageCode(kDeviceStateNotSaved);
-        showStatus(kReady);
+        showStatus(readyStatus());
         return;
     }
 
@@ -673,7 +719,7 @@ void TResumLogger::RunLoggerJob(int mode)
         break;
     }
     case 1: {
-        showStatus(QStringLiteral("Receiving All Logger"));
+        showStatus(tr("Receiving All Logger"));
         const int code = TipusFitxer->isChecked() ? 40 : 41;
         if (const int transfer = m_runJob(code, path, n); transfer != 0)
             jobResult = transferFailure(transfer);
@@ -702,17 +748,17 @@ void TResumLogger::RunLoggerJob(int mode)
                 continue;
             const QString logPath = dades.WorkDir(WorkFiles::TempDir)
                 + Dades::WorkFileName(row - 1, WorkFiles::PrintPrepFile);
-            showStatus(QStringLiteral("Receiving Logger ") + QString::number(row - 1));
+            showStatus(tr("Receiving Logger %1").arg(row - 1));
             if (const int transfer = m_runJob(39, logPath, row - 1); transfer != 0) {
                 jobResult = transferFailure(transfer);
-                showStatus(QStringLiteral("Cancel Report"));
+                showStatus(tr("Cancel Report"));
             } else {
                 received << logPath;
             }
         }
         SetButtonState(1);
         if (jobResult >= 0 && !received.isEmpty() && m_reportDialog) {
-            showStatus(QStringLiteral("Writing Report"));
+            showStatus(tr("Writing Report"));
             writeReportTold(m_context, *m_reportDialog, received, m_reportPath);
         }
         break;
@@ -726,7 +772,7 @@ void TResumLogger::RunLoggerJob(int mode)
         m_context.messages.ShowMessageCode(jobResult);
     else
         ReceiveAll->setEnabled(true);
-    showStatus(kReady);
+    showStatus(readyStatus());
     if (!notice.isEmpty())
         Missatge->setText(notice);
 }
@@ -736,12 +782,18 @@ QString TResumLogger::receivedAllNotice(const QString &written) const
     // Where the loggers went, with the folder a click away in the file manager.
     const QFileInfo target(QDir::cleanPath(written));
     const QString folder = target.isDir() ? target.absoluteFilePath() : target.absolutePath();
-    const QString into = target.isDir() ? QStringLiteral("%1 logger%2 written into %3")
-                                        : QStringLiteral("%1 logger%2 written into one file, %3");
-    const QString what
-        = into.arg(m_loggerCount)
-              .arg(m_loggerCount == 1 ? "" : "s")
-              .arg(QDir::toNativeSeparators(target.isDir() ? folder : target.absoluteFilePath()));
-    return QStringLiteral("%1 \u00b7 %2 <a href=\"%3\">Open folder</a>")
-        .arg(kReady, what.toHtmlEscaped(), QUrl::fromLocalFile(folder).toString());
+    const QString where
+        = QDir::toNativeSeparators(target.isDir() ? folder : target.absoluteFilePath());
+    // One text for one logger and one for several, as the languages put the words differently.
+    QString what;
+    if (m_loggerCount == 1)
+        what = target.isDir() ? tr("1 logger written into %1").arg(where)
+                              : tr("1 logger written into one file, %1").arg(where);
+    else
+        what = (target.isDir() ? tr("%1 loggers written into %2")
+                               : tr("%1 loggers written into one file, %2"))
+                   .arg(QString::number(m_loggerCount), where);
+    return QStringLiteral("%1 \u00b7 %2 <a href=\"%3\">%4</a>")
+        .arg(readyStatus(), what.toHtmlEscaped(), QUrl::fromLocalFile(folder).toString(),
+             tr("Open folder").toHtmlEscaped());
 }

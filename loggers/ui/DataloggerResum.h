@@ -151,6 +151,9 @@ protected:
 private:
     void FormCreate();
     void showStatus(const QString &text);
+    static QString readyStatus();
+    // The print mark as the grid draws it; the cell keeps "Y" or "N" whatever the language.
+    static QString shownMark(const QString &mark);
     // What a transfer that did not end with OK counts as: never a success.
     int transferFailure(int result) const;
     // Receives and prints one marked logger; false when the run has to stop.

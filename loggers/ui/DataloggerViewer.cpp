@@ -4,6 +4,7 @@
 #include "base/Interaction.h"
 #include "base/Messages.h"
 #include "base/RunSettings.h"
+#include "base/ui/FitTexts.h"
 #include "base/ui/GridKeyboard.h"
 #include "base/ui/Look.h"
 #include "link/Dades.h"
@@ -192,7 +193,7 @@ DataloggerViewer::DataloggerViewer(AppContext &context, QPrinter &printer,
     , m_printer(printer)
     , m_family(family)
 {
-    setWindowTitle(family.initialCaption);
+    setWindowTitle(LoggerFile::shownText(family.initialCaption));
     Look::dressWindow(this, Look::kPanelColour);
 
     const auto edit = [this](const char *name, bool readOnly) {
@@ -220,8 +221,8 @@ DataloggerViewer::DataloggerViewer(AppContext &context, QPrinter &printer,
     });
     Levels = new LevelsChart(this);
 
-    Imprimir = new QPushButton(QStringLiteral("&Print"), this);
-    Imprimir->setToolTip(QStringLiteral("Print this logger"));
+    Imprimir = new QPushButton(tr("&Print"), this);
+    Imprimir->setToolTip(tr("Print this logger"));
     Imprimir->setObjectName(QStringLiteral("Imprimir"));
     connect(Imprimir, &QPushButton::clicked, this, [this] { ImprimirClick(); });
 
@@ -231,28 +232,25 @@ DataloggerViewer::DataloggerViewer(AppContext &context, QPrinter &printer,
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
     auto *menuBar = new QMenuBar(this);
-    QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
-    Save1 = file->addAction(QStringLiteral("&Save"), this, [this] { Save1Click(); });
+    QMenu *file = menuBar->addMenu(tr("&File"));
+    Save1 = file->addAction(tr("&Save"), this, [this] { Save1Click(); });
     Save1->setShortcut(QKeySequence::Save);
-    SaveAs1 = file->addAction(
-        QString(family.saveAsText).replace(QLatin1String("As"), QLatin1String("&As")), this,
-        [this] { SaveAs1Click(); });
-    ExportCsv1
-        = file->addAction(QStringLiteral("&Export CSV"), this, [this] { ExportCsv1Click(); });
+    SaveAs1 = file->addAction(LoggerFile::shownText(family.saveAsMenuText), this,
+                              [this] { SaveAs1Click(); });
+    ExportCsv1 = file->addAction(tr("&Export CSV"), this, [this] { ExportCsv1Click(); });
     file->addSeparator();
-    FontSize1 = file->addAction(QStringLiteral("&Font Size"), this, [this] { FontSize1Click(); });
-    Print1 = file->addAction(QStringLiteral("&Print"), this, [this] { Print1Click(); });
+    FontSize1 = file->addAction(tr("&Font Size"), this, [this] { FontSize1Click(); });
+    Print1 = file->addAction(tr("&Print"), this, [this] { Print1Click(); });
     Print1->setShortcut(QKeySequence::Print);
-    PrintPreview1
-        = file->addAction(QStringLiteral("Print Pre&view"), this, [this] { PrintPreview1Click(); });
-    PrintSetup1
-        = file->addAction(QStringLiteral("Print Se&tup"), this, [this] { PrintSetup1Click(); });
-    Report1 = file->addAction(QStringLiteral("&Report\u2026"), this, [this] { Report1Click(); });
+    PrintPreview1 = file->addAction(tr("Print Pre&view"), this, [this] { PrintPreview1Click(); });
+    PrintSetup1 = file->addAction(tr("Print Se&tup"), this, [this] { PrintSetup1Click(); });
+    Report1 = file->addAction(tr("&Report\u2026"), this, [this] { Report1Click(); });
     file->addSeparator();
-    Exit1 = file->addAction(QStringLiteral("E&xit"), this, [this] { Exit1Click(); });
+    Exit1 = file->addAction(tr("E&xit"), this, [this] { Exit1Click(); });
 
     buildLayout();
     static_cast<QBoxLayout *>(layout())->setMenuBar(menuBar);
+    fitTexts(this);
 
     // Opens showing every column and 18 rows where the screen has the room, yet shrinks to fit
     // a small or scaled screen (1920x1080 at 200 %): the grid scrolls, the picture gets smaller.
@@ -270,20 +268,19 @@ void DataloggerViewer::buildLayout()
     auto *fields = new QGridLayout(DadesGroup);
     fields->setHorizontalSpacing(10);
     fields->setVerticalSpacing(2);
-    const std::pair<const char *, QLineEdit *> header[] = {
-        {"Time", Time},
-        {"Date", Date},
-        {"Audio Frequency", AudioFrequency},
-        {"Audio Carrier", AudioCarrier},
-        {"Channel Plan", ChannelPlanName},
-        {nullptr, ChannelPlanNumber},
-        {"Units", Units},
-        {"Threshold", Threshold},
+    const std::pair<QString, QLineEdit *> header[] = {
+        {tr("Time"), Time},
+        {tr("Date"), Date},
+        {tr("Audio Frequency"), AudioFrequency},
+        {tr("Audio Carrier"), AudioCarrier},
+        {tr("Channel Plan"), ChannelPlanName},
+        {LoggerFile::shownText(m_family.channelNumberLabel), ChannelPlanNumber},
+        {tr("Units"), Units},
+        //: The logger's level threshold.
+        {tr("Threshold"), Threshold},
     };
     for (int i = 0; i < 8; ++i) {
-        const QString text
-            = header[i].first ? QString::fromLatin1(header[i].first) : m_family.channelNumberLabel;
-        auto *label = new QLabel(text, DadesGroup);
+        auto *label = new QLabel(header[i].first, DadesGroup);
         label->setBuddy(header[i].second);
         // Four fields to a row across the top, or one column beside the grid.
         const int row = m_family.headerBesideGrid ? 2 * i : 2 * (i / 4);
@@ -295,9 +292,10 @@ void DataloggerViewer::buildLayout()
         fields->setRowStretch(16, 1);
 
     auto *top = new QHBoxLayout;
-    auto *loggerLabel = new QLabel(QStringLiteral("Logger"), this);
+    //: The logger's number.
+    auto *loggerLabel = new QLabel(tr("Logger"), this);
     loggerLabel->setBuddy(LoggerNumber);
-    auto *locationLabel = new QLabel(QStringLiteral("Location"), this);
+    auto *locationLabel = new QLabel(tr("Location"), this);
     locationLabel->setBuddy(Location);
     LoggerNumber->setFixedWidth(48);
     top->addWidget(loggerLabel);
@@ -356,7 +354,7 @@ void DataloggerViewer::showEvent(QShowEvent *event)
 
 void DataloggerViewer::FormShow()
 {
-    Grid->cells().setTitles(m_family.titles);
+    Grid->cells().setTitles(m_family.shownTitles());
     if (m_hasFile)
         Timer1->start();
 }
@@ -435,8 +433,7 @@ bool DataloggerViewer::loggerNumber(int &number)
     number = LoggerNumber->text().trimmed().toInt(&ok);
     if (!ok)
         m_context.interaction.showMessage(
-            windowTitle(),
-            QStringLiteral("'%1' is not a valid integer value").arg(LoggerNumber->text()),
+            windowTitle(), tr("'%1' is not a valid integer value").arg(LoggerNumber->text()),
             Interaction::Icon::Error);
     return ok;
 }
@@ -463,11 +460,11 @@ void DataloggerViewer::PrintPreview1Click()
 void DataloggerViewer::ExportCsv1Click()
 {
     Interaction::FileDialog dialog;
-    dialog.title = QStringLiteral("Export CSV");
+    dialog.title = tr("Export CSV");
     dialog.directory = WorkFiles::dir(m_context.settings.BaseDirectory, WorkFiles::TempDir);
     if (m_hasFile)
         dialog.fileName = QFileInfo(m_loggerFile).completeBaseName() + QStringLiteral(".csv");
-    dialog.filter = QStringLiteral("CSV Files (*.csv)|*.csv");
+    dialog.filter = tr("CSV Files") + QStringLiteral(" (*.csv)|*.csv");
     dialog.defaultExtension = QStringLiteral("csv");
     dialog.confirmOverwrite = true;
     const QString path = m_context.interaction.saveFile(dialog);
@@ -476,14 +473,14 @@ void DataloggerViewer::ExportCsv1Click()
     if (!LoggerFile::ExportCsv(path, contentsAsShown(), m_family))
         m_context.messages.ShowMessageCode(-65);
     else
-        showNotice(QStringLiteral("Exported %1"), path);
+        //: Beside the Print button: %1 is the name of the file written.
+        showNotice(tr("Exported %1"), path);
 }
 
 void DataloggerViewer::Report1Click()
 {
     // The report is made from the stored file, so an edited location goes in only once saved.
-    if (!m_hasFile
-        || !settleLocation(QStringLiteral("The location has changed. Save it before the report?")))
+    if (!m_hasFile || !settleLocation(tr("The location has changed. Save it before the report?")))
         return;
     ReportDialog dialog(m_context.interaction, -1, this);
     if (dialog.exec() != QDialog::Accepted)
@@ -513,7 +510,8 @@ void DataloggerViewer::Exit1Click()
 void DataloggerViewer::Save1Click()
 {
     if (saveLocation())
-        showNotice(QStringLiteral("Saved %1"), m_loggerFile);
+        //: Beside the Print button: %1 is the name of the file written.
+        showNotice(tr("Saved %1"), m_loggerFile);
     else if (m_hasFile)
         m_context.messages.ShowMessageCode(-93); // the user must not believe the edit is kept
 }
@@ -543,7 +541,7 @@ bool DataloggerViewer::saveLocation()
 void DataloggerViewer::done(int result)
 {
     // A failed save keeps the window open: the edit would be lost with it.
-    if (m_hasFile && !settleLocation(QStringLiteral("The location has changed. Save it?")))
+    if (m_hasFile && !settleLocation(tr("The location has changed. Save it?")))
         return;
     QDialog::done(result);
 }
@@ -565,9 +563,10 @@ bool DataloggerViewer::settleLocation(const QString &question)
 void DataloggerViewer::SaveAs1Click()
 {
     Interaction::FileDialog dialog;
-    dialog.title = m_family.saveAsText;
+    dialog.title = LoggerFile::shownText(m_family.saveAsText);
     dialog.directory = WorkFiles::dir(m_context.settings.BaseDirectory, WorkFiles::TempDir);
-    dialog.filter = QStringLiteral("Data Files (*.log)|*.log");
+    //: The logger files' type in the file dialog.
+    dialog.filter = tr("Data Files") + QStringLiteral(" (*.log)|*.log");
     dialog.defaultExtension = QStringLiteral("log");
     dialog.confirmOverwrite = true;
     const QString path = m_context.interaction.saveFile(dialog);
@@ -586,6 +585,7 @@ void DataloggerViewer::SaveAs1Click()
         m_loggerFile = path;
         m_savedLocation = location;
         setWindowTitle(Dades(m_context.port, m_context.settings).WindowCaption(path, 0));
-        showNotice(QStringLiteral("Saved as %1"), path);
+        //: Beside the Print button: %1 is the name of the file written.
+        showNotice(tr("Saved as %1"), path);
     }
 }

@@ -62,6 +62,7 @@ private:
 // measurements in the grid and the levels picture; the location can be edited and saved.
 class DataloggerViewer : public QDialog
 {
+    Q_OBJECT
 public:
     DataloggerViewer(AppContext &context, QPrinter &printer, const LoggerFile::ViewerFamily &family,
                      QWidget *parent = nullptr);

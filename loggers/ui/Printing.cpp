@@ -6,6 +6,7 @@
 #include "link/WorkFiles.h"
 #include "loggers/LoggerPrintout.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
@@ -72,9 +73,12 @@ bool EnsurePrinter(QPrinter &printer, Interaction &interaction)
     if (PrinterAvailable(printer))
         return true;
     const auto answer = interaction.ask(
-        QStringLiteral("Print"),
-        QStringLiteral("No printer is available\n\nOpen Print Setup to choose a printer or "
-                       "printing to a PDF file?"),
+        //: The caption of the question asked when no printer is available.
+        QCoreApplication::translate("Printing", "Print"),
+        //: "Print Setup" is the command's name on the window's button or menu.
+        QCoreApplication::translate("Printing",
+                                    "No printer is available\n\nOpen Print Setup to choose a "
+                                    "printer or printing to a PDF file?"),
         Interaction::Buttons::YesNo, Interaction::Icon::Warning);
     if (answer != Interaction::Answer::Yes)
         return false;

@@ -3,6 +3,7 @@
 #include "base/AppContext.h"
 #include "base/Interaction.h"
 #include "base/RunSettings.h"
+#include "base/ui/FitTexts.h"
 #include "link/WorkFiles.h"
 #include "loggers/ui/ReportPdf.h"
 
@@ -31,34 +32,38 @@ ReportDialog::ReportDialog(Interaction &interaction, int markedCount, QWidget *p
     , m_fieldsPath(fieldsPath)
 {
     setObjectName(QStringLiteral("ReportDialog"));
-    setWindowTitle(QStringLiteral("Report"));
+    setWindowTitle(tr("Report"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_chooseFiles = [this] {
-        return QFileDialog::getOpenFileNames(this, QStringLiteral("Loggers for the Report"),
-                                             QString(), QStringLiteral("Data Files (*.log)"));
+        return QFileDialog::getOpenFileNames(this, tr("Loggers for the Report"), QString(),
+                                             //: The logger files' type in the file dialog.
+                                             tr("Data Files") + QStringLiteral(" (*.log)"));
     };
     m_open = [](const QString &path) {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     };
 
     auto *layout = new QVBoxLayout(this);
-    auto *titleBox = new QGroupBox(QStringLiteral("Title Page"), this);
+    //: The report's first page, where these fields go.
+    auto *titleBox = new QGroupBox(tr("Title Page"), this);
     auto *form = new QFormLayout(titleBox);
-    const auto edit = [&](const char *name, const char *label, QLineEdit *&field) {
+    const auto edit = [&](const char *name, const QString &label, QLineEdit *&field) {
         field = new QLineEdit(titleBox);
         field->setObjectName(QLatin1String(name));
-        form->addRow(QLatin1String(label), field);
+        form->addRow(label, field);
     };
-    edit("Title", "&Title", Title);
-    edit("Company", "&Company", Company);
-    edit("Technician", "Tec&hnician", Technician);
-    edit("Site", "&Site", Site);
-    edit("Date", "&Date", Date);
+    //: The report's title.
+    edit("Title", tr("&Title"), Title);
+    edit("Company", tr("&Company"), Company);
+    edit("Technician", tr("Tec&hnician"), Technician);
+    //: Where the measurements were taken: the building or installation.
+    edit("Site", tr("&Site"), Site);
+    edit("Date", tr("&Date"), Date);
     Notes = new QPlainTextEdit(titleBox);
     Notes->setObjectName(QStringLiteral("Notes"));
     Notes->setTabChangesFocus(true);
     Notes->setFixedHeight(Notes->fontMetrics().lineSpacing() * 4 + 12);
-    form->addRow(QStringLiteral("&Notes"), Notes);
+    form->addRow(tr("&Notes"), Notes);
     layout->addWidget(titleBox);
 
     const LoggerReport::TitleFields remembered = LoggerReport::loadFields(m_fieldsPath);
@@ -71,21 +76,23 @@ ReportDialog::ReportDialog(Interaction &interaction, int markedCount, QWidget *p
     Notes->setPlainText(remembered.notes);
 
     if (markedCount >= 0) {
-        auto *sourceBox = new QGroupBox(QStringLiteral("Loggers"), this);
+        auto *sourceBox = new QGroupBox(tr("Loggers"), this);
         auto *source = new QVBoxLayout(sourceBox);
+        //: %1 is how many loggers are marked for printing in the index.
         Marked = new QRadioButton(
-            QStringLiteral("The &marked loggers, received from the meter (%1)").arg(markedCount),
-            sourceBox);
+            tr("The &marked loggers, received from the meter (%1)").arg(markedCount), sourceBox);
         Marked->setObjectName(QStringLiteral("Marked"));
         Marked->setEnabled(markedCount > 0);
-        Files = new QRadioButton(QStringLiteral("&Files:"), sourceBox);
+        //: Followed by the names of the .log files chosen.
+        Files = new QRadioButton(tr("&Files:"), sourceBox);
         Files->setObjectName(QStringLiteral("Files"));
         auto *filesRow = new QHBoxLayout;
         filesRow->addWidget(Files);
-        FilesText = new QLabel(QStringLiteral("none chosen"), sourceBox);
+        //: No file has been chosen yet.
+        FilesText = new QLabel(tr("none chosen"), sourceBox);
         FilesText->setObjectName(QStringLiteral("FilesText"));
         filesRow->addWidget(FilesText, 1);
-        ChooseFiles = new QPushButton(QStringLiteral("C&hoose..."), sourceBox);
+        ChooseFiles = new QPushButton(tr("C&hoose..."), sourceBox);
         ChooseFiles->setObjectName(QStringLiteral("ChooseFiles"));
         ChooseFiles->setAutoDefault(false);
         filesRow->addWidget(ChooseFiles);
@@ -97,13 +104,14 @@ ReportDialog::ReportDialog(Interaction &interaction, int markedCount, QWidget *p
         layout->addWidget(sourceBox);
     }
 
-    auto *limitsBox = new QGroupBox(QStringLiteral("Limits in Use"), this);
+    //: The pass/fail limits the report judges the channels by.
+    auto *limitsBox = new QGroupBox(tr("Limits in Use"), this);
     auto *limits = new QVBoxLayout(limitsBox);
     LimitsText = new QLabel(limitsBox);
     LimitsText->setObjectName(QStringLiteral("LimitsText"));
     LimitsText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     limits->addWidget(LimitsText);
-    EditLimits = new QPushButton(QStringLiteral("&Edit Limits..."), limitsBox);
+    EditLimits = new QPushButton(tr("&Edit Limits..."), limitsBox);
     EditLimits->setObjectName(QStringLiteral("EditLimits"));
     EditLimits->setAutoDefault(false);
     EditLimits->setToolTip(QDir::toNativeSeparators(m_limitsPath));
@@ -113,13 +121,14 @@ ReportDialog::ReportDialog(Interaction &interaction, int markedCount, QWidget *p
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_ok = buttons->button(QDialogButtonBox::Ok);
-    m_ok->setText(QStringLiteral("&Write Report..."));
+    m_ok->setText(tr("&Write Report..."));
     connect(buttons, &QDialogButtonBox::accepted, this, &ReportDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ReportDialog::reject);
     layout->addWidget(buttons);
 
     reloadLimits();
     updateOk();
+    fitTexts(this);
 }
 
 LoggerReport::TitleFields ReportDialog::fields() const
@@ -150,7 +159,7 @@ bool ReportDialog::reloadLimits()
     m_limits = limits;
     QStringList lines = LoggerReport::describeLimits(m_limits);
     if (lines.isEmpty())
-        lines << QStringLiteral("No limits set: no channel is judged.");
+        lines << tr("No limits set: no channel is judged.");
     LimitsText->setText(lines.join(QLatin1Char('\n')));
     return true;
 }
@@ -173,11 +182,11 @@ void ReportDialog::EditLimitsClick()
     // Made with the defaults first when missing, so there is something to edit.
     reloadLimits();
     if (!m_open(m_limitsPath))
-        m_interaction.showMessage(QStringLiteral("Report"),
-                                  QStringLiteral("No program opens the limits file %1; edit it "
-                                                 "with any text editor.")
-                                      .arg(QDir::toNativeSeparators(m_limitsPath)),
-                                  Interaction::Icon::Warning);
+        m_interaction.showMessage(
+            tr("Report"),
+            tr("No program opens the limits file %1; edit it with any text editor.")
+                .arg(QDir::toNativeSeparators(m_limitsPath)),
+            Interaction::Icon::Warning);
 }
 
 void ReportDialog::ChooseFilesClick()
@@ -198,8 +207,7 @@ void ReportDialog::ChooseFilesClick()
 void ReportDialog::accept()
 {
     if (!reloadLimits()) {
-        m_interaction.showMessage(QStringLiteral("Report"), LimitsText->text(),
-                                  Interaction::Icon::Warning);
+        m_interaction.showMessage(tr("Report"), LimitsText->text(), Interaction::Icon::Warning);
         return;
     }
     LoggerReport::saveFields(m_fieldsPath, fields());
@@ -209,10 +217,10 @@ void ReportDialog::accept()
 QString askReportPath(AppContext &context, const QString &suggestedName)
 {
     Interaction::FileDialog save;
-    save.title = QStringLiteral("Write Report");
+    save.title = ReportDialog::tr("Write Report");
     save.directory = WorkFiles::dir(context.settings.BaseDirectory, WorkFiles::TempDir);
     save.fileName = suggestedName;
-    save.filter = QStringLiteral("PDF Files (*.pdf)|*.pdf");
+    save.filter = ReportDialog::tr("PDF Files") + QStringLiteral(" (*.pdf)|*.pdf");
     save.defaultExtension = QStringLiteral("pdf");
     save.confirmOverwrite = true;
     return context.interaction.saveFile(save);
@@ -227,13 +235,13 @@ bool writeReportTold(AppContext &context, const ReportDialog &dialog, const QStr
     QString error;
     if (!ReportPdf::makeReport(logPaths, context.settings.ModelCode, dialog.limits(),
                                dialog.fields(), path, options, &error)) {
-        context.interaction.showMessage(QStringLiteral("Report"), error,
+        context.interaction.showMessage(ReportDialog::tr("Report"), error,
                                         Interaction::Icon::Warning);
         return false;
     }
     context.interaction.showMessage(
-        QStringLiteral("Report"),
-        QStringLiteral("The report %1 was written.").arg(QDir::toNativeSeparators(path)),
+        ReportDialog::tr("Report"),
+        ReportDialog::tr("The report %1 was written.").arg(QDir::toNativeSeparators(path)),
         Interaction::Icon::Information);
     return true;
 }

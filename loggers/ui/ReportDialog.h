@@ -18,6 +18,7 @@ struct AppContext;
 
 class ReportDialog : public QDialog
 {
+    Q_OBJECT
 public:
     // `markedCount` < 0: the report of one logger, nothing to choose; else the index window's,
     // with the marked loggers (when there are any) or files chosen here.

@@ -401,7 +401,7 @@ void loggerSection(Layout &layout, const LoggerReport::Logger &logger)
     }
     QList<Column> columns;
     for (int column : std::as_const(shown))
-        columns.append({family.titles.at(column), 0,
+        columns.append({LoggerFile::shownText(family.titles.at(column)), 0,
                         column == 0 ? Qt::AlignLeft : Qt::Alignment(Qt::AlignRight)});
     columns.append({QCoreApplication::translate("ReportPdf", "Verdict"), 0, Qt::AlignLeft});
     //: Column title of the report: why a channel got its verdict.

@@ -4,6 +4,7 @@
 #include "base/Interaction.h"
 #include "base/ProgramTitle.h"
 #include "base/RunSettings.h"
+#include "base/ui/FitTexts.h"
 #include "base/ui/Look.h"
 
 #include <QLineEdit>
@@ -54,7 +55,8 @@ TFontSize::TFontSize(RunSettings &settings, Interaction &interaction, QWidget *p
     , m_interaction(interaction)
 {
     setObjectName(QStringLiteral("FontSize"));
-    setWindowTitle(QStringLiteral("Font Size"));
+    //: The point size of the printouts.
+    setWindowTitle(tr("Font Size"));
     setFixedSize(185, 89);
     Look::dressWindow(this, Look::kPanelColour);
 
@@ -65,8 +67,8 @@ TFontSize::TFontSize(RunSettings &settings, Interaction &interaction, QWidget *p
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
     UpDown1->setGeometry(105, 16, 16, 22);
 
-    Button1 = new QPushButton(QStringLiteral("&OK"), this);
-    Button1->setToolTip(QStringLiteral("Take this size for printing"));
+    Button1 = new QPushButton(tr("&OK"), this);
+    Button1->setToolTip(tr("Take this size for printing"));
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(55, 52, 75, 25);
     Button1->setDefault(true);
@@ -75,6 +77,7 @@ TFontSize::TFontSize(RunSettings &settings, Interaction &interaction, QWidget *p
             accept();
     });
 
+    fitTexts(this);
     FormCreate();
 }
 
@@ -90,7 +93,7 @@ bool TFontSize::Button1Click()
     const int size = text.trimmed().toInt(&ok, 10);
     if (!ok) {
         m_interaction.showMessage(QString::fromLatin1(kProgramTitle),
-                                  QStringLiteral("'%1' is not a valid integer value").arg(text),
+                                  tr("'%1' is not a valid integer value").arg(text),
                                   Interaction::Icon::Error);
         TamanyFont->setFocus();
         return false;

@@ -30,6 +30,7 @@ private:
 // "Font Size": the point size of the printouts.
 class TFontSize : public QDialog
 {
+    Q_OBJECT
 public:
     TFontSize(RunSettings &settings, Interaction &interaction, QWidget *parent = nullptr);
 

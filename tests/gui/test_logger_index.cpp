@@ -1,7 +1,9 @@
 // The datalogger index window against the emulated meter: the index in the grid, the print
 // marks and their counter, the files each command writes and the jobs it runs.
 
+#include "app/Language.h"
 #include "app/ui/Program.h"
+#include "base/ui/FitTexts.h"
 #include "link/Models.h"
 #include "loggers/LoggerPrintout.h"
 #include "loggers/ui/DataloggerResum.h"
@@ -26,6 +28,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
@@ -670,6 +673,48 @@ TEST_F(LoggerIndexTest, ReportOfTheMarkedLoggers)
     // The title is remembered for the next report.
     EXPECT_EQ(LoggerReport::loadFields(LoggerReport::defaultFieldsPath()).title,
               QStringLiteral("Block B"));
+}
+
+// In Spanish and Catalan the window's texts are translated and fit, the grid keeps its marks
+// whatever letters it draws them with, and a received logger and its print file are the bytes
+// they are in English.
+TEST_F(LoggerIndexTest, InSpanishAndCatalanTheFilesAreTheEnglishOnes)
+{
+    startMeter(meterWithLoggersAt({0}));
+    QByteArray englishLog;
+    QByteArray englishPrint;
+    for (const char *code : {"en", "es", "ca"}) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(installTranslators(*qApp, code));
+        const auto removed = qScopeGuard([] { qDeleteAll(qApp->findChildren<QTranslator *>()); });
+        QFile::remove(tempPath("temp00.log"));
+        QFile::remove(tempPath("print00.txt"));
+        TResumLogger &w = open(true);
+        EXPECT_EQ(clippedTexts(&w), QList<QWidget *>());
+        receiveIndex();
+        EXPECT_EQ(row(1).last(), QStringLiteral("Y"));
+        click(1, 1);
+        ASSERT_EQ(jobs.size(), 1u);
+        w.PrintLoggers->click();
+        const QByteArray log = readAll(tempPath("temp00.log"));
+        const QByteArray print = readAll(tempPath("print00.txt"));
+        ASSERT_TRUE(log.contains("[MEASURES]"));
+        ASSERT_FALSE(print.isEmpty());
+        if (QLatin1String(code) == QLatin1String("en")) {
+            englishLog = log;
+            englishPrint = print;
+        } else {
+            EXPECT_EQ(log, englishLog);
+            EXPECT_EQ(print, englishPrint);
+            EXPECT_NE(w.windowTitle(), QStringLiteral("Datalogger Index"));
+            EXPECT_NE(w.Missatge->text(), QStringLiteral("Status : Ready"));
+            EXPECT_NE(w.ReceiveIndex->text(), QStringLiteral("Receive &Index"));
+            EXPECT_NE(row(0).first(), QStringLiteral("TIME"));
+        }
+        EXPECT_EQ(printer.docName(), QStringLiteral("DATALOGGER 0"));
+        EXPECT_TRUE(rig.interaction.messages.empty());
+        jobs.clear();
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // The datalogger viewers: loading after the timer, the grid and the levels picture, the failures
 // that close the window, Save / Save As and the CSV export.
 
+#include "app/Language.h"
 #include "app/ui/Program.h"
+#include "base/ui/FitTexts.h"
 #include "loggers/ui/DataloggerKv12.h"
 #include "loggers/ui/DataloggerKv6.h"
 #include "loggers/ui/LevelsChart.h"
@@ -21,11 +23,13 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 [[maybe_unused]] static void PrintTo(const QString &text, std::ostream *out)
@@ -366,6 +370,45 @@ TEST_F(ViewerTest, ReportOfThisLogger)
         if (line.trimmed().startsWith(QLatin1String("S10")))
             s10 = line;
     EXPECT_TRUE(s10.contains(QLatin1String("Fail"))) << s10.toStdString();
+}
+
+// In Spanish and Catalan the viewer's titles and commands are translated, fit and keep a letter
+// each in the File menu; what it saves and exports is what it writes in English.
+TEST_F(ViewerTest, InSpanishAndCatalanItWritesTheEnglishFiles)
+{
+    struct Case
+    {
+        const char *code;
+        const char *nameTitle;
+        const char *print;
+    };
+    const Case cases[] = {{"es", "Nombre", "&Imprimir"}, {"ca", "Nom", "&Imprimeix"}};
+    const QString csv = QDir(rig.base()).filePath(QStringLiteral("logger.csv"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        ASSERT_TRUE(installTranslators(*qApp, c.code));
+        const auto removed = qScopeGuard([] { qDeleteAll(qApp->findChildren<QTranslator *>()); });
+        writeAll(logPath, kType3);
+        TKv12Datalogger viewer(rig.context, printer);
+        open(viewer);
+        EXPECT_EQ(viewer.LoggerKv12->cell(0, 0), QLatin1String(c.nameTitle));
+        EXPECT_EQ(viewer.Imprimir->text(), QLatin1String(c.print));
+        EXPECT_EQ(clippedTexts(&viewer), QList<QWidget *>());
+        const QMenuBar *menus = viewer.findChild<QMenuBar *>();
+        ASSERT_NE(menus, nullptr);
+        expectDistinctMnemonics(QStringLiteral("File"),
+                                menus->actions().constFirst()->menu()->actions());
+
+        viewer.Location->setText(QStringLiteral("Roof"));
+        viewer.Save1Click();
+        EXPECT_EQ(readAll(logPath),
+                  QByteArray(kType3).replace("LOCATION=\r\n", "LOCATION=Roof\r\n"));
+        rig.interaction.saveFiles.push_back(csv);
+        viewer.ExportCsv1Click();
+        EXPECT_TRUE(readAll(csv).contains(
+            "Name,Freq,Bw,Offset,Mod,Annex,S.R.,Level,V/A,C/N,Ch.Pwr,MER,BER\r\n"));
+        EXPECT_TRUE(rig.interaction.messages.empty());
+    }
 }
 
 TEST(LoggerViewerCommand, WiredWhereTheProgramIsAssembled)
