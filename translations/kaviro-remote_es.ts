@@ -1867,11 +1867,11 @@ Open Print Setup to choose a printer or printing to a PDF file?</source>
     </message>
     <message>
         <source>Status:Ready</source>
-        <translation>Estado: preparado</translation>
+        <translation>Estado: listo</translation>
     </message>
     <message>
         <source>Status : Ready</source>
-        <translation>Estado: preparado</translation>
+        <translation>Estado: listo</translation>
     </message>
     <message>
         <source>Y</source>
