@@ -86,7 +86,7 @@ int main(int argc, char **argv)
     } catch (const std::exception &error) {
         ProgramApplication::showException(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        ProgramApplication::showException(QStringLiteral("Unknown exception"));
+        ProgramApplication::showException(ProgramApplication::tr("Unknown exception"));
     }
     return 0;
 }
