@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -292,5 +293,21 @@ TEST_F(GeneralSettingsTest, LanguageTextsFitInEveryLanguage)
                           + 30,
                       dialog.ComboLanguage->width())
                 << dialog.ComboLanguage->itemText(i).toStdString();
+
+        // Each folder's caption ends before its edit, and the buttons keep a letter each.
+        for (QLineEdit *edit : {dialog.Directory1, dialog.Directory2, dialog.Directory3}) {
+            const auto *caption = edit->parentWidget()->findChild<QLabel *>();
+            ASSERT_TRUE(caption);
+            EXPECT_LT(caption->geometry().right(), edit->x()) << caption->text().toStdString();
+        }
+        QSet<QChar> letters;
+        for (const QPushButton *button : {dialog.CanviChannelPlan, dialog.CanviFirmware,
+                                          dialog.CanviTemporal, dialog.OK, dialog.Cancel}) {
+            const QString text = button->text();
+            const qsizetype at = text.indexOf(QLatin1Char('&'));
+            ASSERT_GE(at, 0) << text.toStdString();
+            EXPECT_FALSE(letters.contains(text.at(at + 1).toLower())) << text.toStdString();
+            letters.insert(text.at(at + 1).toLower());
+        }
     }
 }
