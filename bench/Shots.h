@@ -4,6 +4,7 @@
 // the folder the pictures go to (the first argument, else the current one), and dialogs that
 // answer themselves.
 
+#include "app/Language.h"
 #include "base/AppContext.h"
 #include "base/Interaction.h"
 #include "base/Messages.h"
@@ -24,6 +25,12 @@ inline void settle(int rounds = 20, int pauseMs = 10)
         QApplication::processEvents();
         QThread::msleep(pauseMs);
     }
+}
+
+// The windows speak the system's language (LANG=es_ES.UTF-8 makes the Spanish pictures).
+inline void useSystemLanguage(QApplication &app)
+{
+    installTranslators(app, systemLanguage());
 }
 
 inline bool save(const QImage &image, const QString &path)

@@ -27,6 +27,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    shots::useSystemLanguage(app);
     const QString out = shots::outputFolder(argc, argv);
 
     QTemporaryDir folder;

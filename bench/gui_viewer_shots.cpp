@@ -30,6 +30,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    shots::useSystemLanguage(app);
     if (argc < 5 || (argc - 2) % 3 != 0) {
         std::fprintf(stderr, "usage: %s OUT MODEL FILE NAME [MODEL FILE NAME]...\n", argv[0]);
         return 2;

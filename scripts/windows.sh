@@ -67,23 +67,27 @@ fetch_source() { # package version dir
 
 # What the program needs of Qt: the modules, the Windows and offscreen platforms, the style and
 # the JPEG reader (the rest of qtbase would cost a fifth more build time).
-qt_targets=(Core Gui Widgets PrintSupport EntryPointImplementation QWindowsIntegrationPlugin
+qt_targets=(Core Gui Widgets PrintSupport Network EntryPointImplementation QWindowsIntegrationPlugin
     QOffscreenIntegrationPlugin QWindowsVistaStylePlugin QJpegPlugin)
 qt_install_dirs=(src/tools src/entrypoint src/3rdparty/pcre2 src/3rdparty/zlib src/3rdparty
-    src/corelib src/gui src/widgets src/platformsupport src/printsupport
+    src/corelib src/gui src/widgets src/platformsupport src/printsupport src/network
     src/plugins/platforms/windows src/plugins/platforms/offscreen src/plugins/styles
     src/plugins/imageformats/jpeg)
 qt_installed=(lib/cmake/Qt6ZlibPrivate/Qt6ZlibPrivateConfig.cmake bin/Qt6Core.dll bin/Qt6Gui.dll
     bin/Qt6Widgets.dll bin/Qt6PrintSupport.dll lib/cmake/Qt6PrintSupport/Qt6PrintSupportConfig.cmake
+    bin/Qt6Network.dll lib/cmake/Qt6Network/Qt6NetworkConfig.cmake
     plugins/platforms/qwindows.dll plugins/platforms/qoffscreen.dll
     plugins/styles/qwindowsvistastyle.dll plugins/imageformats/qjpeg.dll
     lib/cmake/Qt6/Qt6Config.cmake)
 
 build_qt() {
-    if [ -f "$qt_prefix/kaviro-complete" ]; then
+    # The mark names the modules built: a cached Qt that lacks one is built again.
+    local mark="${qt_targets[*]}"
+    if [ -f "$qt_prefix/kaviro-complete" ] && [ "$(cat "$qt_prefix/kaviro-complete")" = "$mark" ]; then
         log "Qt $qt_version for MinGW already in $qt_prefix"
         return
     fi
+    [ -f "$qt_prefix/kaviro-complete" ] && rm -rf "$qt_prefix"
     local work=$cache/qt-$qt_version-work
     # A build that was stopped goes on where it was.
     if [ ! -f "$work/build/build.ninja" ]; then
@@ -138,7 +142,7 @@ build_qt() {
     for file in "${qt_installed[@]}"; do
         [ -f "$qt_prefix/$file" ] || { log "not installed: $qt_prefix/$file"; return 1; }
     done
-    touch "$qt_prefix/kaviro-complete"
+    echo "$mark" >"$qt_prefix/kaviro-complete"
     rm -rf "$work"
     log "Qt installed in $qt_prefix"
 }

@@ -7,6 +7,7 @@
 #include "loggers/ui/LevelsChart.h"
 #include "loggers/ui/ReportDialog.h"
 #include "tests/support/Files.h"
+#include "tests/support/LoggerFixtures.h"
 #include "tests/support/Mnemonics.h"
 #include "tests/support/TestRig.h"
 
@@ -34,32 +35,6 @@
 
 namespace {
 
-const QByteArray kType3 = "#=====================================\r\n"
-                          "KAVIRO Veltano S:    PC REMOTE PROGRAM\r\n"
-                          "#=====================================\r\n"
-                          "DEVICE=KAVIRO-12 LT\r\n"
-                          "LOGGER NUMBER=0\r\n"
-                          "LOCATION=\r\n"
-                          "AUDIO CARRIER SIGNAL=FM\r\n"
-                          "UNITS=dBuV\r\n"
-                          "TIME=09:15:30\r\n"
-                          "DATE=14/03/2024\r\n"
-                          "AUDIO FREQUENCY=5.50\r\n"
-                          "THRESHOLD LEVEL=OFF\r\n"
-                          "LOGGER TYPE=3\r\n"
-                          "CHANNEL PLAN=C21\r\n"
-                          "CHANNEL NUMBER=3\r\n"
-                          "[MEASURES]\r\n"
-                          "LOGGER=3\r\n"
-                          "NUMBER,CHANNEL,FREQUENCY,BANDWIDTH,OFFSET,MODULATION,ANNEX,SYMBOLRATE,"
-                          "LEVEL,  V/A,  C/N,CHANNEL POWER,  MER\r\n"
-                          "     1,   CH21,   474.00,     8.00, -1.25,     QAM64,  DVB,      6875,"
-                          "     ,     ,     ,           65,   34\r\n"
-                          "     2,   E5  ,   175.25,     7.00,  0.00,          ,     ,          ,"
-                          "   71,   12,  >48,             ,     \r\n"
-                          "     3,   S10 ,   231.25,     8.00,  0.50,          ,     ,          ,"
-                          "  <40,     ,     ,             ,     \r\n";
-
 void waitUntil(const std::function<bool()> &done, int ms = 3000)
 {
     QElapsedTimer timer;
@@ -80,7 +55,7 @@ struct ViewerTest : ::testing::Test
     {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QDir(rig.base()).filePath(QStringLiteral("out.pdf")));
-        writeAll(logPath, kType3);
+        writeAll(logPath, kType3Logger);
     }
 
     // Shows the viewer and waits for its one load.
@@ -159,11 +134,11 @@ TEST_F(ViewerTest, FailuresShowTheirOneMessageAndClose)
         QString message;
     };
     const Case cases[] = {
-        {"a file of another model", kType3, 45, "Error : Unable To Open File"},
+        {"a file of another model", kType3Logger, 45, "Error : Unable To Open File"},
         {"the file of all loggers",
-         QByteArray(kType3).replace("KAVIRO-12 LT", "MULTIPLE LOGGER FILE"), 45,
+         QByteArray(kType3Logger).replace("KAVIRO-12 LT", "MULTIPLE LOGGER FILE"), 45,
          "Multilogger file type not supported. Only for external printing."},
-        {"no title line", QByteArray(kType3).replace("NUMBER,CHANNEL", "X"), 41,
+        {"no title line", QByteArray(kType3Logger).replace("NUMBER,CHANNEL", "X"), 41,
          "Error : Unable To Open File"},
     };
     for (const Case &c : cases) {
@@ -198,7 +173,7 @@ TEST_F(ViewerTest, SaveAsMakesTheCopyTheViewersFile)
     EXPECT_TRUE(viewer.Notice->text().isEmpty());
     viewer.Save1Click();
     EXPECT_EQ(viewer.Notice->text(), "Saved " + QFileInfo(logPath).fileName());
-    QByteArray saved = kType3;
+    QByteArray saved = kType3Logger;
     saved.replace("LOCATION=\r\n", "LOCATION=" + location.toLatin1() + "\r\n");
     EXPECT_EQ(readAll(logPath), saved);
     EXPECT_TRUE(QDir(QDir(rig.base()).filePath(QStringLiteral("temp")))
@@ -209,7 +184,7 @@ TEST_F(ViewerTest, SaveAsMakesTheCopyTheViewersFile)
     viewer.Location->setText(QStringLiteral("Roof"));
     rig.interaction.saveFiles.push_back(logPath);
     viewer.SaveAs1Click();
-    saved = QByteArray(kType3).replace("LOCATION=\r\n", "LOCATION=Roof\r\n");
+    saved = QByteArray(kType3Logger).replace("LOCATION=\r\n", "LOCATION=Roof\r\n");
     EXPECT_EQ(readAll(logPath), saved);
     EXPECT_EQ(viewer.windowTitle(), logPath);
     EXPECT_EQ(viewer.loggerFile(), logPath);
@@ -222,7 +197,7 @@ TEST_F(ViewerTest, SaveAsMakesTheCopyTheViewersFile)
     viewer.Location->setText(QStringLiteral("Mast"));
     rig.interaction.saveFiles.push_back(otherCase);
     viewer.SaveAs1Click();
-    const QByteArray mast = QByteArray(kType3).replace("LOCATION=\r\n", "LOCATION=Mast\r\n");
+    const QByteArray mast = QByteArray(kType3Logger).replace("LOCATION=\r\n", "LOCATION=Mast\r\n");
     EXPECT_EQ(readAll(otherCase), mast);
     EXPECT_EQ(readAll(logPath), caseBlind ? mast : saved);
     EXPECT_EQ(viewer.loggerFile(), caseBlind ? logPath : otherCase);
@@ -243,7 +218,7 @@ TEST_F(ViewerTest, SaveAsMakesTheCopyTheViewersFile)
     EXPECT_EQ(rig.interaction.fileDialogs.back().defaultExtension, "log");
     viewer.Location->setText(QStringLiteral("Tower"));
     viewer.Save1Click();
-    EXPECT_EQ(readAll(copy), QByteArray(kType3).replace("LOCATION=\r\n", "LOCATION=Tower\r\n"));
+    EXPECT_EQ(readAll(copy), QByteArray(kType3Logger).replace("LOCATION=\r\n", "LOCATION=Tower\r\n"));
     EXPECT_EQ(readAll(logPath), opened);
     EXPECT_TRUE(rig.interaction.messages.empty()) << "saving reports nothing";
 
@@ -279,7 +254,7 @@ TEST_F(ViewerTest, ClosingWithAnUnsavedLocationAsksFirst)
         SCOPED_TRACE(c.name);
         rig.interaction.questions.clear();
         rig.interaction.messages.clear();
-        writeAll(logPath, kType3);
+        writeAll(logPath, kType3Logger);
         TKv12Datalogger viewer(rig.context, printer);
         open(viewer);
         viewer.Location->setText(QStringLiteral("DEVICE ROOM 2"));
@@ -296,13 +271,13 @@ TEST_F(ViewerTest, ClosingWithAnUnsavedLocationAsksFirst)
         EXPECT_EQ(rig.interaction.messageTexts(), c.messages);
         if (!c.fileGone) {
             EXPECT_EQ(readAll(logPath),
-                      QByteArray(kType3).replace("LOCATION=", "LOCATION=" + c.fileLocation));
+                      QByteArray(kType3Logger).replace("LOCATION=", "LOCATION=" + c.fileLocation));
         }
     }
 
     // The location saved reads back: no value makes the file unopenable.
     TKv12Datalogger again(rig.context, printer);
-    writeAll(logPath, QByteArray(kType3).replace("LOCATION=", "LOCATION=DEVICE ROOM 2"));
+    writeAll(logPath, QByteArray(kType3Logger).replace("LOCATION=", "LOCATION=DEVICE ROOM 2"));
     rig.interaction.messages.clear();
     open(again);
     EXPECT_TRUE(again.isVisible());
@@ -313,7 +288,7 @@ TEST_F(ViewerTest, ClosingWithAnUnsavedLocationAsksFirst)
 // A Save that cannot write says so, and the edit stays in the window to be saved elsewhere.
 TEST_F(ViewerTest, ASaveThatFailsSaysSo)
 {
-    writeAll(logPath, kType3);
+    writeAll(logPath, kType3Logger);
     TKv12Datalogger viewer(rig.context, printer);
     open(viewer);
     viewer.Location->setText(QStringLiteral("Mast"));
@@ -330,7 +305,7 @@ TEST_F(ViewerTest, ExportCsvWritesWhatIsShown)
     TKv6Datalogger viewer(rig.context, printer);
     rig.settings.ModelCode = 45;
     writeAll(logPath,
-             QByteArray(kType3)
+             QByteArray(kType3Logger)
                  .replace("DEVICE=KAVIRO-12 LT\r\n", "")
                  .replace("LOGGER TYPE=3", "LOGGER TYPE=1"));
     open(viewer);
@@ -398,7 +373,7 @@ TEST(LoggerViewerCommand, WiredWhereTheProgramIsAssembled)
     QTemporaryDir folder;
     Program program(folder.path());
     const QString path = QDir(folder.path()).filePath(QStringLiteral("temp00.log"));
-    writeAll(path, QByteArray(kType3).replace("DEVICE=KAVIRO-12 LT\r\n", ""));
+    writeAll(path, QByteArray(kType3Logger).replace("DEVICE=KAVIRO-12 LT\r\n", ""));
     for (const bool larger : {true, false}) {
         SCOPED_TRACE(larger ? "larger family" : "smaller family");
         QString opened;

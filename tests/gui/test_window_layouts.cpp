@@ -1,6 +1,7 @@
 // How the windows grow and where they open: the index and both editors take a larger size into
 // their grids and lists, the viewers fit small screens, and every window comes back where it was.
 
+#include "base/ui/FitTexts.h"
 #include "base/ui/WindowMemory.h"
 #include "loggers/ui/DataloggerKv12.h"
 #include "loggers/ui/DataloggerKv6.h"
@@ -13,12 +14,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -181,3 +185,46 @@ TEST(WindowLayouts, WindowsOpenWhereTheyWereClosed)
 }
 
 } // namespace
+
+// A longer translation widens its control and moves the columns to its right together; a text
+// with room beside it takes that room; a box grows to what its layout needs; a window grows to
+// hold what moved.
+TEST(WindowLayouts, LongerTextsWidenTheirControlsAndKeepColumnsAligned)
+{
+    QWidget window;
+    window.resize(300, 120);
+    auto *first = new QLabel(QStringLiteral("Name"), &window);
+    first->setGeometry(8, 8, 60, 20);
+    auto *firstEdit = new QLineEdit(&window);
+    firstEdit->setGeometry(72, 8, 200, 20);
+    auto *second = new QLabel(QStringLiteral("Site"), &window);
+    second->setGeometry(8, 36, 60, 20);
+    auto *secondEdit = new QLineEdit(&window);
+    secondEdit->setGeometry(72, 36, 200, 20);
+    auto *alone = new QPushButton(QStringLiteral("OK"), &window);
+    alone->setGeometry(8, 80, 60, 24);
+    auto *boxed = new QWidget(&window);
+    boxed->setGeometry(200, 80, 60, 30);
+    auto *laidOut = new QLabel(QStringLiteral("In a layout"), boxed);
+    (new QVBoxLayout(boxed))->addWidget(laidOut);
+    window.show();
+
+    first->setText(QStringLiteral("Nombre completo del técnico"));
+    alone->setText(QStringLiteral("Aceptar y seguir adelante"));
+    EXPECT_EQ(clippedTexts(&window), (QList<QWidget *>{first, alone, laidOut}));
+
+    fitTexts(&window);
+    EXPECT_TRUE(clippedTexts(&window).isEmpty());
+    EXPECT_GE(first->width(), textWidthNeeded(first));
+    EXPECT_EQ(first->x(), 8);
+    EXPECT_EQ(second->geometry(), QRect(8, 36, 60, 20)) << "fits already";
+    EXPECT_GT(firstEdit->x(), first->x() + first->width() - 1);
+    EXPECT_EQ(secondEdit->x(), firstEdit->x()) << "a column moves as one";
+    EXPECT_EQ(firstEdit->width(), 200);
+    EXPECT_GE(window.width(), firstEdit->x() + firstEdit->width());
+    // The button had room on its row up to the box; the box moved only as far as needed.
+    EXPECT_GE(alone->width(), textWidthNeeded(alone));
+    EXPECT_GE(boxed->x(), alone->x() + alone->width());
+    // A hand-placed box grows to what its layout needs; the layout places its own.
+    EXPECT_GE(boxed->width(), boxed->layout()->minimumSize().width());
+}
