@@ -1,6 +1,7 @@
 // The "Communication Error" window that offers to search the meter again.
 #include "app/ui/BuscarDeNou.h"
 
+#include "base/ui/FitTexts.h"
 #include "base/ui/Look.h"
 
 #include <QGuiApplication>
@@ -42,6 +43,8 @@ TBuscarDeNou::TBuscarDeNou(QWidget *parent)
     Decline->setObjectName(QStringLiteral("Decline"));
     Decline->setGeometry(212, 76, 75, 25);
     connect(Decline, &QPushButton::clicked, this, &QDialog::reject);
+
+    fitTexts(this);
 }
 
 void TBuscarDeNou::paintEvent(QPaintEvent *event)

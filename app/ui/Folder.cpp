@@ -1,6 +1,7 @@
 // The Selection Folder dialog: a folder chosen from a list of folders.
 #include "app/ui/Folder.h"
 
+#include "base/ui/FitTexts.h"
 #include "base/ui/Look.h"
 
 #include <QComboBox>
@@ -58,6 +59,7 @@ TSelectionFolder::TSelectionFolder(QWidget *parent)
     cancel->setGeometry(214, 295, 75, 25);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
+    fitTexts(this);
     SetFolder(QDir::currentPath());
 }
 

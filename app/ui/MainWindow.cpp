@@ -11,6 +11,7 @@
 #include "base/Messages.h"
 #include "base/ProgramTitle.h"
 #include "base/RunSettings.h"
+#include "base/ui/FitTexts.h"
 #include "base/ui/Look.h"
 #include "firmware/UpgradeFileCommand.h"
 #include "link/Dades.h"
@@ -102,6 +103,7 @@ TMainWindow::TMainWindow(AppContext &context, const StartupFolders &folders, QWi
 
     buildPanel();
     buildMenus();
+    fitTexts(this);
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->setSizeGripEnabled(false);
 

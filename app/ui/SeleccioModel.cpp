@@ -2,6 +2,7 @@
 #include "app/ui/SeleccioModel.h"
 
 #include "base/RunSettings.h"
+#include "base/ui/FitTexts.h"
 #include "base/ui/Look.h"
 #include "link/Identification.h"
 #include "link/Models.h"
@@ -45,6 +46,8 @@ TModel::TModel(RunSettings &settings, IdentificationView &view, QWidget *parent)
     Button2->setToolTip(tr("Keep the model as it is"));
     Button2->setGeometry(133, 58, 75, 25);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+
+    fitTexts(this);
 }
 
 int TModel::positionOf(int modelCode)

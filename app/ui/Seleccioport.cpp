@@ -1,6 +1,7 @@
 // The General Settings dialog: port, rate and the program's folders.
 #include "app/ui/Seleccioport.h"
 
+#include "base/ui/FitTexts.h"
 #include "base/ui/Look.h"
 
 #include <QComboBox>
@@ -103,6 +104,7 @@ TPortComunicacio::TPortComunicacio(RunSettings &settings, Interaction &interacti
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     showEdits();
+    fitTexts(this);
 }
 
 QLineEdit *TPortComunicacio::edit(GeneralSettings::Group group) const

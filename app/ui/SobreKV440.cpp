@@ -2,6 +2,7 @@
 #include "app/ui/SobreKV440.h"
 
 #include "app/ProgramOptions.h"
+#include "base/ui/FitTexts.h"
 #include "base/ui/Look.h"
 
 #include <QFile>
@@ -101,4 +102,6 @@ TAboutKV440::TAboutKV440(QWidget *parent)
     ok->setGeometry(243, 148, 75, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    fitTexts(this);
 }

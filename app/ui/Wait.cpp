@@ -1,6 +1,7 @@
 // The please-wait window shown while the port search runs.
 #include "app/ui/Wait.h"
 
+#include "base/ui/FitTexts.h"
 #include "base/ui/Look.h"
 
 #include <QFrame>
@@ -53,6 +54,8 @@ TWait::TWait(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addLayout(buttons);
+
+    fitTexts(this);
 }
 
 void TWait::showCentredOn(const QWidget *owner)

@@ -4,6 +4,7 @@
 #include "base/AppContext.h"
 #include "base/Messages.h"
 #include "base/RunSettings.h"
+#include "base/ui/FitTexts.h"
 #include "base/ui/Look.h"
 #include "transfer/ui/FinestraTransmisio.h"
 
@@ -63,6 +64,8 @@ TUpGradeFiles::TUpGradeFiles(AppContext &app, QWidget *parent)
     LlistatFitxers = new QListWidget(this);
     LlistatFitxers->setObjectName(QStringLiteral("LlistatFitxers"));
     LlistatFitxers->hide();
+
+    fitTexts(this);
 }
 
 bool TUpGradeFiles::FillVersionList()

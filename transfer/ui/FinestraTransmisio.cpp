@@ -2,6 +2,7 @@
 #include "transfer/ui/FinestraTransmisio.h"
 
 #include "base/AppContext.h"
+#include "base/ui/FitTexts.h"
 #include "base/ui/Look.h"
 #include "link/Clock.h"
 
@@ -78,6 +79,7 @@ TTransmit::TTransmit(AppContext &app, QWidget *parent)
     layout->addWidget(Step);
     layout->addLayout(buttonRow);
     setFixedSize(440, layout->sizeHint().height());
+    fitTexts(this);
 
     progress().onChange = [this] {
         mirror(progress(), BarraProgres);
