@@ -556,6 +556,23 @@
     </message>
 </context>
 <context>
+    <name>ProgramUsage</name>
+    <message>
+        <source>The PC program of the KAVIRO-12 and KAVIRO-6 signal-level meters. It keeps st.stg,
+ports/, the loader files and its working folders in the base directory: DIR when
+given; else the per-user data folder (~/.local/share/kaviro-remote) for an installed
+copy; else the current directory. --lang en|es|ca picks the language of this run.
+</source>
+        <extracomment>kaviro-remote --help below its usage lines. Keep the option names and the paths as they are, and the lines below 90 characters.</extracomment>
+        <translation>El programa de PC dels mesuradors de nivell de senyal KAVIRO-12 i KAVIRO-6. Desa st.stg,
+ports/, els fitxers del carregador i les seves carpetes de treball al directori base:
+DIR si s&apos;indica; si no, la carpeta de dades de l&apos;usuari (~/.local/share/kaviro-remote)
+en una còpia instal·lada; si no, el directori actual. --lang en|es|ca tria l&apos;idioma
+d&apos;aquesta execució.
+</translation>
+    </message>
+</context>
+<context>
     <name>ProgressText</name>
     <message>
         <source>about %1 s left</source>

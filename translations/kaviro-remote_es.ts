@@ -556,6 +556,23 @@
     </message>
 </context>
 <context>
+    <name>ProgramUsage</name>
+    <message>
+        <source>The PC program of the KAVIRO-12 and KAVIRO-6 signal-level meters. It keeps st.stg,
+ports/, the loader files and its working folders in the base directory: DIR when
+given; else the per-user data folder (~/.local/share/kaviro-remote) for an installed
+copy; else the current directory. --lang en|es|ca picks the language of this run.
+</source>
+        <extracomment>kaviro-remote --help below its usage lines. Keep the option names and the paths as they are, and the lines below 90 characters.</extracomment>
+        <translation>El programa de PC de los medidores de nivel de señal KAVIRO-12 y KAVIRO-6. Guarda
+st.stg, ports/, los archivos del cargador y sus carpetas de trabajo en el directorio
+base: DIR si se indica; si no, la carpeta de datos del usuario
+(~/.local/share/kaviro-remote) en una copia instalada; si no, el directorio actual.
+--lang en|es|ca elige el idioma de esta ejecución.
+</translation>
+    </message>
+</context>
+<context>
     <name>ProgressText</name>
     <message>
         <source>about %1 s left</source>
