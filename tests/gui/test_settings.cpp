@@ -5,6 +5,7 @@
 #include "app/StartupSettings.h"
 #include "app/ui/Seleccioport.h"
 #include "base/RunSettings.h"
+#include "tests/support/Mnemonics.h"
 #include "tests/support/TestRig.h"
 
 #include <QApplication>
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -300,14 +300,10 @@ TEST_F(GeneralSettingsTest, LanguageTextsFitInEveryLanguage)
             ASSERT_TRUE(caption);
             EXPECT_LT(caption->geometry().right(), edit->x()) << caption->text().toStdString();
         }
-        QSet<QChar> letters;
+        QStringList buttons;
         for (const QPushButton *button : {dialog.CanviChannelPlan, dialog.CanviFirmware,
-                                          dialog.CanviTemporal, dialog.OK, dialog.Cancel}) {
-            const QString text = button->text();
-            const qsizetype at = text.indexOf(QLatin1Char('&'));
-            ASSERT_GE(at, 0) << text.toStdString();
-            EXPECT_FALSE(letters.contains(text.at(at + 1).toLower())) << text.toStdString();
-            letters.insert(text.at(at + 1).toLower());
-        }
+                                          dialog.CanviTemporal, dialog.OK, dialog.Cancel})
+            buttons << button->text();
+        expectDistinctMnemonics(QStringLiteral("General Settings"), buttons);
     }
 }
