@@ -77,10 +77,10 @@ bool GeneralSettings::createTypedFolder(Group group)
         QDir(m_settings.BaseDirectory).filePath(QDir::fromNativeSeparators(text)));
     if (QFileInfo::exists(path))
         return false; // a file, or a folder refused for another reason
-    const auto answer = m_interaction.ask(QStringLiteral("General Settings"),
-                                          QStringLiteral("The folder %1 does not exist. Create it?")
-                                              .arg(QDir::toNativeSeparators(path)),
-                                          Interaction::Buttons::YesNo);
+    const auto answer = m_interaction.ask(
+        tr("General Settings"),
+        tr("The folder %1 does not exist. Create it?").arg(QDir::toNativeSeparators(path)),
+        Interaction::Buttons::YesNo);
     return answer == Interaction::Answer::Yes && QDir().mkpath(path);
 }
 
@@ -90,8 +90,7 @@ void GeneralSettings::change(Group group)
         setting(group) = m_settings.BaseDirectory;
         revert(group);
     }
-    const QString chosen
-        = m_interaction.chooseFolder(QStringLiteral("Selection Folder"), m_edits[group]);
+    const QString chosen = m_interaction.chooseFolder(tr("Selection Folder"), m_edits[group]);
     if (chosen.isEmpty())
         return;
     m_edits[group] = chosen;

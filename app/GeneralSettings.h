@@ -2,6 +2,7 @@
 
 #include "app/Language.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 
@@ -13,6 +14,8 @@ struct RunSettings;
 // its full, normalised form.
 class GeneralSettings
 {
+    Q_DECLARE_TR_FUNCTIONS(GeneralSettings)
+
 public:
     enum Group { ChannelPlanFiles = 0, FirmwareFiles = 1, TemporaryFiles = 2 };
     static constexpr int kGroups = 3;

@@ -7,11 +7,16 @@
 #include "base/ProgramTitle.h"
 #include "base/RunSettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
 
-const QString kNotRecognized = QStringLiteral("Model: NOT RECOGNIZED");
+QString notRecognized()
+{
+    //: The main window's model label after a search that found no meter it knows.
+    return QCoreApplication::translate("InteractiveSearch", "Model: NOT RECOGNIZED");
+}
 
 // Puts the window back as it was even when something escapes the search, so the user is never
 // left with every command greyed out.
@@ -56,7 +61,8 @@ int runInteractiveSearch(AppContext &context, SearchView &view)
     const QString portBefore = view.portLabel();
     const bool portFailedBefore = view.portLabelFailed();
     SearchLock lock(view);
-    view.showModelLabel(QStringLiteral("Searching ..."));
+    //: The main window's model label while the ports are searched.
+    view.showModelLabel(QCoreApplication::translate("InteractiveSearch", "Searching ..."));
 
     Identification identification(context.port, context.settings, view, context.pump);
     const int result = identification.SearchPort();
@@ -69,12 +75,12 @@ int runInteractiveSearch(AppContext &context, SearchView &view)
         break;
     case -254:
         view.enableManualModel(true);
-        view.showModelLabel(kNotRecognized);
+        view.showModelLabel(notRecognized());
         context.messages.ShowMessageCode(-254);
         break;
     case -1:
         view.showPortLabel(QStringLiteral("COM ?"), false);
-        view.showModelLabel(kNotRecognized);
+        view.showModelLabel(notRecognized());
         context.messages.ShowMessageCode(-253, identification.report().join('\n'));
         break;
     case 1:

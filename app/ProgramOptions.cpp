@@ -1,5 +1,12 @@
 #include "app/ProgramOptions.h"
 
+namespace {
+
+const char *const kNeedsFolder = QT_TRANSLATE_NOOP("ProgramOptions", "--base-dir needs a folder");
+const char *const kNeedsLanguage = QT_TRANSLATE_NOOP("ProgramOptions", "--lang needs en, es or ca");
+
+} // namespace
+
 #ifndef KAVIRO_VERSION
 #define KAVIRO_VERSION "unknown"
 #endif
@@ -19,12 +26,12 @@ ProgramOptions takeProgramOptions(QStringList &args)
         } else if (arg == baseDir || arg.startsWith(baseDir + QLatin1Char('='))) {
             const bool joined = arg != baseDir;
             if (!joined && i + 1 == args.size()) {
-                options.error = QStringLiteral("--base-dir needs a folder");
+                options.error = QLatin1String(kNeedsFolder);
                 continue;
             }
             options.baseDirectory = joined ? arg.mid(baseDir.size() + 1) : args.at(++i);
             if (options.baseDirectory.isEmpty())
-                options.error = QStringLiteral("--base-dir needs a folder");
+                options.error = QLatin1String(kNeedsFolder);
         } else if (arg == lang || arg.startsWith(lang + QLatin1Char('='))) {
             const bool joined = arg != lang;
             const QString code = joined ? arg.mid(lang.size() + 1)
@@ -33,13 +40,18 @@ ProgramOptions takeProgramOptions(QStringList &args)
                 || code == QLatin1String("ca"))
                 options.language = code;
             else
-                options.error = QStringLiteral("--lang needs en, es or ca");
+                options.error = QLatin1String(kNeedsLanguage);
         } else {
             rest << arg;
         }
     }
     args = rest;
     return options;
+}
+
+QString translatedError(const ProgramOptions &options)
+{
+    return QCoreApplication::translate("ProgramOptions", options.error.toUtf8().constData());
 }
 
 QString programVersion()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -12,12 +13,17 @@ struct ProgramOptions
     bool help = false;
     QString baseDirectory; // empty: chosen at start (see chooseStartupFolders)
     QString language; // empty: the user's choice or the system's (see resolveLanguage)
-    QString error; // set when an option is malformed
+    // Set when an option is malformed, in English: the options are read before the language is
+    // known, so the message is translated where it is shown (translatedError).
+    QString error;
 };
 
 // Takes the shared options out of `args` (the arguments after the program's name) wherever they
 // stand, leaving the others in order.
 ProgramOptions takeProgramOptions(QStringList &args);
+
+// `options.error` in the language installed since it was read.
+QString translatedError(const ProgramOptions &options);
 
 // "NAME VERSION", as every program of the suite prints for --version.
 QString versionLine(const QString &programName);

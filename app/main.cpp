@@ -16,13 +16,30 @@
 
 namespace {
 
-constexpr const char *kUsage
-    = "usage: kaviro-remote [--base-dir DIR] [--lang en|es|ca]\n"
-      "       kaviro-remote --version\n\n"
-      "The PC program of the KAVIRO-12 and KAVIRO-6 signal-level meters. It keeps st.stg,\n"
-      "ports/, the loader files and its working folders in the base directory: DIR when\n"
-      "given; else the per-user data folder (~/.local/share/kaviro-remote) for an installed\n"
-      "copy; else the current directory. --lang en|es|ca picks the language of this run.\n";
+constexpr const char *kSynopsis = "usage: kaviro-remote [--base-dir DIR] [--lang en|es|ca]\n"
+                                  "       kaviro-remote --version\n\n";
+//: kaviro-remote --help below its usage lines. Keep the option names and the paths as they are,
+//: and the lines below 90 characters.
+const char *const kDescription = QT_TRANSLATE_NOOP(
+    "ProgramUsage",
+    "The PC program of the KAVIRO-12 and KAVIRO-6 signal-level meters. It keeps st.stg,\n"
+    "ports/, the loader files and its working folders in the base directory: DIR when\n"
+    "given; else the per-user data folder (~/.local/share/kaviro-remote) for an installed\n"
+    "copy; else the current directory. --lang en|es|ca picks the language of this run.\n");
+
+// The usage, with an option's error before it, in the run's language. A core application only:
+// it works without a display.
+QByteArray usage(int &argc, char **argv, const ProgramOptions &options)
+{
+    QCoreApplication core(argc, argv);
+    installTranslators(core,
+                       resolveLanguage(options.language, storedLanguageChoice(), systemLanguage()));
+    QString text = QString::fromLatin1(kSynopsis)
+        + QCoreApplication::translate("ProgramUsage", kDescription);
+    if (!options.error.isEmpty())
+        text.prepend(QStringLiteral("kaviro-remote: ") + translatedError(options) + u'\n');
+    return text.toLocal8Bit();
+}
 
 } // namespace
 
@@ -34,7 +51,7 @@ int main(int argc, char **argv)
         args << QString::fromLocal8Bit(argv[i]);
     const ProgramOptions options = takeProgramOptions(args);
     if (!options.error.isEmpty()) {
-        std::fprintf(stderr, "kaviro-remote: %s\n%s", qPrintable(options.error), kUsage);
+        std::fputs(usage(argc, argv, options).constData(), stderr);
         return 2;
     }
     if (options.version) {
@@ -42,7 +59,7 @@ int main(int argc, char **argv)
         return 0;
     }
     if (options.help) {
-        std::fputs(kUsage, stdout);
+        std::fputs(usage(argc, argv, options).constData(), stdout);
         return 0;
     }
 
@@ -86,7 +103,7 @@ int main(int argc, char **argv)
     } catch (const std::exception &error) {
         ProgramApplication::showException(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        ProgramApplication::showException(QStringLiteral("Unknown exception"));
+        ProgramApplication::showException(ProgramApplication::tr("Unknown exception"));
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "link/TextFile.h"
 #include "transfer/JobSteps.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cctype>
@@ -207,7 +208,7 @@ int runUpgrade(AppContext &app, UpgradeView &view, const QString &path,
         return code;
     }
 
-    view.setNote(QStringLiteral("Checking Device Version"));
+    view.setNote(QCoreApplication::translate("FirmwareUpgrade", "Checking Device Version"));
     view.enableUpgrade(false);
     pumpIfSet(app.pump);
     const auto stop = [&](int code) {
@@ -228,24 +229,24 @@ int runUpgrade(AppContext &app, UpgradeView &view, const QString &path,
 
     const QString expected = Firmware::expectedExtension(identified);
     if (expected.isEmpty()) {
-        view.setNote(QStringLiteral("Communication Error"));
+        view.setNote(QCoreApplication::translate("FirmwareUpgrade", "Communication Error"));
         return stop(identified);
     }
     if (extension.compare(expected, Qt::CaseInsensitive) != 0) {
         if (!view.refillVersions())
             return stop(-99);
         app.messages.ShowMessageCode(-252);
-        view.setNote(QStringLiteral("Status : Ready"));
+        view.setNote(QCoreApplication::translate("FirmwareUpgrade", "Status : Ready"));
         view.enableUpgrade(true);
         return -252;
     }
 
-    view.setNote(QStringLiteral("Status : Sending Firmware"));
+    view.setNote(QCoreApplication::translate("FirmwareUpgrade", "Status : Sending Firmware"));
     pumpIfSet(app.pump);
     const int result = runJob(Firmware::jobFor(identified), path);
     const int shown = result == 0 ? Firmware::kEndUpdate : result;
     app.messages.ShowMessageCode(shown);
-    view.setNote(QStringLiteral("Status : Ready"));
+    view.setNote(QCoreApplication::translate("FirmwareUpgrade", "Status : Ready"));
     view.enableUpgrade(true);
     return shown;
 }

@@ -6,6 +6,7 @@
 #include "base/RunSettings.h"
 #include "link/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,7 +37,7 @@ int addUpgradeFile(AppContext &context, QString *copiedName)
     if (!folder.isEmpty())
         QDir().mkpath(folder);
     Interaction::FileDialog dialog;
-    dialog.title = QStringLiteral("Add Upgrade File");
+    dialog.title = QCoreApplication::translate("UpgradeFileCommand", "Add Upgrade File");
     dialog.directory = folder;
     dialog.filter = upgradeFileFilter(context.settings.ModelCode);
     dialog.mustExist = true;

@@ -6,6 +6,7 @@
 #include "transfer/JobContext.h"
 #include "transfer/JobSteps.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -21,7 +22,8 @@ enum class Start { Boot = 0, Loader = 1, MainProgram = 2 };
 
 int upgradeJob(JobContext &context)
 {
-    context.setCaption(QStringLiteral("Upgrade Firmware..."));
+    //: The transfer window's caption.
+    context.setCaption(QCoreApplication::translate("UpgradeJobs", "Upgrade Firmware..."));
     JobState &state = context.state();
     state.status = 0;
     const auto start = static_cast<Start>(state.code % 10);
@@ -68,7 +70,7 @@ int upgradeJob(JobContext &context)
         r = EraseSectors(context, 8);
 
     if (r >= 0) {
-        context.setFileText(QStringLiteral("Loading Main Program.."));
+        context.setFileText(QCoreApplication::translate("UpgradeJobs", "Loading Main Program.."));
         context.pump();
         bar.setMaximum(EstimateLines(firmware, 44));
         state.streaming = true;
@@ -78,7 +80,8 @@ int upgradeJob(JobContext &context)
 
     if (r >= 0) {
         r = port.Transact(Commands::kRestart);
-        WaitThrough(context, 5, QStringLiteral("Waiting for the meter to restart"));
+        WaitThrough(context, 5,
+                    QCoreApplication::translate("UpgradeJobs", "Waiting for the meter to restart"));
     }
 
     if (r >= 0) {

@@ -11,6 +11,7 @@
 #include "transfer/JobContext.h"
 #include "transfer/JobEngine.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <vector>
@@ -97,9 +98,10 @@ int StreamFile(JobContext &context, const QString &path, int mode)
 
     // With the channel plans kept, the firmware goes out from its 0x9000 segment on. The user's
     // choice is only read: a second upgrade must not erase the plans because this one ran.
-    static constexpr const char *steps[]
-        = {"Uploading loader", "Writing firmware", "Writing channel plans"};
-    context.setStep(QString::fromLatin1(steps[mode]));
+    static constexpr const char *steps[] = {QT_TRANSLATE_NOOP("JobSteps", "Uploading loader"),
+                                            QT_TRANSLATE_NOOP("JobSteps", "Writing firmware"),
+                                            QT_TRANSLATE_NOOP("JobSteps", "Writing channel plans")};
+    context.setStep(QCoreApplication::translate("JobSteps", steps[mode]));
 
     StreamedLines sent(mode != FirmwareStream || context.deleteChannelsPlan());
     QByteArray line;
@@ -141,13 +143,19 @@ int EraseSectors(JobContext &context, int kind)
     int result = 0;
     for (std::size_t i = 0; i < sectors.size(); ++i) {
         const int sector = sectors[i];
-        context.setStep(QStringLiteral("Erasing sector %1 of %2").arg(i + 1).arg(sectors.size()));
+        //: A step of the upgrade: "Erasing sector 2 of 6".
+        context.setStep(QCoreApplication::translate("JobSteps", "Erasing sector %1 of %2")
+                            .arg(i + 1)
+                            .arg(sectors.size()));
         int attempt = 0;
         for (; attempt < 5; ++attempt) {
-            context.setFileText(QString::asprintf("Erasing Sector : %d", sector));
+            //: %1 is the meter's sector number.
+            context.setFileText(
+                QCoreApplication::translate("JobSteps", "Erasing Sector : %1").arg(sector));
             result = port.Transact(QByteArray("*FE") + QByteArray::number(sector));
             if (result >= 0) {
-                context.setFileText(QString::asprintf("Erased Sector : %d", sector));
+                context.setFileText(
+                    QCoreApplication::translate("JobSteps", "Erased Sector : %1").arg(sector));
                 context.pump();
                 break;
             }
@@ -175,9 +183,10 @@ int loaderStage(JobContext &context, LoaderUse use)
     bar.setPosition(0);
     bar.setMaximum(EstimateLines(path, 44));
     bar.setStep(1);
-    context.setFileText(QStringLiteral("File: ") + Dades::ShortPath(path, 30));
+    context.setFileText(
+        QCoreApplication::translate("JobSteps", "File: %1").arg(Dades::ShortPath(path, 30)));
     if (use == LoaderUse::Upgrade)
-        WaitThrough(context, 4, QStringLiteral("Waiting for the meter"));
+        WaitThrough(context, 4, QCoreApplication::translate("JobSteps", "Waiting for the meter"));
 
     JobState &state = context.state();
     state.streaming = true;
@@ -188,7 +197,7 @@ int loaderStage(JobContext &context, LoaderUse use)
         result = context.port().Transact("*RU");
         // The loader needs the time to start, whatever it answered.
         WaitThrough(context, use == LoaderUse::Upgrade ? 5 : 4,
-                    QStringLiteral("Waiting for the loader to start"));
+                    QCoreApplication::translate("JobSteps", "Waiting for the loader to start"));
     }
     return result;
 }

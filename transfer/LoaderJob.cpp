@@ -3,13 +3,16 @@
 #include "transfer/JobSteps.h"
 #include "transfer/Jobs.h"
 
+#include <QCoreApplication>
+
 namespace {
 constexpr int kNotFreePort = -87;
 }
 
 int sendLoaderJob(JobContext &context)
 {
-    context.setCaption(QStringLiteral("Sending Loader File..."));
+    //: The transfer window's caption.
+    context.setCaption(QCoreApplication::translate("LoaderJob", "Sending Loader File..."));
     JobState &state = context.state();
     state.status = 0;
     PortSerie &port = context.port();
@@ -20,7 +23,7 @@ int sendLoaderJob(JobContext &context)
     }
     port.SetChannelLog(true);
 
-    context.setFileText(QStringLiteral("Begin Data Transmit"));
+    context.setFileText(QCoreApplication::translate("LoaderJob", "Begin Data Transmit"));
     context.pump();
     const int result = loaderStage(context, LoaderUse::Transfer);
     if (result < 0)

@@ -1,5 +1,6 @@
 #include "transfer/ProgressText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <cmath>
 
@@ -8,11 +9,17 @@ QString timeLeftText(int seconds)
     if (seconds < 0)
         return {};
     if (seconds < 60)
-        return QStringLiteral("about %1 s left").arg(seconds);
+        //: The time a transfer still needs: %1 is seconds.
+        return QCoreApplication::translate("ProgressText", "about %1 s left").arg(seconds);
     const int minutes = seconds / 60;
     const int rest = seconds % 60;
-    return rest == 0 ? QStringLiteral("about %1 min left").arg(minutes)
-                     : QStringLiteral("about %1 min %2 s left").arg(minutes).arg(rest);
+    if (rest == 0)
+        //: %1 is minutes.
+        return QCoreApplication::translate("ProgressText", "about %1 min left").arg(minutes);
+    //: %1 is minutes, %2 seconds.
+    return QCoreApplication::translate("ProgressText", "about %1 min %2 s left")
+        .arg(minutes)
+        .arg(rest);
 }
 
 QString progressLine(const QString &step, int percent, int secondsLeft)

@@ -413,6 +413,40 @@ iguals en totes.</translation>
     </message>
 </context>
 <context>
+    <name>FirmwareUpgrade</name>
+    <message>
+        <source>Checking Device Version</source>
+        <translation>Comprovant la versió de l&apos;equip</translation>
+    </message>
+    <message>
+        <source>Communication Error</source>
+        <translation>Error de comunicació</translation>
+    </message>
+    <message>
+        <source>Status : Ready</source>
+        <translation>Estat: a punt</translation>
+    </message>
+    <message>
+        <source>Status : Sending Firmware</source>
+        <translation>Estat: enviant el firmware</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettings</name>
+    <message>
+        <source>General Settings</source>
+        <translation>Configuració general</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Create it?</source>
+        <translation>La carpeta %1 no existeix. Voleu crear-la?</translation>
+    </message>
+    <message>
+        <source>Selection Folder</source>
+        <translation>Selecció de carpeta</translation>
+    </message>
+</context>
+<context>
     <name>GroupTransfer</name>
     <message>
         <source>Status : Ready</source>
@@ -488,6 +522,60 @@ iguals en totes.</translation>
     </message>
 </context>
 <context>
+    <name>InteractiveSearch</name>
+    <message>
+        <source>Model: NOT RECOGNIZED</source>
+        <extracomment>The main window&apos;s model label after a search that found no meter it knows.</extracomment>
+        <translation>Model: NO RECONEGUT</translation>
+    </message>
+    <message>
+        <source>Searching ...</source>
+        <extracomment>The main window&apos;s model label while the ports are searched.</extracomment>
+        <translation>Cercant...</translation>
+    </message>
+</context>
+<context>
+    <name>JobSteps</name>
+    <message>
+        <source>Uploading loader</source>
+        <translation>Enviant el carregador</translation>
+    </message>
+    <message>
+        <source>Writing firmware</source>
+        <translation>Escrivint el firmware</translation>
+    </message>
+    <message>
+        <source>Writing channel plans</source>
+        <translation>Escrivint els plans de canals</translation>
+    </message>
+    <message>
+        <source>Erasing sector %1 of %2</source>
+        <extracomment>A step of the upgrade: &quot;Erasing sector 2 of 6&quot;.</extracomment>
+        <translation>Esborrant el sector %1 de %2</translation>
+    </message>
+    <message>
+        <source>Erasing Sector : %1</source>
+        <extracomment>%1 is the meter&apos;s sector number.</extracomment>
+        <translation>Esborrant sector: %1</translation>
+    </message>
+    <message>
+        <source>Erased Sector : %1</source>
+        <translation>Sector esborrat: %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Fitxer: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for the meter</source>
+        <translation>Esperant l&apos;equip</translation>
+    </message>
+    <message>
+        <source>Waiting for the loader to start</source>
+        <translation>Esperant que s&apos;iniciï el carregador</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>System</source>
@@ -533,6 +621,18 @@ iguals en totes.</translation>
     <message>
         <source>No measured channels</source>
         <translation>Cap canal mesurat</translation>
+    </message>
+</context>
+<context>
+    <name>LoaderJob</name>
+    <message>
+        <source>Sending Loader File...</source>
+        <extracomment>The transfer window&apos;s caption.</extracomment>
+        <translation>Enviant el fitxer del carregador...</translation>
+    </message>
+    <message>
+        <source>Begin Data Transmit</source>
+        <translation>Inici de la transmissió de dades</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1280,59 @@ Voleu obrir Configura la impressora per triar una impressora o imprimir en un fi
     </message>
 </context>
 <context>
+    <name>ProgramApplication</name>
+    <message>
+        <source>Unknown exception</source>
+        <translation>Excepció desconeguda</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramOptions</name>
+    <message>
+        <source>--base-dir needs a folder</source>
+        <translation>--base-dir necessita una carpeta</translation>
+    </message>
+    <message>
+        <source>--lang needs en, es or ca</source>
+        <translation>--lang necessita en, es o ca</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramUsage</name>
+    <message>
+        <source>The PC program of the KAVIRO-12 and KAVIRO-6 signal-level meters. It keeps st.stg,
+ports/, the loader files and its working folders in the base directory: DIR when
+given; else the per-user data folder (~/.local/share/kaviro-remote) for an installed
+copy; else the current directory. --lang en|es|ca picks the language of this run.
+</source>
+        <extracomment>kaviro-remote --help below its usage lines. Keep the option names and the paths as they are, and the lines below 90 characters.</extracomment>
+        <translation>El programa de PC dels mesuradors de nivell de senyal KAVIRO-12 i KAVIRO-6. Desa st.stg,
+ports/, els fitxers del carregador i les seves carpetes de treball al directori base:
+DIR si s&apos;indica; si no, la carpeta de dades de l&apos;usuari (~/.local/share/kaviro-remote)
+en una còpia instal·lada; si no, el directori actual. --lang en|es|ca tria l&apos;idioma
+d&apos;aquesta execució.
+</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressText</name>
+    <message>
+        <source>about %1 s left</source>
+        <extracomment>The time a transfer still needs: %1 is seconds.</extracomment>
+        <translation>queden uns %1 s</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <extracomment>%1 is minutes.</extracomment>
+        <translation>queden uns %1 min</translation>
+    </message>
+    <message>
+        <source>about %1 min %2 s left</source>
+        <extracomment>%1 is minutes, %2 seconds.</extracomment>
+        <translation>queden uns %1 min %2 s</translation>
+    </message>
+</context>
+<context>
     <name>ReceivePlanJob</name>
     <message>
         <source>Receiving Channel Plan...</source>
@@ -1462,6 +1615,53 @@ Voleu obrir Configura la impressora per triar una impressora o imprimir en un fi
     </message>
 </context>
 <context>
+    <name>TAboutKV440</name>
+    <message>
+        <source>About KAVIRO 6-12 LT</source>
+        <translation>Quant a KAVIRO 6-12 LT</translation>
+    </message>
+    <message>
+        <source>Version  %1</source>
+        <translation>Versió  %1</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;D&apos;acord</translation>
+    </message>
+    <message>
+        <source>Close the box</source>
+        <translation>Tanca la finestra</translation>
+    </message>
+</context>
+<context>
+    <name>TBuscarDeNou</name>
+    <message>
+        <source>Communication Error</source>
+        <translation>Error de comunicació</translation>
+    </message>
+    <message>
+        <source>A communication error has been produced. Do you want to restart connection? </source>
+        <translation>S&apos;ha produït un error de comunicació. Voleu reiniciar la connexió? </translation>
+    </message>
+    <message>
+        <source>&amp;Proceed</source>
+        <translation>&amp;Continua</translation>
+    </message>
+    <message>
+        <source>Search the ports for the meter again</source>
+        <translation>Torna a cercar l&apos;equip als ports</translation>
+    </message>
+    <message>
+        <source>&amp;Decline</source>
+        <translation>&amp;Rebutja</translation>
+    </message>
+    <message>
+        <source>Leave it: the message follows</source>
+        <extracomment>Declining the new search: the message about the error is shown next.</extracomment>
+        <translation>Deixa-ho: a continuació es mostra el missatge</translation>
+    </message>
+</context>
+<context>
     <name>TChannelPlan</name>
     <message>
         <source>Channel Plan</source>
@@ -1584,6 +1784,146 @@ Voleu obrir Configura la impressora per triar una impressora o imprimir en un fi
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» no és un valor enter vàlid</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWindow</name>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Channel Plan Group</source>
+        <translation>Grup de plans de canals</translation>
+    </message>
+    <message>
+        <source>Datalogger</source>
+        <translation>Registres</translation>
+    </message>
+    <message>
+        <source>UpGrade</source>
+        <extracomment>The tool button that opens the firmware upgrade.</extracomment>
+        <translation>Actualització</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <extracomment>Before the meter is found; &quot;Model: &lt;name&gt;&quot; once it is.</extracomment>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>&amp;General</source>
+        <translation>&amp;General</translation>
+    </message>
+    <message>
+        <source>&amp;Model</source>
+        <translation>&amp;Model</translation>
+    </message>
+    <message>
+        <source>General &amp;Settings</source>
+        <translation>&amp;Configuració general</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Surt</translation>
+    </message>
+    <message>
+        <source>&amp;ChannelPlan</source>
+        <extracomment>The menu bar&apos;s item that opens the channel plan group editor.</extracomment>
+        <translation>Pla de &amp;canals</translation>
+    </message>
+    <message>
+        <source>&amp;Datalogger</source>
+        <translation>&amp;Registres</translation>
+    </message>
+    <message>
+        <source>&amp;Open Logger File</source>
+        <translation>&amp;Obre un fitxer de registre</translation>
+    </message>
+    <message>
+        <source>&amp;Receive Logger</source>
+        <translation>&amp;Rep un registre</translation>
+    </message>
+    <message>
+        <source>&amp;UpGrade</source>
+        <extracomment>The menu of the firmware upgrade.</extracomment>
+        <translation>Act&amp;ualització</translation>
+    </message>
+    <message>
+        <source>&amp;Add Upgrade File</source>
+        <translation>&amp;Afegeix un fitxer d&apos;actualització</translation>
+    </message>
+    <message>
+        <source>UpGrade &amp;Firmware</source>
+        <translation>Actualitza el &amp;firmware</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Quant a</translation>
+    </message>
+    <message>
+        <source>&amp;Channel Plan</source>
+        <translation>Pla de &amp;canals</translation>
+    </message>
+    <message>
+        <source>Datalogger &amp;File</source>
+        <translation>&amp;Fitxer de registre</translation>
+    </message>
+    <message>
+        <source>Datalogger &amp;Index</source>
+        <translation>Í&amp;ndex de registres</translation>
+    </message>
+    <message>
+        <source>&amp;UpGrade Device</source>
+        <translation>Act&amp;ualitza l&apos;equip</translation>
+    </message>
+    <message>
+        <source>No port found yet: the Model button searches for the meter</source>
+        <translation>Encara no s&apos;ha trobat cap port: el botó Model cerca l&apos;equip</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <extracomment>The port&apos;s tooltip when no device stands behind its number: &quot;COM3 — no device&quot;.</extracomment>
+        <translation>sense dispositiu</translation>
+    </message>
+    <message>
+        <source>Open a Logger File</source>
+        <translation>Obre un fitxer de registre</translation>
+    </message>
+    <message>
+        <source>%1 added to the firmware folder</source>
+        <translation>%1 afegit a la carpeta de firmware</translation>
+    </message>
+</context>
+<context>
+    <name>TModel</name>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;D&apos;acord</translation>
+    </message>
+    <message>
+        <source>Use the model chosen in the list</source>
+        <translation>Utilitza el model triat a la llista</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel·la</translation>
+    </message>
+    <message>
+        <source>Keep the model as it is</source>
+        <translation>Mantén el model actual</translation>
+    </message>
+    <message>
+        <source>Model: %1</source>
+        <extracomment>The main window&apos;s label: %1 is the model&apos;s name (&quot;KAVIRO-12 LT&quot;).</extracomment>
+        <translation>Model: %1</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +2112,73 @@ Voleu obrir Configura la impressora per triar una impressora o imprimir en un fi
         <extracomment>Beside the Language choice of General Settings.</extracomment>
         <translation>S&apos;aplica en reiniciar</translation>
     </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Configuració general</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Directori</translation>
+    </message>
+    <message>
+        <source>Channel Plan Files</source>
+        <translation>Fitxers de plans de canals</translation>
+    </message>
+    <message>
+        <source>C&amp;hange</source>
+        <extracomment>The first of three Change buttons: each needs its own accelerator letter, none of them the one of OK or Cancel.</extracomment>
+        <translation>C&amp;anvia</translation>
+    </message>
+    <message>
+        <source>Choose the folder of the channel plan files</source>
+        <translation>Tria la carpeta dels fitxers de plans de canals</translation>
+    </message>
+    <message>
+        <source>Firmware Files</source>
+        <translation>Fitxers de firmware</translation>
+    </message>
+    <message>
+        <source>Ch&amp;ange</source>
+        <extracomment>The second of three Change buttons (see the first).</extracomment>
+        <translation>Ca&amp;nvia</translation>
+    </message>
+    <message>
+        <source>Choose the folder of the firmware files</source>
+        <translation>Tria la carpeta dels fitxers de firmware</translation>
+    </message>
+    <message>
+        <source>Temporary Files</source>
+        <translation>Fitxers temporals</translation>
+    </message>
+    <message>
+        <source>Chan&amp;ge</source>
+        <extracomment>The third of three Change buttons (see the first).</extracomment>
+        <translation>Can&amp;via</translation>
+    </message>
+    <message>
+        <source>Choose the folder of the temporary files</source>
+        <translation>Tria la carpeta dels fitxers temporals</translation>
+    </message>
+    <message>
+        <source>Communication Port</source>
+        <translation>Port de comunicació</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;D&apos;acord</translation>
+    </message>
+    <message>
+        <source>Keep these folders and write them to the settings file</source>
+        <translation>Conserva aquestes carpetes i escriu-les al fitxer de configuració</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel·la</translation>
+    </message>
+    <message>
+        <source>Close without writing the settings file</source>
+        <translation>Tanca sense escriure el fitxer de configuració</translation>
+    </message>
 </context>
 <context>
     <name>TResumLogger</name>
@@ -1943,6 +2350,118 @@ Voleu obrir Configura la impressora per triar una impressora o imprimir en un fi
     <message>
         <source>Open folder</source>
         <translation>Obre la carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>TSelectionFolder</name>
+    <message>
+        <source>Selection Folder</source>
+        <translation>Selecció de carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;D&apos;acord</translation>
+    </message>
+    <message>
+        <source>Take the folder shown</source>
+        <translation>Agafa la carpeta mostrada</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel·la</translation>
+    </message>
+    <message>
+        <source>Close without choosing</source>
+        <translation>Tanca sense triar</translation>
+    </message>
+</context>
+<context>
+    <name>TTransmit</name>
+    <message>
+        <source>Starting…</source>
+        <extracomment>The step line until the job begins.</extracomment>
+        <translation>Iniciant…</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel·la</translation>
+    </message>
+    <message>
+        <source>Stop the transfer</source>
+        <translation>Atura la transferència</translation>
+    </message>
+    <message>
+        <source>This step cannot be stopped: the meter would be left half programmed. Cancel works again while a file is being sent.</source>
+        <translation>Aquest pas no es pot aturar: l&apos;equip quedaria programat a mitges. Cancel·la torna a funcionar mentre s&apos;envia un fitxer.</translation>
+    </message>
+</context>
+<context>
+    <name>TUpGradeFiles</name>
+    <message>
+        <source>Upgrade Files</source>
+        <translation>Fitxers d&apos;actualització</translation>
+    </message>
+    <message>
+        <source>Firmware Files:</source>
+        <translation>Fitxers de firmware:</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Channels Plan</source>
+        <translation>&amp;Suprimeix els plans de canals</translation>
+    </message>
+    <message>
+        <source>&amp;Upgrade</source>
+        <translation>&amp;Actualitza</translation>
+    </message>
+    <message>
+        <source>Write the selected version into the meter</source>
+        <translation>Escriu la versió seleccionada a l&apos;equip</translation>
+    </message>
+    <message>
+        <source>Erase the meter&apos;s channel plans with the upgrade</source>
+        <translation>Esborra els plans de canals de l&apos;equip amb l&apos;actualització</translation>
+    </message>
+</context>
+<context>
+    <name>TWait</name>
+    <message>
+        <source>Searching COM, please wait...</source>
+        <translation>Cercant COM, espereu...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel·la</translation>
+    </message>
+    <message>
+        <source>Stop the search</source>
+        <translation>Atura la cerca</translation>
+    </message>
+    <message>
+        <source>Stop the search after the port it is trying (Esc)</source>
+        <translation>Atura la cerca després del port que està provant (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeFileCommand</name>
+    <message>
+        <source>Add Upgrade File</source>
+        <translation>Afegeix un fitxer d&apos;actualització</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeJobs</name>
+    <message>
+        <source>Upgrade Firmware...</source>
+        <extracomment>The transfer window&apos;s caption.</extracomment>
+        <translation>Actualitzant el firmware...</translation>
+    </message>
+    <message>
+        <source>Loading Main Program..</source>
+        <translation>Carregant el programa principal..</translation>
+    </message>
+    <message>
+        <source>Waiting for the meter to restart</source>
+        <translation>Esperant que l&apos;equip es reiniciï</translation>
     </message>
 </context>
 </TS>

@@ -413,6 +413,40 @@ archivos son iguales en todos.</translation>
     </message>
 </context>
 <context>
+    <name>FirmwareUpgrade</name>
+    <message>
+        <source>Checking Device Version</source>
+        <translation>Comprobando la versión del equipo</translation>
+    </message>
+    <message>
+        <source>Communication Error</source>
+        <translation>Error de comunicación</translation>
+    </message>
+    <message>
+        <source>Status : Ready</source>
+        <translation>Estado: listo</translation>
+    </message>
+    <message>
+        <source>Status : Sending Firmware</source>
+        <translation>Estado: enviando el firmware</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettings</name>
+    <message>
+        <source>General Settings</source>
+        <translation>Configuración general</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Create it?</source>
+        <translation>La carpeta %1 no existe. ¿Desea crearla?</translation>
+    </message>
+    <message>
+        <source>Selection Folder</source>
+        <translation>Selección de carpeta</translation>
+    </message>
+</context>
+<context>
     <name>GroupTransfer</name>
     <message>
         <source>Status : Ready</source>
@@ -488,6 +522,60 @@ archivos son iguales en todos.</translation>
     </message>
 </context>
 <context>
+    <name>InteractiveSearch</name>
+    <message>
+        <source>Model: NOT RECOGNIZED</source>
+        <extracomment>The main window&apos;s model label after a search that found no meter it knows.</extracomment>
+        <translation>Modelo: NO RECONOCIDO</translation>
+    </message>
+    <message>
+        <source>Searching ...</source>
+        <extracomment>The main window&apos;s model label while the ports are searched.</extracomment>
+        <translation>Buscando...</translation>
+    </message>
+</context>
+<context>
+    <name>JobSteps</name>
+    <message>
+        <source>Uploading loader</source>
+        <translation>Enviando el cargador</translation>
+    </message>
+    <message>
+        <source>Writing firmware</source>
+        <translation>Escribiendo el firmware</translation>
+    </message>
+    <message>
+        <source>Writing channel plans</source>
+        <translation>Escribiendo los planes de canales</translation>
+    </message>
+    <message>
+        <source>Erasing sector %1 of %2</source>
+        <extracomment>A step of the upgrade: &quot;Erasing sector 2 of 6&quot;.</extracomment>
+        <translation>Borrando el sector %1 de %2</translation>
+    </message>
+    <message>
+        <source>Erasing Sector : %1</source>
+        <extracomment>%1 is the meter&apos;s sector number.</extracomment>
+        <translation>Borrando sector: %1</translation>
+    </message>
+    <message>
+        <source>Erased Sector : %1</source>
+        <translation>Sector borrado: %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Archivo: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for the meter</source>
+        <translation>Esperando al equipo</translation>
+    </message>
+    <message>
+        <source>Waiting for the loader to start</source>
+        <translation>Esperando a que arranque el cargador</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>System</source>
@@ -533,6 +621,18 @@ archivos son iguales en todos.</translation>
     <message>
         <source>No measured channels</source>
         <translation>Ningún canal medido</translation>
+    </message>
+</context>
+<context>
+    <name>LoaderJob</name>
+    <message>
+        <source>Sending Loader File...</source>
+        <extracomment>The transfer window&apos;s caption.</extracomment>
+        <translation>Enviando el archivo del cargador...</translation>
+    </message>
+    <message>
+        <source>Begin Data Transmit</source>
+        <translation>Inicio de la transmisión de datos</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1280,59 @@ Open Print Setup to choose a printer or printing to a PDF file?</source>
     </message>
 </context>
 <context>
+    <name>ProgramApplication</name>
+    <message>
+        <source>Unknown exception</source>
+        <translation>Excepción desconocida</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramOptions</name>
+    <message>
+        <source>--base-dir needs a folder</source>
+        <translation>--base-dir necesita una carpeta</translation>
+    </message>
+    <message>
+        <source>--lang needs en, es or ca</source>
+        <translation>--lang necesita en, es o ca</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramUsage</name>
+    <message>
+        <source>The PC program of the KAVIRO-12 and KAVIRO-6 signal-level meters. It keeps st.stg,
+ports/, the loader files and its working folders in the base directory: DIR when
+given; else the per-user data folder (~/.local/share/kaviro-remote) for an installed
+copy; else the current directory. --lang en|es|ca picks the language of this run.
+</source>
+        <extracomment>kaviro-remote --help below its usage lines. Keep the option names and the paths as they are, and the lines below 90 characters.</extracomment>
+        <translation>El programa de PC de los medidores de nivel de señal KAVIRO-12 y KAVIRO-6. Guarda
+st.stg, ports/, los archivos del cargador y sus carpetas de trabajo en el directorio
+base: DIR si se indica; si no, la carpeta de datos del usuario
+(~/.local/share/kaviro-remote) en una copia instalada; si no, el directorio actual.
+--lang en|es|ca elige el idioma de esta ejecución.
+</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressText</name>
+    <message>
+        <source>about %1 s left</source>
+        <extracomment>The time a transfer still needs: %1 is seconds.</extracomment>
+        <translation>quedan unos %1 s</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <extracomment>%1 is minutes.</extracomment>
+        <translation>quedan unos %1 min</translation>
+    </message>
+    <message>
+        <source>about %1 min %2 s left</source>
+        <extracomment>%1 is minutes, %2 seconds.</extracomment>
+        <translation>quedan unos %1 min %2 s</translation>
+    </message>
+</context>
+<context>
     <name>ReceivePlanJob</name>
     <message>
         <source>Receiving Channel Plan...</source>
@@ -1462,6 +1615,53 @@ Open Print Setup to choose a printer or printing to a PDF file?</source>
     </message>
 </context>
 <context>
+    <name>TAboutKV440</name>
+    <message>
+        <source>About KAVIRO 6-12 LT</source>
+        <translation>Acerca de KAVIRO 6-12 LT</translation>
+    </message>
+    <message>
+        <source>Version  %1</source>
+        <translation>Versión  %1</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Close the box</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+</context>
+<context>
+    <name>TBuscarDeNou</name>
+    <message>
+        <source>Communication Error</source>
+        <translation>Error de comunicación</translation>
+    </message>
+    <message>
+        <source>A communication error has been produced. Do you want to restart connection? </source>
+        <translation>Se ha producido un error de comunicación. ¿Desea reiniciar la conexión? </translation>
+    </message>
+    <message>
+        <source>&amp;Proceed</source>
+        <translation>&amp;Continuar</translation>
+    </message>
+    <message>
+        <source>Search the ports for the meter again</source>
+        <translation>Buscar de nuevo el equipo en los puertos</translation>
+    </message>
+    <message>
+        <source>&amp;Decline</source>
+        <translation>&amp;Rechazar</translation>
+    </message>
+    <message>
+        <source>Leave it: the message follows</source>
+        <extracomment>Declining the new search: the message about the error is shown next.</extracomment>
+        <translation>Dejarlo: a continuación se muestra el mensaje</translation>
+    </message>
+</context>
+<context>
     <name>TChannelPlan</name>
     <message>
         <source>Channel Plan</source>
@@ -1584,6 +1784,146 @@ Open Print Setup to choose a printer or printing to a PDF file?</source>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» no es un valor entero válido</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWindow</name>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Channel Plan Group</source>
+        <translation>Grupo de planes de canales</translation>
+    </message>
+    <message>
+        <source>Datalogger</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>UpGrade</source>
+        <extracomment>The tool button that opens the firmware upgrade.</extracomment>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <extracomment>Before the meter is found; &quot;Model: &lt;name&gt;&quot; once it is.</extracomment>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>&amp;General</source>
+        <translation>&amp;General</translation>
+    </message>
+    <message>
+        <source>&amp;Model</source>
+        <translation>&amp;Modelo</translation>
+    </message>
+    <message>
+        <source>General &amp;Settings</source>
+        <translation>&amp;Configuración general</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;ChannelPlan</source>
+        <extracomment>The menu bar&apos;s item that opens the channel plan group editor.</extracomment>
+        <translation>Plan de &amp;canales</translation>
+    </message>
+    <message>
+        <source>&amp;Datalogger</source>
+        <translation>&amp;Registros</translation>
+    </message>
+    <message>
+        <source>&amp;Open Logger File</source>
+        <translation>&amp;Abrir archivo de registro</translation>
+    </message>
+    <message>
+        <source>&amp;Receive Logger</source>
+        <translation>&amp;Recibir registro</translation>
+    </message>
+    <message>
+        <source>&amp;UpGrade</source>
+        <extracomment>The menu of the firmware upgrade.</extracomment>
+        <translation>Act&amp;ualizar</translation>
+    </message>
+    <message>
+        <source>&amp;Add Upgrade File</source>
+        <translation>&amp;Añadir archivo de actualización</translation>
+    </message>
+    <message>
+        <source>UpGrade &amp;Firmware</source>
+        <translation>Actualizar &amp;firmware</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;Channel Plan</source>
+        <translation>Plan de &amp;canales</translation>
+    </message>
+    <message>
+        <source>Datalogger &amp;File</source>
+        <translation>&amp;Archivo de registro</translation>
+    </message>
+    <message>
+        <source>Datalogger &amp;Index</source>
+        <translation>Í&amp;ndice de registros</translation>
+    </message>
+    <message>
+        <source>&amp;UpGrade Device</source>
+        <translation>Act&amp;ualizar equipo</translation>
+    </message>
+    <message>
+        <source>No port found yet: the Model button searches for the meter</source>
+        <translation>Aún no se ha encontrado ningún puerto: el botón Modelo busca el equipo</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <extracomment>The port&apos;s tooltip when no device stands behind its number: &quot;COM3 — no device&quot;.</extracomment>
+        <translation>sin dispositivo</translation>
+    </message>
+    <message>
+        <source>Open a Logger File</source>
+        <translation>Abrir un archivo de registro</translation>
+    </message>
+    <message>
+        <source>%1 added to the firmware folder</source>
+        <translation>%1 añadido a la carpeta de firmware</translation>
+    </message>
+</context>
+<context>
+    <name>TModel</name>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Use the model chosen in the list</source>
+        <translation>Usar el modelo elegido en la lista</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Keep the model as it is</source>
+        <translation>Mantener el modelo actual</translation>
+    </message>
+    <message>
+        <source>Model: %1</source>
+        <extracomment>The main window&apos;s label: %1 is the model&apos;s name (&quot;KAVIRO-12 LT&quot;).</extracomment>
+        <translation>Modelo: %1</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +2112,73 @@ Open Print Setup to choose a printer or printing to a PDF file?</source>
         <extracomment>Beside the Language choice of General Settings.</extracomment>
         <translation>Se aplica al reiniciar</translation>
     </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Configuración general</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Directorio</translation>
+    </message>
+    <message>
+        <source>Channel Plan Files</source>
+        <translation>Archivos de planes de canales</translation>
+    </message>
+    <message>
+        <source>C&amp;hange</source>
+        <extracomment>The first of three Change buttons: each needs its own accelerator letter, none of them the one of OK or Cancel.</extracomment>
+        <translation>Ca&amp;mbiar</translation>
+    </message>
+    <message>
+        <source>Choose the folder of the channel plan files</source>
+        <translation>Elegir la carpeta de los archivos de planes de canales</translation>
+    </message>
+    <message>
+        <source>Firmware Files</source>
+        <translation>Archivos de firmware</translation>
+    </message>
+    <message>
+        <source>Ch&amp;ange</source>
+        <extracomment>The second of three Change buttons (see the first).</extracomment>
+        <translation>Cam&amp;biar</translation>
+    </message>
+    <message>
+        <source>Choose the folder of the firmware files</source>
+        <translation>Elegir la carpeta de los archivos de firmware</translation>
+    </message>
+    <message>
+        <source>Temporary Files</source>
+        <translation>Archivos temporales</translation>
+    </message>
+    <message>
+        <source>Chan&amp;ge</source>
+        <extracomment>The third of three Change buttons (see the first).</extracomment>
+        <translation>Camb&amp;iar</translation>
+    </message>
+    <message>
+        <source>Choose the folder of the temporary files</source>
+        <translation>Elegir la carpeta de los archivos temporales</translation>
+    </message>
+    <message>
+        <source>Communication Port</source>
+        <translation>Puerto de comunicación</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Keep these folders and write them to the settings file</source>
+        <translation>Conservar estas carpetas y escribirlas en el archivo de configuración</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Close without writing the settings file</source>
+        <translation>Cerrar sin escribir el archivo de configuración</translation>
+    </message>
 </context>
 <context>
     <name>TResumLogger</name>
@@ -1943,6 +2350,118 @@ Open Print Setup to choose a printer or printing to a PDF file?</source>
     <message>
         <source>Open folder</source>
         <translation>Abrir carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>TSelectionFolder</name>
+    <message>
+        <source>Selection Folder</source>
+        <translation>Selección de carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Take the folder shown</source>
+        <translation>Tomar la carpeta mostrada</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Close without choosing</source>
+        <translation>Cerrar sin elegir</translation>
+    </message>
+</context>
+<context>
+    <name>TTransmit</name>
+    <message>
+        <source>Starting…</source>
+        <extracomment>The step line until the job begins.</extracomment>
+        <translation>Iniciando…</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Stop the transfer</source>
+        <translation>Detener la transferencia</translation>
+    </message>
+    <message>
+        <source>This step cannot be stopped: the meter would be left half programmed. Cancel works again while a file is being sent.</source>
+        <translation>Este paso no se puede detener: el equipo quedaría programado a medias. Cancelar vuelve a funcionar mientras se envía un archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>TUpGradeFiles</name>
+    <message>
+        <source>Upgrade Files</source>
+        <translation>Archivos de actualización</translation>
+    </message>
+    <message>
+        <source>Firmware Files:</source>
+        <translation>Archivos de firmware:</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Channels Plan</source>
+        <translation>&amp;Borrar los planes de canales</translation>
+    </message>
+    <message>
+        <source>&amp;Upgrade</source>
+        <translation>&amp;Actualizar</translation>
+    </message>
+    <message>
+        <source>Write the selected version into the meter</source>
+        <translation>Escribir la versión seleccionada en el equipo</translation>
+    </message>
+    <message>
+        <source>Erase the meter&apos;s channel plans with the upgrade</source>
+        <translation>Borrar los planes de canales del equipo con la actualización</translation>
+    </message>
+</context>
+<context>
+    <name>TWait</name>
+    <message>
+        <source>Searching COM, please wait...</source>
+        <translation>Buscando COM, espere...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Stop the search</source>
+        <translation>Detener la búsqueda</translation>
+    </message>
+    <message>
+        <source>Stop the search after the port it is trying (Esc)</source>
+        <translation>Detener la búsqueda tras el puerto que está probando (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeFileCommand</name>
+    <message>
+        <source>Add Upgrade File</source>
+        <translation>Añadir archivo de actualización</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeJobs</name>
+    <message>
+        <source>Upgrade Firmware...</source>
+        <extracomment>The transfer window&apos;s caption.</extracomment>
+        <translation>Actualizando el firmware...</translation>
+    </message>
+    <message>
+        <source>Loading Main Program..</source>
+        <translation>Cargando el programa principal..</translation>
+    </message>
+    <message>
+        <source>Waiting for the meter to restart</source>
+        <translation>Esperando a que el equipo se reinicie</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 // The "Communication Error" window that offers to search the meter again.
 #include "app/ui/BuscarDeNou.h"
 
+#include "base/ui/FitTexts.h"
 #include "base/ui/Look.h"
 
 #include <QGuiApplication>
@@ -16,32 +17,34 @@ TBuscarDeNou::TBuscarDeNou(QWidget *parent)
     , m_shape(8, 8, 393, 58)
 {
     setObjectName(QStringLiteral("BuscarDeNou"));
-    setWindowTitle(QStringLiteral("Communication Error"));
+    setWindowTitle(tr("Communication Error"));
     setFixedSize(409, 113);
     setModal(true);
     Look::dressWindow(this, Look::kWindowColour);
 
-    auto *label = new QLabel(QStringLiteral("A communication error has been produced. Do you want "
-                                            "to restart connection? "),
-                             this);
+    auto *label = new QLabel(
+        tr("A communication error has been produced. Do you want to restart connection? "), this);
     label->setObjectName(QStringLiteral("Label1"));
     label->setFont(Look::boldFont());
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     label->setGeometry(m_shape.adjusted(12, 4, -12, -4));
 
-    Proceed = new QPushButton(QStringLiteral("&Proceed"), this);
-    Proceed->setToolTip(QStringLiteral("Search the ports for the meter again"));
+    Proceed = new QPushButton(tr("&Proceed"), this);
+    Proceed->setToolTip(tr("Search the ports for the meter again"));
     Proceed->setObjectName(QStringLiteral("Proceed"));
     Proceed->setGeometry(122, 76, 75, 25);
     Proceed->setDefault(true);
     connect(Proceed, &QPushButton::clicked, this, &QDialog::accept);
 
-    Decline = new QPushButton(QStringLiteral("&Decline"), this);
-    Decline->setToolTip(QStringLiteral("Leave it: the message follows"));
+    Decline = new QPushButton(tr("&Decline"), this);
+    //: Declining the new search: the message about the error is shown next.
+    Decline->setToolTip(tr("Leave it: the message follows"));
     Decline->setObjectName(QStringLiteral("Decline"));
     Decline->setGeometry(212, 76, 75, 25);
     connect(Decline, &QPushButton::clicked, this, &QDialog::reject);
+
+    fitTexts(this);
 }
 
 void TBuscarDeNou::paintEvent(QPaintEvent *event)

@@ -1,6 +1,7 @@
 // The "Communication Error" window that offers to search the meter again.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QPushButton;
@@ -9,6 +10,9 @@ class QPushButton;
 // failure is reported. Accepted for "Proceed", rejected for "Decline" or a close.
 class TBuscarDeNou : public QDialog
 {
+    // tr() without Q_OBJECT: a class name of its own would put the window under WindowMemory.
+    Q_DECLARE_TR_FUNCTIONS(TBuscarDeNou)
+
 public:
     explicit TBuscarDeNou(QWidget *parent = nullptr);
 

@@ -1,6 +1,7 @@
 // The Selection Folder dialog: a folder chosen from a list of folders.
 #include "app/ui/Folder.h"
 
+#include "base/ui/FitTexts.h"
 #include "base/ui/Look.h"
 
 #include <QComboBox>
@@ -28,7 +29,7 @@ TSelectionFolder::TSelectionFolder(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("SelectionFolder"));
-    setWindowTitle(QStringLiteral("Selection Folder"));
+    setWindowTitle(tr("Selection Folder"));
     setFixedSize(297, 329);
     Look::dressWindow(this, Look::kPanelColour);
 
@@ -46,18 +47,19 @@ TSelectionFolder::TSelectionFolder(QWidget *parent)
     connect(SeleccioDirectory, &QComboBox::activated, this,
             [this](int index) { SeleccioDirectoryChange(index); });
 
-    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setToolTip(QStringLiteral("Take the folder shown"));
+    auto *ok = new QPushButton(tr("&OK"), this);
+    ok->setToolTip(tr("Take the folder shown"));
     ok->setObjectName(QStringLiteral("Button1"));
     ok->setGeometry(132, 295, 75, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto *cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancel->setToolTip(QStringLiteral("Close without choosing"));
+    auto *cancel = new QPushButton(tr("&Cancel"), this);
+    cancel->setToolTip(tr("Close without choosing"));
     cancel->setObjectName(QStringLiteral("Button2"));
     cancel->setGeometry(214, 295, 75, 25);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
+    fitTexts(this);
     SetFolder(QDir::currentPath());
 }
 

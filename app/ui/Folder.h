@@ -1,6 +1,7 @@
 // The Selection Folder dialog: a folder chosen from a list of folders.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QString>
 
@@ -12,6 +13,9 @@ class QListWidgetItem;
 // a drive list under it. Only a double click opens a folder; OK gives the folder that is open.
 class TSelectionFolder : public QDialog
 {
+    // tr() without Q_OBJECT: a class name of its own would put the window under WindowMemory.
+    Q_DECLARE_TR_FUNCTIONS(TSelectionFolder)
+
 public:
     explicit TSelectionFolder(QWidget *parent = nullptr);
 

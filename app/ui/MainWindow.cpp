@@ -11,6 +11,7 @@
 #include "base/Messages.h"
 #include "base/ProgramTitle.h"
 #include "base/RunSettings.h"
+#include "base/ui/FitTexts.h"
 #include "base/ui/Look.h"
 #include "firmware/UpgradeFileCommand.h"
 #include "link/Dades.h"
@@ -34,6 +35,7 @@
 #include <QSvgRenderer>
 #endif
 #include <QToolButton>
+#include <algorithm>
 #include <clocale>
 
 namespace {
@@ -101,6 +103,7 @@ TMainWindow::TMainWindow(AppContext &context, const StartupFolders &folders, QWi
 
     buildPanel();
     buildMenus();
+    fitTexts(this);
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->setSizeGripEnabled(false);
 
@@ -145,14 +148,13 @@ void TMainWindow::buildPanel()
         button->setStatusTip(hint);
         return button;
     };
-    SpeedButton1
-        = makeButton("SpeedButton1", QStringLiteral("Model"), QStringLiteral(":/model.svg"), 8);
-    BotoChannelPlan = makeButton("BotoChannelPlan", QStringLiteral("Channel Plan Group"),
+    SpeedButton1 = makeButton("SpeedButton1", tr("Model"), QStringLiteral(":/model.svg"), 8);
+    BotoChannelPlan = makeButton("BotoChannelPlan", tr("Channel Plan Group"),
                                  QStringLiteral(":/channelplan.svg"), 47);
-    BotoLoggers = makeButton("BotoLoggers", QStringLiteral("Datalogger"),
-                             QStringLiteral(":/datalogger.svg"), 86);
-    BotoUpdate
-        = makeButton("BotoUpdate", QStringLiteral("UpGrade"), QStringLiteral(":/upgrade.svg"), 125);
+    BotoLoggers
+        = makeButton("BotoLoggers", tr("Datalogger"), QStringLiteral(":/datalogger.svg"), 86);
+    //: The tool button that opens the firmware upgrade.
+    BotoUpdate = makeButton("BotoUpdate", tr("UpGrade"), QStringLiteral(":/upgrade.svg"), 125);
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(BotoChannelPlan, &QToolButton::clicked, this,
             [this] { runCommand(Command::ChannelPlanGroup); });
@@ -169,9 +171,12 @@ void TMainWindow::buildPanel()
         label->adjustSize();
         return label;
     };
-    NomModel = makeLabel("NomModel", QStringLiteral("Model:"), 184, 10);
-    Label1 = makeLabel("Label1", QStringLiteral("Port:"), 184, 32);
-    viewCOM = makeLabel("viewCOM", QStringLiteral("COM ?"), 224, 32);
+    //: Before the meter is found; "Model: <name>" once it is.
+    NomModel = makeLabel("NomModel", tr("Model:"), 184, 10);
+    Label1 = makeLabel("Label1", tr("Port:"), 184, 32);
+    // The port's name follows its caption, however long the caption is in the language shown.
+    viewCOM = makeLabel("viewCOM", QStringLiteral("COM ?"),
+                        std::max(224, Label1->geometry().right() + 6), 32);
 
     Image1 = new QLabel(m_area);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -187,45 +192,47 @@ void TMainWindow::buildMenus()
 {
     // Every menu and item has its mnemonic (Alt+G, then M ...); the captions are otherwise as
     // they have always been.
-    General = menuBar()->addMenu(QStringLiteral("&General"));
-    GeneralModel = General->addAction(QStringLiteral("&Model"), this, [this] { ModelClick(); });
-    GeneralSettings = General->addAction(QStringLiteral("General &Settings"), this,
-                                         [this] { GeneralSettingsClick(); });
+    General = menuBar()->addMenu(tr("&General"));
+    GeneralModel = General->addAction(tr("&Model"), this, [this] { ModelClick(); });
+    GeneralSettings
+        = General->addAction(tr("General &Settings"), this, [this] { GeneralSettingsClick(); });
     General->addSeparator();
-    GeneralExit = General->addAction(QStringLiteral("E&xit"), this, [this] { ExitClick(); });
+    GeneralExit = General->addAction(tr("E&xit"), this, [this] { ExitClick(); });
     GeneralExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     GeneralExit->setShortcutContext(Qt::WindowShortcut);
 
-    ChannelPlan = menuBar()->addAction(QStringLiteral("&ChannelPlan"), this,
+    //: The menu bar's item that opens the channel plan group editor.
+    ChannelPlan = menuBar()->addAction(tr("&ChannelPlan"), this,
                                        [this] { runCommand(Command::ChannelPlanGroup); });
 
-    Datalogger = menuBar()->addMenu(QStringLiteral("&Datalogger"));
-    OpenLoggerFile = Datalogger->addAction(QStringLiteral("&Open Logger File"), this,
-                                           [this] { OpenLoggerFileClick(); });
-    ReceiveLogger = Datalogger->addAction(QStringLiteral("&Receive Logger"), this,
+    Datalogger = menuBar()->addMenu(tr("&Datalogger"));
+    OpenLoggerFile
+        = Datalogger->addAction(tr("&Open Logger File"), this, [this] { OpenLoggerFileClick(); });
+    ReceiveLogger = Datalogger->addAction(tr("&Receive Logger"), this,
                                           [this] { runCommand(Command::DataloggerIndex); });
 
-    UpGrade = menuBar()->addMenu(QStringLiteral("&UpGrade"));
-    AddUpgradeFile = UpGrade->addAction(QStringLiteral("&Add Upgrade File"), this,
-                                        [this] { AddUpgradeFileClick(); });
-    UpGradeFirmware = UpGrade->addAction(QStringLiteral("UpGrade &Firmware"), this,
+    //: The menu of the firmware upgrade.
+    UpGrade = menuBar()->addMenu(tr("&UpGrade"));
+    AddUpgradeFile
+        = UpGrade->addAction(tr("&Add Upgrade File"), this, [this] { AddUpgradeFileClick(); });
+    UpGradeFirmware = UpGrade->addAction(tr("UpGrade &Firmware"), this,
                                          [this] { runCommand(Command::UpgradeFirmware); });
 
-    About = menuBar()->addAction(QStringLiteral("&About"), this, [this] { AboutClick(); });
+    About = menuBar()->addAction(tr("&About"), this, [this] { AboutClick(); });
 
     MenuRapid = new QMenu(this);
     MenuRapid->setObjectName(QStringLiteral("MenuRapid"));
-    RapidModel = MenuRapid->addAction(QStringLiteral("&Model"), this, [this] { ModelClick(); });
-    RapidChannelPlan = MenuRapid->addAction(QStringLiteral("&Channel Plan"), this,
+    RapidModel = MenuRapid->addAction(tr("&Model"), this, [this] { ModelClick(); });
+    RapidChannelPlan = MenuRapid->addAction(tr("&Channel Plan"), this,
                                             [this] { runCommand(Command::ChannelPlanGroup); });
-    RapidDataloggerFile = MenuRapid->addAction(QStringLiteral("Datalogger &File"), this,
-                                               [this] { OpenLoggerFileClick(); });
-    RapidDataloggerIndex = MenuRapid->addAction(QStringLiteral("Datalogger &Index"), this,
+    RapidDataloggerFile
+        = MenuRapid->addAction(tr("Datalogger &File"), this, [this] { OpenLoggerFileClick(); });
+    RapidDataloggerIndex = MenuRapid->addAction(tr("Datalogger &Index"), this,
                                                 [this] { runCommand(Command::DataloggerIndex); });
-    RapidUpGradeDevice = MenuRapid->addAction(QStringLiteral("&UpGrade Device"), this,
+    RapidUpGradeDevice = MenuRapid->addAction(tr("&UpGrade Device"), this,
                                               [this] { runCommand(Command::UpgradeFirmware); });
     MenuRapid->addSeparator();
-    RapidExit = MenuRapid->addAction(QStringLiteral("E&xit"), this, [this] { ExitClick(); });
+    RapidExit = MenuRapid->addAction(tr("E&xit"), this, [this] { ExitClick(); });
     RapidExit->setShortcut(GeneralExit->shortcut());
     // Shown in the menu, but the one in the menu bar is the one that fires.
     RapidExit->setShortcutContext(Qt::WidgetShortcut);
@@ -307,12 +314,13 @@ QString TMainWindow::portToolTip(const QString &label) const
     bool number = false;
     const int com = label.startsWith(QLatin1String("COM")) ? label.mid(3).toInt(&number) : 0;
     if (!number)
-        return QStringLiteral("No port found yet: the Model button searches for the meter");
+        return tr("No port found yet: the Model button searches for the meter");
     PortCheck::Port port;
     port.com = com;
     port.device = m_context.port.portMap().devicePath(com);
     if (port.device.isEmpty())
-        return label + QStringLiteral(" \u2014 no device");
+        //: The port's tooltip when no device stands behind its number: "COM3 — no device".
+        return label + QStringLiteral(" \u2014 ") + tr("no device");
     PortCheck::describeAdapter(port);
     return label + QStringLiteral(" \u2014 ") + PortCheck::deviceSummary(port);
 }
@@ -399,7 +407,7 @@ void TMainWindow::OpenLoggerFileClick()
     if (!m_loggerViewer)
         return;
     Interaction::FileDialog dialog;
-    dialog.title = QStringLiteral("Open a Logger File");
+    dialog.title = tr("Open a Logger File");
     dialog.directory = m_context.settings.BaseDirectory;
     dialog.fileName = QStringLiteral("*.log");
     dialog.defaultExtension = QStringLiteral("*.log");
@@ -419,7 +427,7 @@ void TMainWindow::AddUpgradeFileClick()
 {
     QString copied;
     if (addUpgradeFile(m_context, &copied) == 1)
-        statusBar()->showMessage(copied + QStringLiteral(" added to the firmware folder"), 10000);
+        statusBar()->showMessage(tr("%1 added to the firmware folder").arg(copied), 10000);
 }
 
 void TMainWindow::AboutClick()

@@ -4,6 +4,7 @@
 #include "app/InteractiveSearch.h"
 #include "app/StartupSettings.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <functional>
 #include <map>
@@ -19,6 +20,9 @@ class TWait;
 // other window from its menus, its tool buttons and its quick menu.
 class TMainWindow : public QMainWindow, public SearchView
 {
+    // tr() without Q_OBJECT: a class name of its own would put the window under WindowMemory.
+    Q_DECLARE_TR_FUNCTIONS(TMainWindow)
+
 public:
     // Commands whose windows are not part of the shell. Each stays offered but disabled until it
     // is wired; wiring it enables it in every place it appears.

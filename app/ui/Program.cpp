@@ -24,7 +24,7 @@ bool ProgramApplication::notify(QObject *receiver, QEvent *event)
     } catch (const std::exception &error) {
         showException(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        showException(QStringLiteral("Unknown exception"));
+        showException(tr("Unknown exception"));
     }
     return false;
 }

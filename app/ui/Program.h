@@ -19,6 +19,8 @@
 // a window's handler: it is shown, and the program goes on.
 class ProgramApplication : public QApplication
 {
+    Q_DECLARE_TR_FUNCTIONS(ProgramApplication)
+
 public:
     ProgramApplication(int &argc, char **argv);
     bool notify(QObject *receiver, QEvent *event) override;

@@ -2,6 +2,7 @@
 #include "app/ui/SeleccioModel.h"
 
 #include "base/RunSettings.h"
+#include "base/ui/FitTexts.h"
 #include "base/ui/Look.h"
 #include "link/Identification.h"
 #include "link/Models.h"
@@ -23,7 +24,7 @@ TModel::TModel(RunSettings &settings, IdentificationView &view, QWidget *parent)
     , m_view(view)
 {
     setObjectName(QStringLiteral("Model"));
-    setWindowTitle(QStringLiteral("Model"));
+    setWindowTitle(tr("Model"));
     setFixedSize(257, 97);
     Look::dressWindow(this, Look::kPanelColour);
 
@@ -31,20 +32,22 @@ TModel::TModel(RunSettings &settings, IdentificationView &view, QWidget *parent)
     LlistaModel->setObjectName(QStringLiteral("LlistaModel"));
     LlistaModel->setGeometry(16, 16, 225, 22);
 
-    Button1 = new QPushButton(QStringLiteral("&OK"), this);
+    Button1 = new QPushButton(tr("&OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setToolTip(QStringLiteral("Use the model chosen in the list"));
+    Button1->setToolTip(tr("Use the model chosen in the list"));
     Button1->setGeometry(50, 58, 75, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, [this] {
         Button1Click();
         accept();
     });
-    Button2 = new QPushButton(QStringLiteral("&Cancel"), this);
+    Button2 = new QPushButton(tr("&Cancel"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setToolTip(QStringLiteral("Keep the model as it is"));
+    Button2->setToolTip(tr("Keep the model as it is"));
     Button2->setGeometry(133, 58, 75, 25);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+
+    fitTexts(this);
 }
 
 int TModel::positionOf(int modelCode)
@@ -77,7 +80,8 @@ void TModel::Button1Click()
     if (code == 0)
         return;
     m_settings.ModelCode = code;
-    m_view.showModelLabel(QStringLiteral("Model: ") + Models::name(code));
+    //: The main window's label: %1 is the model's name ("KAVIRO-12 LT").
+    m_view.showModelLabel(tr("Model: %1").arg(Models::name(code)));
 }
 
 void TModel::showEvent(QShowEvent *event)

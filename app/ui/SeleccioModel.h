@@ -1,6 +1,7 @@
 // The Model dialog: the meter model chosen by hand.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class IdentificationView;
@@ -11,6 +12,9 @@ struct RunSettings;
 // "Model": the instrument model chosen by hand, for an instrument that cannot tell its own.
 class TModel : public QDialog
 {
+    // tr() without Q_OBJECT: a class name of its own would put the window under WindowMemory.
+    Q_DECLARE_TR_FUNCTIONS(TModel)
+
 public:
     TModel(RunSettings &settings, IdentificationView &view, QWidget *parent = nullptr);
 

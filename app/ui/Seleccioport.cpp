@@ -1,23 +1,24 @@
 // The General Settings dialog: port, rate and the program's folders.
 #include "app/ui/Seleccioport.h"
 
+#include "base/ui/FitTexts.h"
 #include "base/ui/Look.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 TPortComunicacio::TPortComunicacio(RunSettings &settings, Interaction &interaction, QWidget *parent)
     : QDialog(parent)
     , m_logic(settings, interaction)
 {
     setObjectName(QStringLiteral("PortComunicacio"));
-    setWindowTitle(QStringLiteral("General Settings"));
+    setWindowTitle(tr("General Settings"));
     setFixedSize(505, 304);
     Look::dressWindow(this, Look::kPanelColour);
 
@@ -27,31 +28,35 @@ TPortComunicacio::TPortComunicacio(RunSettings &settings, Interaction &interacti
                             const QString &tip) {
         auto *group = new QGroupBox(caption, this);
         group->setGeometry(8, top, 489, 66);
-        auto *label = new QLabel(QStringLiteral("Directory"), group);
+        auto *label = new QLabel(tr("Directory"), group);
         label->move(12, 30);
         label->adjustSize();
         edit = new QLineEdit(group);
         edit->setObjectName(QLatin1String(editName));
-        edit->setGeometry(70, 26, 320, 22);
+        // The edit starts after its caption, however long the caption is in the language shown.
+        const int left = std::max(70, label->geometry().right() + 6);
+        edit->setGeometry(left, 26, 390 - left, 22);
         change = new QPushButton(text, group);
         change->setObjectName(QLatin1String(changeName));
         change->setToolTip(tip);
         change->setGeometry(400, 25, 75, 25);
     };
-    makeGroup(QStringLiteral("Channel Plan Files"), 8, Directory1, "Directory1", CanviChannelPlan,
-              "CanviChannelPlan", QStringLiteral("C&hange"),
-              QStringLiteral("Choose the folder of the channel plan files"));
-    makeGroup(QStringLiteral("Firmware Files"), 82, Directory2, "Directory2", CanviFirmware,
-              "CanviFirmware", QStringLiteral("Ch&ange"),
-              QStringLiteral("Choose the folder of the firmware files"));
-    makeGroup(QStringLiteral("Temporary Files"), 156, Directory3, "Directory3", CanviTemporal,
-              "CanviTemporal", QStringLiteral("Chan&ge"),
-              QStringLiteral("Choose the folder of the temporary files"));
+    makeGroup(tr("Channel Plan Files"), 8, Directory1, "Directory1", CanviChannelPlan,
+              "CanviChannelPlan",
+              //: The first of three Change buttons: each needs its own accelerator letter,
+              //: none of them the one of OK or Cancel.
+              tr("C&hange"), tr("Choose the folder of the channel plan files"));
+    makeGroup(tr("Firmware Files"), 82, Directory2, "Directory2", CanviFirmware, "CanviFirmware",
+              //: The second of three Change buttons (see the first).
+              tr("Ch&ange"), tr("Choose the folder of the firmware files"));
+    makeGroup(tr("Temporary Files"), 156, Directory3, "Directory3", CanviTemporal, "CanviTemporal",
+              //: The third of three Change buttons (see the first).
+              tr("Chan&ge"), tr("Choose the folder of the temporary files"));
     connect(CanviChannelPlan, &QPushButton::clicked, this, [this] { CanviChannelPlanClick(); });
     connect(CanviFirmware, &QPushButton::clicked, this, [this] { CanviFirmwareClick(); });
     connect(CanviTemporal, &QPushButton::clicked, this, [this] { CanviTemporalClick(); });
 
-    GroupPort = new QGroupBox(QStringLiteral("Communication Port"), this);
+    GroupPort = new QGroupBox(tr("Communication Port"), this);
     GroupPort->setObjectName(QStringLiteral("GroupPort"));
     GroupPort->setGeometry(8, 230, 150, 66);
     auto *portLabel = new QLabel(QStringLiteral("COM :"), GroupPort);
@@ -67,8 +72,7 @@ TPortComunicacio::TPortComunicacio(RunSettings &settings, Interaction &interacti
 
     // Where the hidden port group stands. The texts are loaded at start, so a choice applies at
     // the next one.
-    auto *groupLanguage
-        = new QGroupBox(QCoreApplication::translate("TPortComunicacio", "Language"), this);
+    auto *groupLanguage = new QGroupBox(tr("Language"), this);
     groupLanguage->setGeometry(8, 230, 318, 66);
     ComboLanguage = new QComboBox(groupLanguage);
     ComboLanguage->setObjectName(QStringLiteral("ComboLanguage"));
@@ -83,24 +87,24 @@ TPortComunicacio::TPortComunicacio(RunSettings &settings, Interaction &interacti
             [this] { m_logic.setLanguage(LanguageChoice(ComboLanguage->currentData().toInt())); });
     auto *languageNote = new QLabel(
         //: Beside the Language choice of General Settings.
-        QCoreApplication::translate("TPortComunicacio", "Applies at the next start"),
-        groupLanguage);
+        tr("Applies at the next start"), groupLanguage);
     languageNote->setObjectName(QStringLiteral("LanguageNote"));
     languageNote->setGeometry(120, 26, 190, 22);
 
-    OK = new QPushButton(QStringLiteral("&OK"), this);
+    OK = new QPushButton(tr("&OK"), this);
     OK->setObjectName(QStringLiteral("OK"));
-    OK->setToolTip(QStringLiteral("Keep these folders and write them to the settings file"));
+    OK->setToolTip(tr("Keep these folders and write them to the settings file"));
     OK->setGeometry(334, 266, 75, 25);
     OK->setDefault(true);
     connect(OK, &QPushButton::clicked, this, [this] { OKClick(); });
-    Cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    Cancel = new QPushButton(tr("&Cancel"), this);
     Cancel->setObjectName(QStringLiteral("Cancel"));
-    Cancel->setToolTip(QStringLiteral("Close without writing the settings file"));
+    Cancel->setToolTip(tr("Close without writing the settings file"));
     Cancel->setGeometry(418, 266, 75, 25);
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     showEdits();
+    fitTexts(this);
 }
 
 QLineEdit *TPortComunicacio::edit(GeneralSettings::Group group) const

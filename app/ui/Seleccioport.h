@@ -3,6 +3,7 @@
 
 #include "app/GeneralSettings.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class Interaction;
@@ -16,6 +17,9 @@ struct RunSettings;
 // kept hidden and disabled; the port is always the one the search found.
 class TPortComunicacio : public QDialog
 {
+    // tr() without Q_OBJECT: a class name of its own would put the window under WindowMemory.
+    Q_DECLARE_TR_FUNCTIONS(TPortComunicacio)
+
 public:
     TPortComunicacio(RunSettings &settings, Interaction &interaction, QWidget *parent = nullptr);
 

@@ -2,6 +2,7 @@
 #include "app/ui/SobreKV440.h"
 
 #include "app/ProgramOptions.h"
+#include "base/ui/FitTexts.h"
 #include "base/ui/Look.h"
 
 #include <QFile>
@@ -62,7 +63,7 @@ TAboutKV440::TAboutKV440(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("AboutKV440"));
-    setWindowTitle(QStringLiteral("About KAVIRO 6-12 LT"));
+    setWindowTitle(tr("About KAVIRO 6-12 LT"));
     setFixedSize(433, 185);
     Look::dressWindow(this, Look::kPanelColour);
     Look::useResources();
@@ -91,14 +92,16 @@ TAboutKV440::TAboutKV440(QWidget *parent)
     name->setFont(Look::boldFont());
     name->setWordWrap(true);
     name->setGeometry(12, 24, 265, 40);
-    auto *version = new QLabel(QStringLiteral("Version  ") + programVersion(), panel);
+    auto *version = new QLabel(tr("Version  %1").arg(programVersion()), panel);
     version->setObjectName(QStringLiteral("Version"));
     version->setGeometry(12, 76, 265, 20);
 
-    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setToolTip(QStringLiteral("Close the box"));
+    auto *ok = new QPushButton(tr("&OK"), this);
+    ok->setToolTip(tr("Close the box"));
     ok->setObjectName(QStringLiteral("OKButton"));
     ok->setGeometry(243, 148, 75, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    fitTexts(this);
 }

@@ -1,6 +1,7 @@
 // The about box.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QImage>
 
@@ -9,6 +10,9 @@ class QLabel;
 // "About KAVIRO 6-12 LT": the program's picture, name and version.
 class TAboutKV440 : public QDialog
 {
+    // tr() without Q_OBJECT: a class name of its own would put the window under WindowMemory.
+    Q_DECLARE_TR_FUNCTIONS(TAboutKV440)
+
 public:
     explicit TAboutKV440(QWidget *parent = nullptr);
 

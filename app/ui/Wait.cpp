@@ -1,6 +1,7 @@
 // The please-wait window shown while the port search runs.
 #include "app/ui/Wait.h"
 
+#include "base/ui/FitTexts.h"
 #include "base/ui/Look.h"
 
 #include <QFrame>
@@ -22,15 +23,15 @@ TWait::TWait(QWidget *parent)
     frame->setFrameShape(QFrame::Box);
     frame->setGeometry(rect());
 
-    auto *label = new QLabel(QStringLiteral("Searching COM, please wait..."), this);
+    auto *label = new QLabel(tr("Searching COM, please wait..."), this);
     label->setObjectName(QStringLiteral("Label1"));
     QFont font = Look::boldFont();
     font.setPixelSize(16);
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
 
-    Cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    Cancel->setToolTip(QStringLiteral("Stop the search"));
+    Cancel = new QPushButton(tr("&Cancel"), this);
+    Cancel->setToolTip(tr("Stop the search"));
     Cancel->setObjectName(QStringLiteral("Cancel"));
     Cancel->setFixedWidth(88);
     // The search runs under a busy cursor; the button keeps a pointer of its own to be clicked.
@@ -44,7 +45,7 @@ TWait::TWait(QWidget *parent)
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::ApplicationShortcut);
     connect(escape, &QShortcut::activated, Cancel, &QPushButton::click);
-    Cancel->setToolTip(QStringLiteral("Stop the search after the port it is trying (Esc)"));
+    Cancel->setToolTip(tr("Stop the search after the port it is trying (Esc)"));
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -53,6 +54,8 @@ TWait::TWait(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addLayout(buttons);
+
+    fitTexts(this);
 }
 
 void TWait::showCentredOn(const QWidget *owner)

@@ -1,6 +1,7 @@
 // The please-wait window shown while the port search runs.
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 
 class QPushButton;
@@ -9,6 +10,9 @@ class QPushButton;
 // search runs. Its Cancel button asks the search to stop after the port it is trying.
 class TWait : public QWidget
 {
+    // tr() without Q_OBJECT: a class name of its own would put the window under WindowMemory.
+    Q_DECLARE_TR_FUNCTIONS(TWait)
+
 public:
     explicit TWait(QWidget *parent = nullptr);
     // Shows the window centred on `owner`, with no cancel asked yet.

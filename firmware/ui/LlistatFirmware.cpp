@@ -4,6 +4,7 @@
 #include "base/AppContext.h"
 #include "base/Messages.h"
 #include "base/RunSettings.h"
+#include "base/ui/FitTexts.h"
 #include "base/ui/Look.h"
 #include "transfer/ui/FinestraTransmisio.h"
 
@@ -23,13 +24,13 @@ TUpGradeFiles::TUpGradeFiles(AppContext &app, QWidget *parent)
     , m_app(app)
 {
     setObjectName(QStringLiteral("UpGradeFiles"));
-    setWindowTitle(QStringLiteral("Upgrade Files"));
+    setWindowTitle(tr("Upgrade Files"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(321, 250);
     Look::dressWindow(this, Look::kPanelColour);
 
-    Label1 = new QLabel(QStringLiteral("Firmware Files:"), this);
+    Label1 = new QLabel(tr("Firmware Files:"), this);
     Label1->move(10, 8);
     Label1->adjustSize();
 
@@ -39,17 +40,17 @@ TUpGradeFiles::TUpGradeFiles(AppContext &app, QWidget *parent)
     connect(LlistatVersions, &QListWidget::itemDoubleClicked, this,
             [this] { LlistatVersionsDblClick(); });
 
-    DelChannels = new QCheckBox(QStringLiteral("&Delete Channels Plan"), this);
+    DelChannels = new QCheckBox(tr("&Delete Channels Plan"), this);
     DelChannels->setObjectName(QStringLiteral("DelChannels"));
     DelChannels->setGeometry(10, 176, 200, 22);
 
-    Enviar = new QPushButton(QStringLiteral("&Upgrade"), this);
+    Enviar = new QPushButton(tr("&Upgrade"), this);
     Enviar->setObjectName(QStringLiteral("Enviar"));
     Enviar->setGeometry(236, 174, 75, 25);
     // Enter must not start an erase: no button here is the default, not even the focused one.
     Enviar->setAutoDefault(false);
-    Enviar->setToolTip(QStringLiteral("Write the selected version into the meter"));
-    DelChannels->setToolTip(QStringLiteral("Erase the meter's channel plans with the upgrade"));
+    Enviar->setToolTip(tr("Write the selected version into the meter"));
+    DelChannels->setToolTip(tr("Erase the meter's channel plans with the upgrade"));
     connect(Enviar, &QPushButton::clicked, this, [this] { EnviarClick(); });
 
     auto *notePanel = new QFrame(this);
@@ -63,6 +64,8 @@ TUpGradeFiles::TUpGradeFiles(AppContext &app, QWidget *parent)
     LlistatFitxers = new QListWidget(this);
     LlistatFitxers->setObjectName(QStringLiteral("LlistatFitxers"));
     LlistatFitxers->hide();
+
+    fitTexts(this);
 }
 
 bool TUpGradeFiles::FillVersionList()
@@ -128,7 +131,7 @@ bool TUpGradeFiles::deleteChannelsPlan() const
 void TUpGradeFiles::FormShow()
 {
     LlistatFitxers->hide();
-    Note->setText(QStringLiteral("Status : Ready"));
+    Note->setText(QCoreApplication::translate("FirmwareUpgrade", "Status : Ready"));
     if (FillVersionList()) {
         LlistatVersions->setCurrentRow(LlistatVersions->count() - 1);
         return;

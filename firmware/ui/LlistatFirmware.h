@@ -3,6 +3,7 @@
 
 #include "firmware/FirmwareUpgrade.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QStringList>
 #include <functional>
@@ -18,6 +19,9 @@ struct AppContext;
 // a double-click) upgrades the instrument with the selected one through the transfer window.
 class TUpGradeFiles : public QDialog, private UpgradeView
 {
+    // tr() without Q_OBJECT: a class name of its own would put the window under WindowMemory.
+    Q_DECLARE_TR_FUNCTIONS(TUpGradeFiles)
+
 public:
     explicit TUpGradeFiles(AppContext &app, QWidget *parent = nullptr);
 

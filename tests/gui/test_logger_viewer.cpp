@@ -388,7 +388,7 @@ TEST_F(ViewerTest, InSpanishAndCatalanItWritesTheEnglishFiles)
         SCOPED_TRACE(c.code);
         ASSERT_TRUE(installTranslators(*qApp, c.code));
         const auto removed = qScopeGuard([] { qDeleteAll(qApp->findChildren<QTranslator *>()); });
-        writeAll(logPath, kType3);
+        writeAll(logPath, kType3Logger);
         TKv12Datalogger viewer(rig.context, printer);
         open(viewer);
         EXPECT_EQ(viewer.LoggerKv12->cell(0, 0), QLatin1String(c.nameTitle));

@@ -5,6 +5,7 @@
 #include "app/StartupSettings.h"
 #include "app/ui/Seleccioport.h"
 #include "base/RunSettings.h"
+#include "tests/support/Mnemonics.h"
 #include "tests/support/TestRig.h"
 
 #include <QApplication>
@@ -292,5 +293,17 @@ TEST_F(GeneralSettingsTest, LanguageTextsFitInEveryLanguage)
                           + 30,
                       dialog.ComboLanguage->width())
                 << dialog.ComboLanguage->itemText(i).toStdString();
+
+        // Each folder's caption ends before its edit, and the buttons keep a letter each.
+        for (QLineEdit *edit : {dialog.Directory1, dialog.Directory2, dialog.Directory3}) {
+            const auto *caption = edit->parentWidget()->findChild<QLabel *>();
+            ASSERT_TRUE(caption);
+            EXPECT_LT(caption->geometry().right(), edit->x()) << caption->text().toStdString();
+        }
+        QStringList buttons;
+        for (const QPushButton *button : {dialog.CanviChannelPlan, dialog.CanviFirmware,
+                                          dialog.CanviTemporal, dialog.OK, dialog.Cancel})
+            buttons << button->text();
+        expectDistinctMnemonics(QStringLiteral("General Settings"), buttons);
     }
 }

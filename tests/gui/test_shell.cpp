@@ -1,6 +1,7 @@
 // The program's entry and its main window: one copy at a time, the settings it starts with, the
 // layout and which commands it offers.
 
+#include "app/Language.h"
 #include "app/ui/InstanceDoorbell.h"
 #include "app/ui/MainWindow.h"
 #include "base/RunSettings.h"
@@ -21,10 +22,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
+#include <QTranslator>
 #include <arpa/inet.h>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -461,6 +464,41 @@ TEST_F(MainWindowTest, LogoStaysCentredOnEveryResize)
         EXPECT_EQ(window.Image1->x(), area->width() / 2 - 432 / 2) << size.width();
         EXPECT_EQ(window.Image1->y(), area->height() / 2 - 72 / 2 - 50) << size.height();
         EXPECT_EQ(window.Panel1->width(), area->width());
+    }
+}
+
+TEST_F(MainWindowTest, MenusAndLabelsInSpanishAndCatalan)
+{
+    struct Case
+    {
+        const char *code;
+        QStringList menus;
+        QString portCaption;
+    };
+    const std::vector<Case> cases = {
+        {"es", {"General", "Plan de canales", "Registros", "Actualizar", "Acerca de"}, "Puerto:"},
+        {"ca", {"General", "Pla de canals", "Registres", "Actualització", "Quant a"}, "Port:"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        ASSERT_TRUE(installTranslators(*qApp, c.code));
+        const auto removed = qScopeGuard([] { qDeleteAll(qApp->findChildren<QTranslator *>()); });
+        TMainWindow window(rig.context, programFolder());
+
+        QStringList menus;
+        for (QAction *action : window.menuBar()->actions())
+            menus << action->text().remove(QLatin1Char('&'));
+        EXPECT_EQ(menus, c.menus);
+        EXPECT_EQ(window.Label1->text(), c.portCaption);
+        EXPECT_NE(window.BotoChannelPlan->toolTip(), QStringLiteral("Channel Plan Group"));
+        // A longer caption pushes the port's name along instead of running into it.
+        EXPECT_LT(window.Label1->geometry().right(), window.viewCOM->x());
+
+        // The translated menus keep a mnemonic each, none shared within a menu.
+        expectDistinctMnemonics(QStringLiteral("menu bar"), window.menuBar()->actions());
+        expectDistinctMnemonics(QStringLiteral("quick menu"), window.MenuRapid->actions());
+        for (QMenu *menu : {window.General, window.Datalogger, window.UpGrade})
+            expectDistinctMnemonics(menu->title(), menu->actions());
     }
 }
 

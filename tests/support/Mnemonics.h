@@ -4,21 +4,30 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 
-// Every item of a menu (or menu bar) has a mnemonic, and no two share a letter, so Alt+letter
-// and then a letter reach any command.
-inline void expectDistinctMnemonics(const QString &menu, const QList<QAction *> &actions)
+// Every text of a window or menu has a mnemonic, and no two share a letter, so Alt+letter (and
+// then a letter, in a menu) reaches any of them.
+inline void expectDistinctMnemonics(const QString &where, const QStringList &texts)
 {
     QSet<QChar> seen;
-    for (const QAction *action : actions) {
-        if (action->isSeparator())
-            continue;
-        const QString text = action->text();
+    for (const QString &text : texts) {
         const qsizetype at = text.indexOf(QLatin1Char('&'));
         const QChar letter = at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
-        EXPECT_FALSE(letter.isNull()) << menu.toStdString() << ": " << text.toStdString();
-        EXPECT_FALSE(seen.contains(letter)) << menu.toStdString() << ": " << text.toStdString();
+        EXPECT_FALSE(letter.isNull()) << where.toStdString() << ": " << text.toStdString();
+        EXPECT_FALSE(seen.contains(letter)) << where.toStdString() << ": " << text.toStdString();
         seen.insert(letter);
     }
+}
+
+// The same for the items of a menu (or menu bar), separators aside.
+inline void expectDistinctMnemonics(const QString &menu, const QList<QAction *> &actions)
+{
+    QStringList texts;
+    for (const QAction *action : actions) {
+        if (!action->isSeparator())
+            texts << action->text();
+    }
+    expectDistinctMnemonics(menu, texts);
 }

@@ -2,6 +2,7 @@
 #include "transfer/ui/FinestraTransmisio.h"
 
 #include "base/AppContext.h"
+#include "base/ui/FitTexts.h"
 #include "base/ui/Look.h"
 #include "link/Clock.h"
 
@@ -49,15 +50,16 @@ TTransmit::TTransmit(AppContext &app, QWidget *parent)
     keepPlace.setRetainSizeWhenHidden(true);
     LoggerProgress->setSizePolicy(keepPlace);
 
-    Step = new QLabel(QStringLiteral("Starting\u2026"), this);
+    //: The step line until the job begins.
+    Step = new QLabel(tr("Starting\u2026"), this);
     Step->setObjectName(QStringLiteral("Step"));
     Step->setAlignment(Qt::AlignCenter);
     Step->setMinimumHeight(Step->fontMetrics().height() + 2);
 
-    Sortida = new QPushButton(QStringLiteral("&Cancel"), this);
+    Sortida = new QPushButton(tr("&Cancel"), this);
     Sortida->setObjectName(QStringLiteral("Sortida"));
     Sortida->setAutoDefault(false);
-    Sortida->setToolTip(QStringLiteral("Stop the transfer"));
+    Sortida->setToolTip(tr("Stop the transfer"));
     Sortida->setFixedWidth(75);
 
     Timer1 = new QTimer(this);
@@ -77,6 +79,7 @@ TTransmit::TTransmit(AppContext &app, QWidget *parent)
     layout->addWidget(Step);
     layout->addLayout(buttonRow);
     setFixedSize(440, layout->sizeHint().height());
+    fitTexts(this);
 
     progress().onChange = [this] {
         mirror(progress(), BarraProgres);
@@ -232,10 +235,9 @@ void TTransmit::showCancel()
     if (Sortida->isEnabled() == can)
         return;
     Sortida->setEnabled(can);
-    Sortida->setToolTip(can ? QStringLiteral("Stop the transfer")
-                            : QStringLiteral("This step cannot be stopped: the meter would be "
-                                             "left half programmed. Cancel works again while "
-                                             "a file is being sent."));
+    Sortida->setToolTip(can ? tr("Stop the transfer")
+                            : tr("This step cannot be stopped: the meter would be left half "
+                                 "programmed. Cancel works again while a file is being sent."));
 }
 
 bool TTransmit::deleteChannelsPlan() const
