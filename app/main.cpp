@@ -19,12 +19,12 @@ namespace {
 constexpr const char *kSynopsis = "usage: kaviro-remote [--base-dir DIR] [--lang en|es|ca]\n"
                                   "       kaviro-remote --version\n\n";
 //: kaviro-remote --help below its usage lines. Keep the option names and the paths as they are,
-//: and the lines below 90 characters.
+//: and the lines below 90 characters; %1 is the per-user data folder.
 const char *const kDescription = QT_TRANSLATE_NOOP(
     "ProgramUsage",
     "The PC program of the KAVIRO-12 and KAVIRO-6 signal-level meters. It keeps st.stg,\n"
     "ports/, the loader files and its working folders in the base directory: DIR when\n"
-    "given; else the per-user data folder (~/.local/share/kaviro-remote) for an installed\n"
+    "given; else the per-user data folder (%1) for an installed\n"
     "copy; else the current directory. --lang en|es|ca picks the language of this run.\n");
 
 // The usage, with an option's error before it, in the run's language. A core application only:
@@ -35,7 +35,8 @@ QByteArray usage(int &argc, char **argv, const ProgramOptions &options)
     installTranslators(core,
                        resolveLanguage(options.language, storedLanguageChoice(), systemLanguage()));
     QString text = QString::fromLatin1(kSynopsis)
-        + QCoreApplication::translate("ProgramUsage", kDescription);
+        + QCoreApplication::translate("ProgramUsage", kDescription)
+              .arg(QDir::toNativeSeparators(userDataFolder()));
     if (!options.error.isEmpty())
         text.prepend(QStringLiteral("kaviro-remote: ") + translatedError(options) + u'\n');
     return text.toLocal8Bit();

@@ -257,14 +257,14 @@
     <message>
         <source>Drives a KAVIRO-12 / KAVIRO-6 meter from the base directory: its st.stg and its
 ports/ folder (ports/COM3 -&gt; /dev/ttyUSB0) apply as they do for the program. The
-base is DIR when given; else the per-user data folder (~/.local/share/kaviro-remote)
+base is DIR when given; else the per-user data folder (%1)
 for an installed copy; else the current directory. Unless given, the port is
 st.stg&apos;s (COM1 without one) and the rate 19200. Messages come in the locale&apos;s
 language (LANG, LC_MESSAGES) or the one --lang names; files are the same in all.</source>
-        <extracomment>The option names, folder and file names (st.stg, ports/, ports/COM3, /dev/ttyUSB0, ~/.local/share/kaviro-remote), DIR and the variables stay as they are. Lines of at most about 90 characters, for a terminal.</extracomment>
+        <extracomment>The option names, folder and file names (st.stg, ports/, ports/COM3, /dev/ttyUSB0), DIR and the variables stay as they are; %1 is the per-user data folder. Lines of at most about 90 characters, for a terminal.</extracomment>
         <translation>Controla un equip KAVIRO-12 / KAVIRO-6 des del directori base: el seu st.stg i la seva
 carpeta ports/ (ports/COM3 -&gt; /dev/ttyUSB0) s&apos;apliquen com al programa. La base és DIR
-si es dona; si no, la carpeta de dades de l&apos;usuari (~/.local/share/kaviro-remote) per a
+si es dona; si no, la carpeta de dades de l&apos;usuari (%1) per a
 una còpia instal·lada; si no, el directori actual. Si no es donen, el port és el de
 st.stg (COM1 si no en té) i la velocitat 19200. Els missatges surten en la llengua de la
 configuració regional (LANG, LC_MESSAGES) o en la que indica --lang; els fitxers són
@@ -272,6 +272,7 @@ iguals en totes.</translation>
     </message>
     <message>
         <source>commands:</source>
+        <extracomment>The title of the list of commands in the help.</extracomment>
         <translation>ordres:</translation>
     </message>
     <message>
@@ -1302,13 +1303,13 @@ Voleu obrir Configura la impressora per triar una impressora o imprimir en un fi
     <message>
         <source>The PC program of the KAVIRO-12 and KAVIRO-6 signal-level meters. It keeps st.stg,
 ports/, the loader files and its working folders in the base directory: DIR when
-given; else the per-user data folder (~/.local/share/kaviro-remote) for an installed
+given; else the per-user data folder (%1) for an installed
 copy; else the current directory. --lang en|es|ca picks the language of this run.
 </source>
-        <extracomment>kaviro-remote --help below its usage lines. Keep the option names and the paths as they are, and the lines below 90 characters.</extracomment>
+        <extracomment>kaviro-remote --help below its usage lines. Keep the option names and the paths as they are, and the lines below 90 characters; %1 is the per-user data folder.</extracomment>
         <translation>El programa de PC dels mesuradors de nivell de senyal KAVIRO-12 i KAVIRO-6. Desa st.stg,
 ports/, els fitxers del carregador i les seves carpetes de treball al directori base:
-DIR si s&apos;indica; si no, la carpeta de dades de l&apos;usuari (~/.local/share/kaviro-remote)
+DIR si s&apos;indica; si no, la carpeta de dades de l&apos;usuari (%1)
 en una còpia instal·lada; si no, el directori actual. --lang en|es|ca tria l&apos;idioma
 d&apos;aquesta execució.
 </translation>
@@ -1806,11 +1807,6 @@ d&apos;aquesta execució.
         <translation>Actualització</translation>
     </message>
     <message>
-        <source>Model:</source>
-        <extracomment>Before the meter is found; &quot;Model: &lt;name&gt;&quot; once it is.</extracomment>
-        <translation>Model:</translation>
-    </message>
-    <message>
         <source>Port:</source>
         <translation>Port:</translation>
     </message>
@@ -1919,11 +1915,6 @@ d&apos;aquesta execució.
     <message>
         <source>Keep the model as it is</source>
         <translation>Mantén el model actual</translation>
-    </message>
-    <message>
-        <source>Model: %1</source>
-        <extracomment>The main window&apos;s label: %1 is the model&apos;s name (&quot;KAVIRO-12 LT&quot;).</extracomment>
-        <translation>Model: %1</translation>
     </message>
 </context>
 <context>

@@ -257,14 +257,14 @@
     <message>
         <source>Drives a KAVIRO-12 / KAVIRO-6 meter from the base directory: its st.stg and its
 ports/ folder (ports/COM3 -&gt; /dev/ttyUSB0) apply as they do for the program. The
-base is DIR when given; else the per-user data folder (~/.local/share/kaviro-remote)
+base is DIR when given; else the per-user data folder (%1)
 for an installed copy; else the current directory. Unless given, the port is
 st.stg&apos;s (COM1 without one) and the rate 19200. Messages come in the locale&apos;s
 language (LANG, LC_MESSAGES) or the one --lang names; files are the same in all.</source>
-        <extracomment>The option names, folder and file names (st.stg, ports/, ports/COM3, /dev/ttyUSB0, ~/.local/share/kaviro-remote), DIR and the variables stay as they are. Lines of at most about 90 characters, for a terminal.</extracomment>
+        <extracomment>The option names, folder and file names (st.stg, ports/, ports/COM3, /dev/ttyUSB0), DIR and the variables stay as they are; %1 is the per-user data folder. Lines of at most about 90 characters, for a terminal.</extracomment>
         <translation>Controla un equipo KAVIRO-12 / KAVIRO-6 desde el directorio base: su st.stg y su
 carpeta ports/ (ports/COM3 -&gt; /dev/ttyUSB0) se aplican como en el programa. La base es
-DIR si se indica; si no, la carpeta de datos del usuario (~/.local/share/kaviro-remote)
+DIR si se indica; si no, la carpeta de datos del usuario (%1)
 para una copia instalada; si no, el directorio actual. Si no se indican, el puerto es
 el de st.stg (COM1 si no tiene) y la velocidad 19200. Los mensajes salen en el idioma
 de la configuración regional (LANG, LC_MESSAGES) o en el que indique --lang; los
@@ -272,6 +272,7 @@ archivos son iguales en todos.</translation>
     </message>
     <message>
         <source>commands:</source>
+        <extracomment>The title of the list of commands in the help.</extracomment>
         <translation>órdenes:</translation>
     </message>
     <message>
@@ -1302,14 +1303,14 @@ Open Print Setup to choose a printer or printing to a PDF file?</source>
     <message>
         <source>The PC program of the KAVIRO-12 and KAVIRO-6 signal-level meters. It keeps st.stg,
 ports/, the loader files and its working folders in the base directory: DIR when
-given; else the per-user data folder (~/.local/share/kaviro-remote) for an installed
+given; else the per-user data folder (%1) for an installed
 copy; else the current directory. --lang en|es|ca picks the language of this run.
 </source>
-        <extracomment>kaviro-remote --help below its usage lines. Keep the option names and the paths as they are, and the lines below 90 characters.</extracomment>
+        <extracomment>kaviro-remote --help below its usage lines. Keep the option names and the paths as they are, and the lines below 90 characters; %1 is the per-user data folder.</extracomment>
         <translation>El programa de PC de los medidores de nivel de señal KAVIRO-12 y KAVIRO-6. Guarda
 st.stg, ports/, los archivos del cargador y sus carpetas de trabajo en el directorio
 base: DIR si se indica; si no, la carpeta de datos del usuario
-(~/.local/share/kaviro-remote) en una copia instalada; si no, el directorio actual.
+(%1) en una copia instalada; si no, el directorio actual.
 --lang en|es|ca elige el idioma de esta ejecución.
 </translation>
     </message>
@@ -1806,11 +1807,6 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
         <translation>Actualizar</translation>
     </message>
     <message>
-        <source>Model:</source>
-        <extracomment>Before the meter is found; &quot;Model: &lt;name&gt;&quot; once it is.</extracomment>
-        <translation>Modelo:</translation>
-    </message>
-    <message>
         <source>Port:</source>
         <translation>Puerto:</translation>
     </message>
@@ -1919,11 +1915,6 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
     <message>
         <source>Keep the model as it is</source>
         <translation>Mantener el modelo actual</translation>
-    </message>
-    <message>
-        <source>Model: %1</source>
-        <extracomment>The main window&apos;s label: %1 is the model&apos;s name (&quot;KAVIRO-12 LT&quot;).</extracomment>
-        <translation>Modelo: %1</translation>
     </message>
 </context>
 <context>

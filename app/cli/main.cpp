@@ -73,17 +73,17 @@ void printHelp(QTextStream &out)
         {QStringLiteral("kaviro-cli [--base-dir DIR] [--lang en|es|ca] COMMAND [options]"),
          QStringLiteral("kaviro-cli --version")})
         << "\n\n"
-        //: The option names, folder and file names (st.stg, ports/, ports/COM3, /dev/ttyUSB0,
-        //: ~/.local/share/kaviro-remote), DIR and the variables stay as they are. Lines of
+        //: The option names, folder and file names (st.stg, ports/, ports/COM3, /dev/ttyUSB0),
+        //: DIR and the variables stay as they are; %1 is the per-user data folder. Lines of
         //: at most about 90 characters, for a terminal.
         << Cli::tr(
                "Drives a KAVIRO-12 / KAVIRO-6 meter from the base directory: its st.stg and its\n"
                "ports/ folder (ports/COM3 -> /dev/ttyUSB0) apply as they do for the program. The\n"
-               "base is DIR when given; else the per-user data folder "
-               "(~/.local/share/kaviro-remote)\n"
+               "base is DIR when given; else the per-user data folder (%1)\n"
                "for an installed copy; else the current directory. Unless given, the port is\n"
                "st.stg's (COM1 without one) and the rate 19200. Messages come in the locale's\n"
                "language (LANG, LC_MESSAGES) or the one --lang names; files are the same in all.")
+               .arg(QDir::toNativeSeparators(userDataFolder()))
         << "\n\n"
         //: The title of the list of commands in the help.
         << Cli::tr("commands:") << '\n';
@@ -130,7 +130,7 @@ int main(int argc, char **argv)
     Cli cli;
     QTextStream err(stderr);
     if (!options.error.isEmpty()) {
-        err << "kaviro-cli: " << options.error << '\n';
+        err << "kaviro-cli: " << translatedError(options) << '\n';
         return 1;
     }
     if (options.version) {

@@ -15,6 +15,7 @@
 #include "base/ui/Look.h"
 #include "firmware/UpgradeFileCommand.h"
 #include "link/Dades.h"
+#include "link/Identification.h"
 #include "link/Models.h"
 #include "link/PortCheck.h"
 #include "link/PortMap.h"
@@ -171,8 +172,7 @@ void TMainWindow::buildPanel()
         label->adjustSize();
         return label;
     };
-    //: Before the meter is found; "Model: <name>" once it is.
-    NomModel = makeLabel("NomModel", tr("Model:"), 184, 10);
+    NomModel = makeLabel("NomModel", Identification::modelLabelText({}), 184, 10);
     Label1 = makeLabel("Label1", tr("Port:"), 184, 32);
     // The port's name follows its caption, however long the caption is in the language shown.
     viewCOM = makeLabel("viewCOM", QStringLiteral("COM ?"),

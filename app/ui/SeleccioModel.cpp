@@ -80,8 +80,7 @@ void TModel::Button1Click()
     if (code == 0)
         return;
     m_settings.ModelCode = code;
-    //: The main window's label: %1 is the model's name ("KAVIRO-12 LT").
-    m_view.showModelLabel(tr("Model: %1").arg(Models::name(code)));
+    m_view.showModelLabel(Identification::modelLabelText(Models::name(code)));
 }
 
 void TModel::showEvent(QShowEvent *event)

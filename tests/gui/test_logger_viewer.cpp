@@ -402,7 +402,7 @@ TEST_F(ViewerTest, InSpanishAndCatalanItWritesTheEnglishFiles)
         viewer.Location->setText(QStringLiteral("Roof"));
         viewer.Save1Click();
         EXPECT_EQ(readAll(logPath),
-                  QByteArray(kType3).replace("LOCATION=\r\n", "LOCATION=Roof\r\n"));
+                  QByteArray(kType3Logger).replace("LOCATION=\r\n", "LOCATION=Roof\r\n"));
         rig.interaction.saveFiles.push_back(csv);
         viewer.ExportCsv1Click();
         EXPECT_TRUE(readAll(csv).contains(

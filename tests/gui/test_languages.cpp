@@ -1,0 +1,183 @@
+// The windows in Spanish and Catalan: no English caption left and no text cut off by its control,
+// at the usual size and at one and a half times it.
+
+#include "app/Language.h"
+#include "app/ui/MainWindow.h"
+#include "base/ui/FitTexts.h"
+#include "loggers/ui/DataloggerKv12.h"
+#include "loggers/ui/DataloggerResum.h"
+#include "plans/ui/EditorGrupCanals.h"
+#include "tests/support/Files.h"
+#include "tests/support/LoggerFixtures.h"
+#include "tests/support/TestRig.h"
+#include "transfer/ui/FinestraTransmisio.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QThread>
+#include <QTranslator>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// Captions of each window that a translation must change (terms that may read the same in one of
+// the languages, like "Datalogger", "&General" or "Model:", are left out).
+const char *const kEnglishCaptions[] = {
+    // main window
+    "General &Settings",
+    "E&xit",
+    "&Open Logger File",
+    "&Receive Logger",
+    "&Add Upgrade File",
+    "&About",
+    "Channel Plan Group",
+    "Datalogger &Index",
+    // group editor
+    "Channel Plan Library",
+    "Status : Ready",
+    "&Open",
+    "&Save",
+    "&New",
+    "&Delete",
+    "&Transmit",
+    "Re&ceive",
+    "Open a group file (.tx6)",
+    // index
+    "Datalogger Index",
+    "Click Receive Index Button",
+    "Status:Ready",
+    "Receive &Index",
+    "Receive &All",
+    "&Single File",
+    "&Print Loggers",
+    "Print Se&tup",
+    "&Font Size",
+    "&Report",
+    // viewer
+    "Time",
+    "Date",
+    "Audio Frequency",
+    "Location",
+    "Save &As..",
+    "&Export CSV",
+    "Print Pre&view",
+    // transfer window
+    "Starting…",
+    "&Cancel",
+    "Stop the transfer",
+};
+
+// Every text the window shows: its title, labels, buttons, group boxes and menu entries.
+QStringList shownTexts(QWidget *window)
+{
+    QStringList texts {window->windowTitle()};
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        texts << label->text();
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        texts << button->text() << button->toolTip();
+    for (const QGroupBox *box : window->findChildren<QGroupBox *>())
+        texts << box->title();
+    for (const QMenu *menu : window->findChildren<QMenu *>()) {
+        texts << menu->title();
+        for (const QAction *action : menu->actions())
+            texts << action->text();
+    }
+    return texts;
+}
+
+QString ownText(const QWidget *widget)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    if (const auto *box = qobject_cast<const QGroupBox *>(widget))
+        return box->title();
+    return {};
+}
+
+void settle(int ms = 200)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+}
+
+class LanguageWindowsTest : public ::testing::TestWithParam<const char *>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(installTranslators(*qApp, QLatin1String(GetParam())));
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QDir(rig.base()).filePath(QStringLiteral("out.pdf")));
+    }
+    void TearDown() override
+    {
+        for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+
+    // No listed English caption, nothing cut off.
+    void expectTranslatedAndWhole(QWidget *window, const char *name)
+    {
+        window->show();
+        settle();
+        const QStringList texts = shownTexts(window);
+        for (const char *english : kEnglishCaptions) {
+            EXPECT_FALSE(texts.contains(QString::fromUtf8(english)))
+                << name << " still shows \"" << english << "\" in " << GetParam();
+        }
+        for (const QWidget *clipped : clippedTexts(window)) {
+            ADD_FAILURE() << name << ": " << clipped->metaObject()->className() << " \""
+                          << qPrintable(ownText(clipped)) << "\" is " << clipped->width()
+                          << " wide and needs " << textWidthNeeded(clipped) << " in " << GetParam();
+        }
+    }
+
+    TestRig rig;
+    QPrinter printer {QPrinter::HighResolution};
+};
+
+TEST_P(LanguageWindowsTest, EveryWindowSpeaksTheLanguageAndCutsNoText)
+{
+    {
+        TMainWindow window(rig.context, StartupFolders {rig.base(), rig.base(), true});
+        expectTranslatedAndWhole(&window, "main window");
+    }
+    {
+        TNewPlan window(rig.context);
+        expectTranslatedAndWhole(&window, "group editor");
+    }
+    {
+        TResumLogger window(rig.context, printer, {});
+        expectTranslatedAndWhole(&window, "index");
+    }
+    {
+        const QString log = QDir(rig.base()).filePath(QStringLiteral("Logger7.log"));
+        writeAll(log, kType3Logger);
+        TKv12Datalogger window(rig.context, printer);
+        window.SetLoggerFile(log);
+        expectTranslatedAndWhole(&window, "viewer");
+    }
+    {
+        TTransmit window(rig.context);
+        expectTranslatedAndWhole(&window, "transfer window");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SpanishAndCatalan, LanguageWindowsTest, ::testing::Values("es", "ca"));
+
+} // namespace
