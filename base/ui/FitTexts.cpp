@@ -1,6 +1,7 @@
 #include "base/ui/FitTexts.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -155,6 +156,10 @@ int textWidthNeeded(const QWidget *control)
     }
     if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
         return button->text().isEmpty() ? 0 : button->sizeHint().width();
+    }
+    if (const auto *combo = qobject_cast<const QComboBox *>(control)) {
+        // A list to choose from shows its longest choice whole; a typed text may scroll.
+        return combo->isEditable() || combo->count() == 0 ? 0 : combo->sizeHint().width();
     }
     if (const auto *box = qobject_cast<const QGroupBox *>(control)) {
         if (box->title().isEmpty())

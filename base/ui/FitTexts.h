@@ -6,7 +6,7 @@
 
 class QWidget;
 
-// Widens every label, button, check box and group box of `window` placed by hand (not by a layout)
+// Widens every label, button, check box, group box and list of choices of `window` placed by hand (not by a layout)
 // whose text no longer fits. What stands to the right of a widened control moves right with it,
 // column by column, so rows stay aligned; a control grows into free room before it pushes
 // anything. Parents and the window grow to hold their controls. Call once the texts are set and

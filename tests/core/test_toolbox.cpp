@@ -90,6 +90,8 @@ TEST(Toolbox, WorkingFilesAndCaptions)
     EXPECT_EQ(dades.WindowCaption("a.ch6", 1), "");
 }
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+// The user's trash of freedesktop systems (~/.local/share/Trash); elsewhere the system has one.
 // A file goes to the user's trash, or stays where it was: never into a stray folder that some Qt
 // versions make beside the working directory when the trash cannot be made.
 TEST(Toolbox, MoveToTrashOnlyIntoATrash)
@@ -132,6 +134,7 @@ TEST(Toolbox, MoveToTrashOnlyIntoATrash)
     if (!oldData.isEmpty())
         qputenv("XDG_DATA_HOME", oldData);
 }
+#endif
 
 TEST(TextFiles, WindowsTextModeEverywhere)
 {

@@ -11,6 +11,7 @@
 #include "plans/ui/EditarCanalitzacio.h"
 #include "plans/ui/EditorGrupCanals.h"
 #include "tests/support/Files.h"
+#include "tests/support/ClippedTexts.h"
 #include "tests/support/IntelHex.h"
 #include "tests/support/PlanFixtures.h"
 #include "tests/support/SimHarness.h"
@@ -788,7 +789,7 @@ TEST_F(GroupEditorTest, PlanWindowsInSpanishAndCatalan)
         TNewPlan &editor = open();
         EXPECT_EQ(editor.windowTitle(), QLatin1String(c.title));
         EXPECT_EQ(editor.OpenGroup->text(), QLatin1String(c.open));
-        EXPECT_TRUE(clippedTexts(&editor).isEmpty());
+        EXPECT_EQ(describeClippedTexts(&editor), "");
         QMap<QChar, QString> accelerators;
         for (const QPushButton *button : editor.findChildren<QPushButton *>()) {
             const qsizetype mark = button->text().indexOf(QLatin1Char('&'));
@@ -804,13 +805,13 @@ TEST_F(GroupEditorTest, PlanWindowsInSpanishAndCatalan)
         plan.openNewPlan();
         plan.show();
         EXPECT_EQ(plan.cell(ColStatus, 0), QLatin1String(c.statusColumn));
-        EXPECT_TRUE(clippedTexts(&plan).isEmpty());
+        EXPECT_EQ(describeClippedTexts(&plan), "");
         plan.hide();
 
         TChannelPlanAlert alert;
         alert.show();
         EXPECT_EQ(alert.OK->text(), QString::fromUtf8(c.warningOk));
-        EXPECT_TRUE(clippedTexts(&alert).isEmpty());
+        EXPECT_EQ(describeClippedTexts(&alert), "");
         window.reset();
     }
 }

@@ -3,10 +3,10 @@
 
 #include "app/Language.h"
 #include "app/ui/MainWindow.h"
-#include "base/ui/FitTexts.h"
 #include "loggers/ui/DataloggerKv12.h"
 #include "loggers/ui/DataloggerResum.h"
 #include "plans/ui/EditorGrupCanals.h"
+#include "tests/support/ClippedTexts.h"
 #include "tests/support/Files.h"
 #include "tests/support/LoggerFixtures.h"
 #include "tests/support/TestRig.h"
@@ -92,17 +92,6 @@ QStringList shownTexts(QWidget *window)
     return texts;
 }
 
-QString ownText(const QWidget *widget)
-{
-    if (const auto *label = qobject_cast<const QLabel *>(widget))
-        return label->text();
-    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
-        return button->text();
-    if (const auto *box = qobject_cast<const QGroupBox *>(widget))
-        return box->title();
-    return {};
-}
-
 void settle(int ms = 200)
 {
     QElapsedTimer timer;
@@ -140,11 +129,7 @@ protected:
             EXPECT_FALSE(texts.contains(QString::fromUtf8(english)))
                 << name << " still shows \"" << english << "\" in " << GetParam();
         }
-        for (const QWidget *clipped : clippedTexts(window)) {
-            ADD_FAILURE() << name << ": " << clipped->metaObject()->className() << " \""
-                          << qPrintable(ownText(clipped)) << "\" is " << clipped->width()
-                          << " wide and needs " << textWidthNeeded(clipped) << " in " << GetParam();
-        }
+        EXPECT_EQ(describeClippedTexts(window), "") << name << " in " << GetParam();
     }
 
     TestRig rig;

@@ -9,6 +9,7 @@
 #include "loggers/ui/DataloggerResum.h"
 #include "loggers/ui/ReportDialog.h"
 #include "tests/support/Files.h"
+#include "tests/support/ClippedTexts.h"
 #include "tests/support/SimHarness.h"
 #include "tests/support/TestRig.h"
 #include "transfer/ui/FinestraTransmisio.h"
@@ -690,7 +691,7 @@ TEST_F(LoggerIndexTest, InSpanishAndCatalanTheFilesAreTheEnglishOnes)
         QFile::remove(tempPath("temp00.log"));
         QFile::remove(tempPath("print00.txt"));
         TResumLogger &w = open(true);
-        EXPECT_EQ(clippedTexts(&w), QList<QWidget *>());
+        EXPECT_EQ(describeClippedTexts(&w), "");
         receiveIndex();
         EXPECT_EQ(row(1).last(), QStringLiteral("Y"));
         click(1, 1);

@@ -9,6 +9,7 @@
 #include "loggers/ui/LevelsChart.h"
 #include "loggers/ui/ReportDialog.h"
 #include "tests/support/Files.h"
+#include "tests/support/ClippedTexts.h"
 #include "tests/support/LoggerFixtures.h"
 #include "tests/support/Mnemonics.h"
 #include "tests/support/TestRig.h"
@@ -325,6 +326,7 @@ TEST_F(ViewerTest, ExportCsvWritesWhatIsShown)
     EXPECT_EQ(readAll(logPath).count("Roof"), 0) << "exporting saves nothing";
 }
 
+#ifndef Q_OS_WIN // reads the report back with pdftotext
 TEST_F(ViewerTest, ReportOfThisLogger)
 {
     // The dialog's limits and remembered fields live in the test's folder.
@@ -371,6 +373,7 @@ TEST_F(ViewerTest, ReportOfThisLogger)
             s10 = line;
     EXPECT_TRUE(s10.contains(QLatin1String("Fail"))) << s10.toStdString();
 }
+#endif
 
 // In Spanish and Catalan the viewer's titles and commands are translated, fit and keep a letter
 // each in the File menu; what it saves and exports is what it writes in English.
@@ -393,7 +396,7 @@ TEST_F(ViewerTest, InSpanishAndCatalanItWritesTheEnglishFiles)
         open(viewer);
         EXPECT_EQ(viewer.LoggerKv12->cell(0, 0), QLatin1String(c.nameTitle));
         EXPECT_EQ(viewer.Imprimir->text(), QLatin1String(c.print));
-        EXPECT_EQ(clippedTexts(&viewer), QList<QWidget *>());
+        EXPECT_EQ(describeClippedTexts(&viewer), "");
         const QMenuBar *menus = viewer.findChild<QMenuBar *>();
         ASSERT_NE(menus, nullptr);
         expectDistinctMnemonics(QStringLiteral("File"),

@@ -5,6 +5,7 @@
 #include "app/StartupSettings.h"
 #include "app/ui/Seleccioport.h"
 #include "base/RunSettings.h"
+#include "tests/support/ClippedTexts.h"
 #include "tests/support/Mnemonics.h"
 #include "tests/support/TestRig.h"
 
@@ -79,7 +80,10 @@ TEST_F(GeneralSettingsTest, OkAfterStartWritesTheStartValues)
 {
     TPortComunicacio dialog(rig.settings, interaction);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("General Settings"));
-    EXPECT_EQ(dialog.size(), QSize(505, 304));
+    // Wider only where the system's font needs more room for a caption.
+    EXPECT_EQ(dialog.height(), 304);
+    EXPECT_GE(dialog.width(), 505);
+    EXPECT_EQ(describeClippedTexts(&dialog), "");
     EXPECT_EQ(dialog.Directory1->text(), path("prog/Channel"));
     EXPECT_FALSE(dialog.GroupPort->isVisibleTo(&dialog));
     EXPECT_FALSE(dialog.ComboPort->isEnabled());
