@@ -12,13 +12,6 @@ namespace {
 
 const QString kLanguageKey = QStringLiteral("General/Language");
 
-QString settingsPath()
-{
-    // Named here rather than through the application's name, which the program sets to its title.
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-        .filePath(QStringLiteral("kaviro-remote/kaviro-remote.conf"));
-}
-
 } // namespace
 
 QString languageCode(LanguageChoice choice)
@@ -98,9 +91,16 @@ QString resolveLanguage(const QString &overrideCode, LanguageChoice stored,
     return systemCode;
 }
 
+QString languageSettingsFile()
+{
+    // Named here rather than through the application's name, which the program sets to its title.
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("kaviro-remote/kaviro-remote.conf"));
+}
+
 LanguageChoice storedLanguageChoice()
 {
-    const QSettings settings(settingsPath(), QSettings::IniFormat);
+    const QSettings settings(languageSettingsFile(), QSettings::IniFormat);
     LanguageChoice choice;
     if (languageChoiceFromCode(settings.value(kLanguageKey).toString(), choice))
         return choice;
@@ -109,7 +109,7 @@ LanguageChoice storedLanguageChoice()
 
 bool storeLanguageChoice(LanguageChoice choice)
 {
-    QSettings settings(settingsPath(), QSettings::IniFormat);
+    QSettings settings(languageSettingsFile(), QSettings::IniFormat);
     const QString code = languageCode(choice);
     settings.setValue(kLanguageKey, code.isEmpty() ? QStringLiteral("system") : code);
     settings.sync();

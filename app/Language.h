@@ -26,8 +26,11 @@ QString systemLanguage(); // from the environment
 QString resolveLanguage(const QString &overrideCode, LanguageChoice stored,
                         const QString &systemCode);
 
-// The user's choice, kept per user (~/.config/kaviro-remote/kaviro-remote.conf) and read at
-// start, so a change applies at the next start. System when nothing or something unknown is kept.
+// The file that keeps the user's choice: ~/.config/kaviro-remote/kaviro-remote.conf on Linux,
+// %LOCALAPPDATA%\kaviro-remote\kaviro-remote.conf on Windows.
+QString languageSettingsFile();
+// The user's choice, kept per user in that file and read at start, so a change applies at the
+// next start. System when nothing or something unknown is kept.
 LanguageChoice storedLanguageChoice();
 // False when the choice could not be kept.
 bool storeLanguageChoice(LanguageChoice choice);

@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -311,7 +312,8 @@ void DataloggerViewer::buildLayout()
     Notice = new QLabel(this);
     Notice->setObjectName(QStringLiteral("Notice"));
     buttons->addWidget(Notice, 1);
-    Imprimir->setFixedWidth(90);
+    // Its laid-out width, or what a longer caption in the system's font needs.
+    Imprimir->setFixedWidth(std::max(90, textWidthNeeded(Imprimir)));
 
     auto *main = new QVBoxLayout(this);
     main->setContentsMargins(10, 8, 10, 10);

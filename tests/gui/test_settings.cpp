@@ -6,6 +6,7 @@
 #include "app/ui/Seleccioport.h"
 #include "base/RunSettings.h"
 #include "tests/support/ClippedTexts.h"
+#include "tests/support/Files.h"
 #include "tests/support/Mnemonics.h"
 #include "tests/support/TestRig.h"
 
@@ -255,6 +256,19 @@ TEST_F(GeneralSettingsTest, LanguageChoiceIsKeptForTheNextStartOnlyOnOk)
         else
             qunsetenv("XDG_CONFIG_HOME");
     });
+    // Where the config folder follows no variable (Windows), the user's own file is put aside
+    // for the test and put back after it.
+    const QString file = languageSettingsFile();
+    QFile kept(file);
+    const bool wasKept = kept.open(QIODevice::ReadOnly);
+    const QByteArray keptBytes = wasKept ? kept.readAll() : QByteArray();
+    kept.close();
+    QFile::remove(file);
+    const auto putBack = qScopeGuard([&] {
+        QFile::remove(file);
+        if (wasKept)
+            writeAll(file, keptBytes);
+    });
 
     {
         TPortComunicacio dialog(rig.settings, interaction);
@@ -266,7 +280,7 @@ TEST_F(GeneralSettingsTest, LanguageChoiceIsKeptForTheNextStartOnlyOnOk)
         dialog.ComboLanguage->setCurrentIndex(2);
         dialog.Cancel->click();
         EXPECT_EQ(storedLanguageChoice(), LanguageChoice::System);
-        EXPECT_TRUE(QDir(config.path()).isEmpty()) << "nothing kept without a change";
+        EXPECT_FALSE(QFile::exists(file)) << "nothing kept without a change";
     }
     {
         TPortComunicacio dialog(rig.settings, interaction);
