@@ -58,7 +58,7 @@ set(KAVIRO_RUNTIME_DLLS ${KAVIRO_LIBSTDCXX} ${KAVIRO_LIBGCC} ${KAVIRO_WINPTHREAD
 set(KAVIRO_QT_MODULES Core)
 set(KAVIRO_QT_PLUGINS)
 if(KAVIRO_GUI)
-    list(APPEND KAVIRO_QT_MODULES Gui Widgets PrintSupport)
+    list(APPEND KAVIRO_QT_MODULES Gui Widgets PrintSupport Network)
     set(KAVIRO_QT_PLUGINS platforms/qwindows.dll platforms/qoffscreen.dll
         styles/qwindowsvistastyle.dll imageformats/qjpeg.dll)
 endif()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that every include keeps to the floors and that the translation files are current and
 # complete, then builds and runs every test: the whole program, then the logic again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then a short replay of the fuzz corpus.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then a short replay of the fuzz corpus, then
+# the Windows release, cross-built and tested under Wine (scripts/windows.sh).
 set -euo pipefail
 echo "== floors"
 "$(dirname "${BASH_SOURCE[0]}")/check-floors.sh"
@@ -30,5 +31,8 @@ if [ -f "$root/fuzz/CMakeLists.txt" ]; then
     ctest --test-dir "$root/build-fuzz" --output-on-failure --timeout 300 | tee -a "$log"
 fi
 
-# One line for the three runs together.
+echo "== Windows release, cross-built and tested under Wine"
+bash "$root/scripts/windows.sh" 2>&1 | tee -a "$log"
+
+# One line for the four runs together.
 awk '/tests failed out of/ { failed += $4; total += $NF } END { print total - failed " passed, " failed " failed" }' "$log"

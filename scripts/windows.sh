@@ -213,8 +213,9 @@ wine_env() {
     fi
     # One server for every test: a program then starts in a fraction of a second. Wine's own
     # services start with the first program and stay with the server: started here, they hold
-    # no test's output open.
-    wineserver_cmd -p
+    # no test's output open. A pseudo-terminal it opens as a COM port becomes its terminal, and
+    # the hang-up when the emulator closes it makes it write out its objects: into a log.
+    wineserver_cmd -p 2>>"$out/wineserver.log"
     trap 'wineserver_cmd -k 2>/dev/null || true' EXIT
     "$wine" cmd /c exit >/dev/null 2>&1 </dev/null || true
 }

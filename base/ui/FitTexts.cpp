@@ -30,7 +30,8 @@ bool inLayout(const QLayout *layout, const QWidget *widget)
 bool placedByHand(const QWidget *widget)
 {
     const QWidget *parent = widget->parentWidget();
-    return parent && !widget->isWindow() && !(parent->layout() && inLayout(parent->layout(), widget));
+    return parent && !widget->isWindow()
+        && !(parent->layout() && inLayout(parent->layout(), widget));
 }
 
 QString shownText(QString text)
@@ -73,8 +74,15 @@ int fitChildren(QWidget *parent)
             continue;
         const int grown = fitChildren(widget);
         if (!placedByHand(widget)) {
-            // A layout gives a control at least its minimum width.
-            if (grown > 0)
+            // A layout gives a control at least its minimum width; one given a fixed width keeps
+            // it unless its text needs more.
+            const bool fixedWidth = widget->minimumWidth() == widget->maximumWidth();
+            const int text
+                = std::max(textWidthNeeded(widget),
+                           widget->layout() ? widget->layout()->minimumSize().width() : 0);
+            if (fixedWidth && text > widget->minimumWidth())
+                widget->setFixedWidth(std::max(text, widget->minimumWidth() + grown));
+            else if (grown > 0)
                 widget->setMinimumWidth(widget->width() + grown);
             continue;
         }
@@ -146,8 +154,9 @@ int textWidthNeeded(const QWidget *control)
         if (button->menu())
             width += style->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, button);
         return width
-            + 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
-                   + style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
+            + 2
+            * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+               + style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
     }
     if (const auto *tool = qobject_cast<const QToolButton *>(control)) {
         if (tool->text().isEmpty() || tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
@@ -198,7 +207,8 @@ QList<QWidget *> clippedTexts(QWidget *window)
         if (needed == 0)
             continue;
         const QWidget *parent = widget->parentWidget();
-        const bool outside = parent && widget->x() + std::min(needed, widget->width()) > parent->width();
+        const bool outside
+            = parent && widget->x() + std::min(needed, widget->width()) > parent->width();
         if (needed > widget->width() + 1 || outside)
             clipped.append(widget);
     }

@@ -29,7 +29,6 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
-#include <algorithm>
 
 namespace {
 
@@ -312,8 +311,7 @@ void DataloggerViewer::buildLayout()
     Notice = new QLabel(this);
     Notice->setObjectName(QStringLiteral("Notice"));
     buttons->addWidget(Notice, 1);
-    // Its laid-out width, or what a longer caption in the system's font needs.
-    Imprimir->setFixedWidth(std::max(90, textWidthNeeded(Imprimir)));
+    Imprimir->setFixedWidth(90);
 
     auto *main = new QVBoxLayout(this);
     main->setContentsMargins(10, 8, 10, 10);

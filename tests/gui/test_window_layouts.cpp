@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -211,7 +212,7 @@ TEST(WindowLayouts, LongerTextsWidenTheirControlsAndKeepColumnsAligned)
 
     first->setText(QStringLiteral("Nombre completo del técnico"));
     alone->setText(QStringLiteral("Aceptar y seguir adelante"));
-    EXPECT_EQ(clippedTexts(&window), (QList<QWidget *>{first, alone, laidOut}));
+    EXPECT_EQ(clippedTexts(&window), (QList<QWidget *> {first, alone, laidOut}));
 
     fitTexts(&window);
     EXPECT_TRUE(clippedTexts(&window).isEmpty());
@@ -227,4 +228,19 @@ TEST(WindowLayouts, LongerTextsWidenTheirControlsAndKeepColumnsAligned)
     EXPECT_GE(boxed->x(), alone->x() + alone->width());
     // A hand-placed box grows to what its layout needs; the layout places its own.
     EXPECT_GE(boxed->width(), boxed->layout()->minimumSize().width());
+
+    // A control a layout places at a fixed width keeps it while its text fits.
+    QWidget laidOutWindow;
+    auto *row = new QHBoxLayout(&laidOutWindow);
+    auto *fits = new QPushButton(QStringLiteral("Go"), &laidOutWindow);
+    fits->setFixedWidth(75);
+    auto *longer
+        = new QPushButton(QStringLiteral("Detener la transferencia ahora"), &laidOutWindow);
+    longer->setFixedWidth(75);
+    row->addWidget(fits);
+    row->addWidget(longer);
+    fitTexts(&laidOutWindow);
+    EXPECT_EQ(fits->width(), 75);
+    EXPECT_EQ(longer->minimumWidth(), longer->maximumWidth());
+    EXPECT_GE(longer->minimumWidth(), textWidthNeeded(longer));
 }
