@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr const char *kSynopsis = "usage: kaviro-remote [--base-dir DIR] [--lang en|es|ca]\n"
-                                  "       kaviro-remote --version\n\n";
 //: kaviro-remote --help below its usage lines. Keep the option names and the paths as they are,
 //: and the lines below 90 characters; %1 is the per-user data folder.
 const char *const kDescription = QT_TRANSLATE_NOOP(
@@ -34,7 +32,10 @@ QByteArray usage(int &argc, char **argv, const ProgramOptions &options)
     QCoreApplication core(argc, argv);
     installTranslators(core,
                        resolveLanguage(options.language, storedLanguageChoice(), systemLanguage()));
-    QString text = QString::fromLatin1(kSynopsis)
+    //: Before the syntax of the program, as "usage: kaviro-remote [--base-dir DIR]".
+    const QString word = QCoreApplication::translate("ProgramUsage", "usage:");
+    QString text = word + QStringLiteral(" kaviro-remote [--base-dir DIR] [--lang en|es|ca]\n")
+        + QString(word.size() + 1, u' ') + QStringLiteral("kaviro-remote --version\n\n")
         + QCoreApplication::translate("ProgramUsage", kDescription)
               .arg(QDir::toNativeSeparators(userDataFolder()));
     if (!options.error.isEmpty())

@@ -1314,6 +1314,11 @@ en una còpia instal·lada; si no, el directori actual. --lang en|es|ca tria l&a
 d&apos;aquesta execució.
 </translation>
     </message>
+    <message>
+        <source>usage:</source>
+        <extracomment>Before the syntax of the program, as &quot;usage: kaviro-remote [--base-dir DIR]&quot;.</extracomment>
+        <translation>ús:</translation>
+    </message>
 </context>
 <context>
     <name>ProgressText</name>

@@ -1314,6 +1314,11 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
 --lang en|es|ca elige el idioma de esta ejecución.
 </translation>
     </message>
+    <message>
+        <source>usage:</source>
+        <extracomment>Before the syntax of the program, as &quot;usage: kaviro-remote [--base-dir DIR]&quot;.</extracomment>
+        <translation>uso:</translation>
+    </message>
 </context>
 <context>
     <name>ProgressText</name>
