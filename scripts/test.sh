@@ -32,7 +32,8 @@ if [ -f "$root/fuzz/CMakeLists.txt" ]; then
 fi
 
 echo "== Windows release, cross-built and tested under Wine"
-bash "$root/scripts/windows.sh" 2>&1 | tee -a "$log"
+# The emulator and the reference files come from the build above.
+KAVIRO_LINUX_BUILD="$root/build" bash "$root/scripts/windows.sh" 2>&1 | tee -a "$log"
 
 # One line for the four runs together.
 awk '/tests failed out of/ { failed += $4; total += $NF } END { print total - failed " passed, " failed " failed" }' "$log"

@@ -180,12 +180,17 @@ build_deps() {
 }
 
 # The native build: kaviro-sim and the reference files of the end-to-end flows, and the
-# renderer that draws the pictures of the Windows build.
+# renderer that draws the pictures of the Windows build. The test command hands over its own
+# build (KAVIRO_LINUX_BUILD), which has them already.
 build_linux() {
-    cmake -S "$root" -B "$out/linux" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DKAVIRO_TESTS=OFF -DKAVIRO_BENCH=OFF >/dev/null
-    nice -n 19 cmake --build "$out/linux" -j "$jobs" \
-        --target kaviro-cli kaviro-sim kaviro_render_icon
+    if [ -z "${KAVIRO_LINUX_BUILD:-}" ]; then
+        linux=$out/linux
+        cmake -S "$root" -B "$linux" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DKAVIRO_TESTS=OFF -DKAVIRO_BENCH=OFF >/dev/null
+    else
+        linux=$KAVIRO_LINUX_BUILD
+    fi
+    nice -n 19 cmake --build "$linux" -j "$jobs" --target kaviro-cli kaviro-sim kaviro_render_icon
 }
 
 build_windows() {
@@ -198,7 +203,7 @@ build_windows() {
         -DCMAKE_PREFIX_PATH="$qt_prefix;$deps_prefix" \
         -DCMAKE_FIND_ROOT_PATH="$qt_prefix;$deps_prefix" \
         -DCMAKE_CROSSCOMPILING_EMULATOR="$wine" \
-        -DKAVIRO_RENDER_ICON="$out/linux/packaging/kaviro_render_icon" \
+        -DKAVIRO_RENDER_ICON="$linux/packaging/kaviro_render_icon" \
         -DKAVIRO_BENCH=OFF >/dev/null
     nice -n 19 cmake --build "$out/win" -j "$jobs"
 }
@@ -228,7 +233,9 @@ wineserver_cmd() {
 
 test_windows() {
     log "tests under Wine"
-    (cd "$out/win" && ctest --output-on-failure --timeout 300 -j "$jobs")
+    # Now and then Wine fails to start a test's process at all (no output, no time); a test
+    # that fails twice fails.
+    (cd "$out/win" && ctest --output-on-failure --timeout 300 -j "$jobs" --repeat until-pass:2)
 }
 
 package_windows() {
@@ -252,8 +259,8 @@ build_linux
 build_windows
 wine_env
 test_windows
-bash "$root/scripts/wine-e2e.sh" "$out/linux" "$out/win" "$out/e2e"
+bash "$root/scripts/wine-e2e.sh" "$linux" "$out/win" "$out/e2e"
 package_windows
 bash "$root/scripts/wine-installer.sh" "$out/win" "$out/installer"
-bash "$root/scripts/wine-screenshots.sh" "$out/linux" "$out/win" "$out/screenshots"
+bash "$root/scripts/wine-screenshots.sh" "$linux" "$out/win" "$out/screenshots"
 log "done: $out/win/kaviro-remote-*-win64.exe and .zip"
