@@ -1,7 +1,6 @@
 // The channel plan group editor: the library and group commands through its buttons, and
 // "Transmit" / "Receive" through the transfer window against the emulated meter.
 
-#include "app/Language.h"
 #include "app/ui/Program.h"
 #include "base/ui/FitTexts.h"
 #include "link/Dades.h"
@@ -16,6 +15,7 @@
 #include "tests/support/PlanFixtures.h"
 #include "tests/support/SimHarness.h"
 #include "tests/support/TestRig.h"
+#include "tests/support/TextsInLanguage.h"
 #include "transfer/ui/FinestraTransmisio.h"
 
 #include <QAction>
@@ -27,11 +27,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
-#include <QTranslator>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -783,8 +781,8 @@ TEST_F(GroupEditorTest, PlanWindowsInSpanishAndCatalan)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
-        ASSERT_TRUE(installTranslators(*qApp, QLatin1String(c.code)));
-        const auto removed = qScopeGuard([] { qDeleteAll(qApp->findChildren<QTranslator *>()); });
+        const TextsInLanguage inLanguage(QLatin1String(c.code));
+        ASSERT_TRUE(inLanguage.installed());
 
         TNewPlan &editor = open();
         EXPECT_EQ(editor.windowTitle(), QLatin1String(c.title));

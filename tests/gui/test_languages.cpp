@@ -1,7 +1,6 @@
 // The windows in Spanish and Catalan: no English caption left and no text cut off by its control,
 // at the usual size and at one and a half times it.
 
-#include "app/Language.h"
 #include "app/ui/MainWindow.h"
 #include "loggers/ui/DataloggerKv12.h"
 #include "loggers/ui/DataloggerResum.h"
@@ -10,6 +9,7 @@
 #include "tests/support/Files.h"
 #include "tests/support/LoggerFixtures.h"
 #include "tests/support/TestRig.h"
+#include "tests/support/TextsInLanguage.h"
 #include "transfer/ui/FinestraTransmisio.h"
 
 #include <QAbstractButton>
@@ -21,9 +21,9 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QThread>
-#include <QTranslator>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -107,18 +107,11 @@ class LanguageWindowsTest : public ::testing::TestWithParam<const char *>
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(installTranslators(*qApp, QLatin1String(GetParam())));
+        texts.emplace(QLatin1String(GetParam()));
+        ASSERT_TRUE(texts->installed());
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QDir(rig.base()).filePath(QStringLiteral("out.pdf")));
     }
-    void TearDown() override
-    {
-        for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
-    }
-
     // No listed English caption, nothing cut off.
     void expectTranslatedAndWhole(QWidget *window, const char *name)
     {
@@ -134,6 +127,7 @@ protected:
 
     TestRig rig;
     QPrinter printer {QPrinter::HighResolution};
+    std::optional<TextsInLanguage> texts;
 };
 
 TEST_P(LanguageWindowsTest, EveryWindowSpeaksTheLanguageAndCutsNoText)

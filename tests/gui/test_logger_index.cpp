@@ -1,7 +1,6 @@
 // The datalogger index window against the emulated meter: the index in the grid, the print
 // marks and their counter, the files each command writes and the jobs it runs.
 
-#include "app/Language.h"
 #include "app/ui/Program.h"
 #include "base/ui/FitTexts.h"
 #include "link/Models.h"
@@ -12,6 +11,7 @@
 #include "tests/support/ClippedTexts.h"
 #include "tests/support/SimHarness.h"
 #include "tests/support/TestRig.h"
+#include "tests/support/TextsInLanguage.h"
 #include "transfer/ui/FinestraTransmisio.h"
 
 #include <QApplication>
@@ -29,7 +29,6 @@
 #include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
-#include <QTranslator>
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
@@ -686,8 +685,8 @@ TEST_F(LoggerIndexTest, InSpanishAndCatalanTheFilesAreTheEnglishOnes)
     QByteArray englishPrint;
     for (const char *code : {"en", "es", "ca"}) {
         SCOPED_TRACE(code);
-        ASSERT_TRUE(installTranslators(*qApp, code));
-        const auto removed = qScopeGuard([] { qDeleteAll(qApp->findChildren<QTranslator *>()); });
+        const TextsInLanguage inLanguage(code);
+        ASSERT_TRUE(inLanguage.installed());
         QFile::remove(tempPath("temp00.log"));
         QFile::remove(tempPath("print00.txt"));
         TResumLogger &w = open(true);

@@ -1,7 +1,6 @@
 // The datalogger viewers: loading after the timer, the grid and the levels picture, the failures
 // that close the window, Save / Save As and the CSV export.
 
-#include "app/Language.h"
 #include "app/ui/Program.h"
 #include "base/ui/FitTexts.h"
 #include "loggers/ui/DataloggerKv12.h"
@@ -13,6 +12,7 @@
 #include "tests/support/LoggerFixtures.h"
 #include "tests/support/Mnemonics.h"
 #include "tests/support/TestRig.h"
+#include "tests/support/TextsInLanguage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,7 +30,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
-#include <QTranslator>
 #include <gtest/gtest.h>
 
 [[maybe_unused]] static void PrintTo(const QString &text, std::ostream *out)
@@ -389,8 +388,8 @@ TEST_F(ViewerTest, InSpanishAndCatalanItWritesTheEnglishFiles)
     const QString csv = QDir(rig.base()).filePath(QStringLiteral("logger.csv"));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
-        ASSERT_TRUE(installTranslators(*qApp, c.code));
-        const auto removed = qScopeGuard([] { qDeleteAll(qApp->findChildren<QTranslator *>()); });
+        const TextsInLanguage inLanguage(c.code);
+        ASSERT_TRUE(inLanguage.installed());
         writeAll(logPath, kType3Logger);
         TKv12Datalogger viewer(rig.context, printer);
         open(viewer);

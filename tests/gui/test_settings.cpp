@@ -9,6 +9,7 @@
 #include "tests/support/Files.h"
 #include "tests/support/Mnemonics.h"
 #include "tests/support/TestRig.h"
+#include "tests/support/TextsInLanguage.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,7 +22,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <gtest/gtest.h>
 
 // Readable failures: texts print as text.
@@ -296,8 +296,8 @@ TEST_F(GeneralSettingsTest, LanguageTextsFitInEveryLanguage)
 {
     for (const char *code : {"en", "es", "ca"}) {
         SCOPED_TRACE(code);
-        ASSERT_TRUE(installTranslators(*qApp, code));
-        const auto removed = qScopeGuard([] { qDeleteAll(qApp->findChildren<QTranslator *>()); });
+        const TextsInLanguage inLanguage(code);
+        ASSERT_TRUE(inLanguage.installed());
         TPortComunicacio dialog(rig.settings, interaction);
         const auto *note = dialog.findChild<QLabel *>("LanguageNote");
         ASSERT_TRUE(note);

@@ -1,13 +1,13 @@
 // The program's entry and its main window: one copy at a time, the settings it starts with, the
 // layout and which commands it offers.
 
-#include "app/Language.h"
 #include "app/ui/InstanceDoorbell.h"
 #include "app/ui/MainWindow.h"
 #include "base/RunSettings.h"
 #include "tests/support/Mnemonics.h"
 #include "tests/support/Programs.h"
 #include "tests/support/TestRig.h"
+#include "tests/support/TextsInLanguage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,12 +22,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
-#include <QTranslator>
 #include <arpa/inet.h>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -481,8 +479,8 @@ TEST_F(MainWindowTest, MenusAndLabelsInSpanishAndCatalan)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
-        ASSERT_TRUE(installTranslators(*qApp, c.code));
-        const auto removed = qScopeGuard([] { qDeleteAll(qApp->findChildren<QTranslator *>()); });
+        const TextsInLanguage inLanguage(c.code);
+        ASSERT_TRUE(inLanguage.installed());
         TMainWindow window(rig.context, programFolder());
 
         QStringList menus;
