@@ -224,12 +224,7 @@ wine_env() {
     trap 'wineserver_cmd -k 2>/dev/null || true' EXIT
     "$wine" cmd /c exit >/dev/null 2>&1 </dev/null || true
 }
-wineserver_cmd() {
-    local server
-    server=$(dirname "$wine")/wineserver
-    [ -x "$server" ] || server=wineserver
-    "$server" "$@"
-}
+wineserver_cmd() { "$server" "$@"; }
 
 test_windows() {
     log "tests under Wine"
@@ -252,8 +247,7 @@ esac
 build_qt
 out=${KAVIRO_WINDOWS_OUT:-$root/build-windows}
 mkdir -p "$out"
-wine=/usr/lib/wine/wine64
-[ -x "$wine" ] || wine=$(command -v wine64 || command -v wine)
+source "$root/scripts/wine-tools.sh"
 build_deps
 build_linux
 build_windows

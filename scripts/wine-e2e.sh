@@ -12,8 +12,7 @@ linux=$(cd "$1" && pwd)
 windows=$(cd "$2" && pwd)
 out=$3
 com=5
-wine=${WINE:-/usr/lib/wine/wine64}
-[ -x "$wine" ] || wine=$(command -v wine64 || command -v wine)
+source "$(dirname "${BASH_SOURCE[0]}")/wine-tools.sh"
 export WINEPREFIX=${WINEPREFIX:-$out/wine} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 rm -rf "$out/linux" "$out/windows" "$out/seed"
 mkdir -p "$out"

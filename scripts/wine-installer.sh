@@ -8,10 +8,7 @@ set -euo pipefail
 
 build=$(cd "$1" && pwd)
 out=$2
-wine=${WINE:-/usr/lib/wine/wine64}
-[ -x "$wine" ] || wine=$(command -v wine64 || command -v wine)
-server=$(dirname "$wine")/wineserver
-[ -x "$server" ] || server=wineserver
+source "$(dirname "${BASH_SOURCE[0]}")/wine-tools.sh"
 installer=$(ls "$build"/kaviro-remote-*-win64.exe | head -1)
 rm -rf "$out"
 mkdir -p "$out"

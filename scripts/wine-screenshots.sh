@@ -8,10 +8,7 @@ linux=$(cd "$1" && pwd)
 windows=$(cd "$2" && pwd)
 out=$3
 com=5
-wine=${WINE:-/usr/lib/wine/wine64}
-[ -x "$wine" ] || wine=$(command -v wine64 || command -v wine)
-server=$(dirname "$wine")/wineserver
-[ -x "$server" ] || server=wineserver
+source "$(dirname "${BASH_SOURCE[0]}")/wine-tools.sh"
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 # A prefix of its own: one whose server started without a display would draw nothing.
