@@ -1,6 +1,7 @@
 #include "link/PortSerie.h"
 
 #include "base/RunSettings.h"
+#include "link/AnswerForm.h"
 #include "link/Clock.h"
 #include "link/PortMap.h"
 #include "link/SerialDevice.h"
@@ -9,7 +10,25 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 #include <vector>
+
+namespace {
+
+// Resyncing asks "*?VE" up to this many times: an answer held back by a busy meter comes out
+// only when the next command arrives.
+constexpr int kResyncAttempts = 3;
+// After the resync's answer the line must stay quiet this long: a retry's answer that was still
+// on its way follows straight after.
+constexpr uint32_t kQuietAfterResyncMs = 50;
+
+bool isVersionQuery(const QByteArray &command)
+{
+    return command.startsWith("*?VE");
+}
+
+} // namespace
 
 PortSerie::PortSerie(SerialDevice &device, const PortMap &ports, const Clock &clock,
                      const RunSettings &settings)
@@ -28,6 +47,10 @@ int PortSerie::Open(const QString &port, int baud, int parity, int byteSize, int
         return -1;
     if (!m_device.open(path, baud, parity, byteSize, stopBits))
         return -1;
+    // The purge below drops what an earlier session left: a new session starts in step.
+    m_heard = false;
+    m_outOfStep = false;
+    m_baud = baud;
     return m_device.purge() ? 0 : -1;
 }
 
@@ -73,7 +96,28 @@ int PortSerie::readByte(char &byte, int waitMs)
     const qint64 got = m_device.read(&byte, 1, waitMs);
     if (got < 0)
         return -3;
+    if (got > 0)
+        noteByte(byte);
     return got > 0 ? 1 : 0;
+}
+
+void PortSerie::noteByte(char byte)
+{
+    m_heard = true;
+    if (byte == XON)
+        m_clearToSend = true;
+    else if (byte == XOFF)
+        m_clearToSend = false;
+    else
+        m_lastByte = m_clock.tick();
+}
+
+int PortSerie::guardMs() const
+{
+    // Two characters' wire time (11 bits each), at least a millisecond: a reply the meter sends
+    // twice follows its first copy within one.
+    const int baud = m_baud > 0 ? m_baud : 19200;
+    return std::max(1, (2 * 11000 + baud - 1) / baud);
 }
 
 int PortSerie::ReadUntil(char terminator, int maxLength, char *buffer, uint32_t timeout)
@@ -142,7 +186,7 @@ int PortSerie::ReadLine(char *buffer, int maxLength, uint32_t timeout)
     return result;
 }
 
-int PortSerie::takeWaitingBytes()
+int PortSerie::takeWaitingBytes(Waiting *seen)
 {
     char bytes[64];
     for (;;) {
@@ -152,12 +196,128 @@ int PortSerie::takeWaitingBytes()
         if (got == 0)
             return 0;
         for (qint64 i = 0; i < got; ++i) {
-            if (bytes[i] == XON)
-                m_clearToSend = true;
-            else if (bytes[i] == XOFF)
-                m_clearToSend = false;
+            noteByte(bytes[i]);
+            if (seen && bytes[i] != XON && bytes[i] != XOFF) {
+                ++seen->stray;
+                seen->refusal = seen->refusal || bytes[i] == NAK;
+            }
         }
     }
+}
+
+int PortSerie::settle()
+{
+    if (!m_heard)
+        return 0;
+    // Bounded in rounds as well, so that a clock that stands still cannot hold the line.
+    for (int round = 0; round < 4; ++round) {
+        const uint32_t quiet = m_clock.tick() - m_lastByte;
+        const int guard = guardMs();
+        if (quiet >= static_cast<uint32_t>(guard))
+            return 0;
+        char byte = 0;
+        const int got = readByte(byte, guard - static_cast<int>(quiet));
+        if (got < 0)
+            return -3;
+        if (got > 0 && byte != XON && byte != XOFF) {
+            // Not ours: keepStep finds out what it was among the rest.
+            m_pendingStray = byte;
+            return 0;
+        }
+    }
+    return 0;
+}
+
+int PortSerie::keepStep(const QByteArray &command)
+{
+    if (m_flowMode != kFlowWatchXonXoff || m_resyncing || !m_device.isOpen())
+        return 0;
+    m_pendingStray.reset();
+    if (settle() < 0)
+        return -3;
+    Waiting seen;
+    if (m_pendingStray) {
+        seen.stray = 1;
+        seen.refusal = *m_pendingStray == NAK;
+    }
+    if (takeWaitingBytes(&seen) < 0)
+        return -3;
+    if (seen.refusal && !isVersionQuery(command)) {
+        // Every reply is read before the next command goes out: a refusal still waiting answered
+        // the command before this one, which has therefore failed. Nothing depending on it goes.
+        m_outOfStep = true;
+        m_refusedEarlier = true;
+        return -5;
+    }
+    if (seen.stray > 0)
+        m_outOfStep = true;
+    // A line that never spoke has nothing on its way, and "*?VE" reads past whatever comes before
+    // its own answer.
+    if (m_outOfStep && m_heard && !isVersionQuery(command))
+        return Resync();
+    return 0;
+}
+
+int PortSerie::Resync()
+{
+    if (m_resyncing)
+        return 0;
+    m_resyncing = true;
+    int result = -4;
+    for (int attempt = 0; attempt < kResyncAttempts && result < 0 && result != -3; ++attempt)
+        result = resyncOnce();
+    m_resyncing = false;
+    if (result >= 0)
+        m_outOfStep = false;
+    return result >= 0 ? 0 : result;
+}
+
+int PortSerie::resyncOnce()
+{
+    static const QByteArray frame = QByteArray("*?VE") + CR;
+    if (takeWaitingBytes() < 0)
+        return -3;
+    int result = WriteBytes(static_cast<int>(frame.size()), frame.constData(), m_timeout);
+    QByteArray received;
+    if (result >= 0) {
+        result = -4;
+        char buffer[kMaxAnswer + 2] = {};
+        const uint32_t start = m_clock.tick();
+        for (;;) {
+            const uint32_t elapsed = m_clock.tick() - start;
+            if (elapsed >= m_timeout)
+                break;
+            // ACKs, refusals and other answers before it are left over from before: dropped.
+            const int got = readBytes(CR, kMaxAnswer, buffer, m_timeout - elapsed, true);
+            if (got == -3 || got == -4) {
+                result = got;
+                break;
+            }
+            if (got > 0 && m_lastRead.startsWith("*VE")) {
+                received = m_lastRead;
+                result = got;
+                break;
+            }
+        }
+    }
+    if (result > 0) {
+        // Whatever follows straight after still belongs to the past.
+        const uint32_t start = m_clock.tick();
+        for (int round = 0; round < 1000; ++round) {
+            const uint32_t now = m_clock.tick();
+            const uint32_t quiet = now - m_lastByte;
+            if (quiet >= kQuietAfterResyncMs || now - start >= m_timeout)
+                break;
+            char byte = 0;
+            if (readByte(byte, static_cast<int>(kQuietAfterResyncMs - quiet)) < 0) {
+                result = -3;
+                break;
+            }
+        }
+    }
+    if (m_channelLog || m_upgradeLog)
+        logTransaction(frame, true, result, received);
+    return result;
 }
 
 int PortSerie::WriteBytes(int length, const char *bytes, uint32_t timeout)
@@ -228,11 +388,24 @@ int PortSerie::Transact(const QByteArray &command, QByteArray *answer)
     const bool query = command.size() >= 2 && command[1] == '?';
     char buffer[kMaxAnswer + 2] = {};
     QByteArray received;
-    int result = SendFrame(frame.data(), frameLength, m_timeout);
-    if (query && result >= 0) {
-        result = readAnswer(command, buffer);
-        received = m_lastRead;
+    m_refusedEarlier = false;
+    int result = keepStep(command);
+    if (result >= 0) {
+        result = SendFrame(frame.data(), frameLength, m_timeout);
+        // Other bytes came before the acknowledgement: something else is under way.
+        if (result > 0)
+            m_outOfStep = true;
+        if (query && result >= 0) {
+            result = readAnswer(command, buffer);
+            received = m_lastRead;
+        }
     }
+    // After a time-out the answer may still come; after a refusal or an overlong answer the rest
+    // of the reply may still be on its way. The next command resyncs first.
+    if (result == -4 || result == -5 || result == -6)
+        m_outOfStep = true;
+    else if (result >= 0 && isVersionQuery(command))
+        m_outOfStep = false;
     if (answer)
         *answer = received;
     if (m_channelLog || m_upgradeLog)
@@ -242,10 +415,10 @@ int PortSerie::Transact(const QByteArray &command, QByteArray *answer)
 
 int PortSerie::readAnswer(const QByteArray &command, char *buffer)
 {
-    // An answer repeats the two characters after "*?": "*?GL..." is answered "*GL...". A line that
-    // does not is a late answer to an earlier query (or its retry) that was still on its way;
-    // taken for this one it would put another command's fields into a file or a decision.
-    const QByteArray expected = '*' + command.mid(2, 2);
+    // An answer repeats the two characters after "*?" and has its kind's length (and record). A
+    // line that does not is a late answer to an earlier query (or its retry) that was still on
+    // its way; taken for this one it would put another command's fields into a file or a decision.
+    const AnswerForm form = AnswerForm::of(command);
     const uint32_t start = m_clock.tick();
     for (;;) {
         const uint32_t elapsed = m_clock.tick() - start;
@@ -254,8 +427,9 @@ int PortSerie::readAnswer(const QByteArray &command, char *buffer)
         const int result = readBytes(CR, kMaxAnswer, buffer, left, true);
         if (result > 0)
             buffer[result - 1] = '\0';
-        if (result < 0 || m_lastRead.startsWith(expected))
+        if (result < 0 || form.fits(m_lastRead))
             return result;
+        m_outOfStep = true;
     }
 }
 
@@ -266,7 +440,7 @@ int PortSerie::TransactRetry(const QByteArray &command, QByteArray *answer, int 
     do {
         result = Transact(command, answer);
         ++attempt;
-    } while (attempt < attempts && result < 0);
+    } while (attempt < attempts && result < 0 && !m_refusedEarlier);
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class Clock;
 class PortMap;
@@ -54,8 +55,18 @@ public:
     // positive count when other bytes came first (still a success). The answer receives the
     // line without its CR, or after a failed read the bytes received so far.
     int Transact(const QByteArray &command, QByteArray *answer = nullptr);
-    // Repeats Transact until it succeeds or the attempts are used up; the last result.
+    // Repeats Transact until it succeeds or the attempts are used up; the last result. A refusal
+    // of the command before (see RefusedEarlier) is not repeated: that command failed.
     int TransactRetry(const QByteArray &command, QByteArray *answer, int attempts);
+    // Brings the line back into step with the instrument: asks "*?VE", whose answer no other
+    // query has, and drops everything that comes before it and whatever follows straight after.
+    // 0, or the failure of the last attempt.
+    int Resync();
+    // The last Transact found a NAK waiting before it could send: the command before it was
+    // refused, and nothing was sent.
+    bool RefusedEarlier() const { return m_refusedEarlier; }
+    // Something since the last sure exchange may still be on its way: the next command resyncs.
+    bool OutOfStep() const { return m_outOfStep; }
     // Writes a frame and waits for its acknowledgement (none when the text ends in "*").
     int SendFrame(const char *frame, int length, uint32_t timeout);
 
@@ -73,12 +84,26 @@ private:
                   bool skipLeadingAck);
     // The answer line of `command` within the time-out, past any earlier answers.
     int readAnswer(const QByteArray &command, char *buffer);
+    // Before a command goes out: the guard time after the last reply, then what waits is looked
+    // at. 0 when the command may go, -5 when a refusal of the command before was waiting, -3.
+    int keepStep(const QByteArray &command);
+    // Waits until the line has been quiet for the guard time since the last byte of a reply.
+    int settle();
+    int resyncOnce();
     void startWait(uint32_t timeout);
     bool waitExpired();
     // One byte if one is waiting (or arrives before `waitMs`); 0 none, 1 got one, -3 failure.
     int readByte(char &byte, int waitMs);
-    // Reads every byte already waiting, keeping only what XON and XOFF say; 0, or -3.
-    int takeWaitingBytes();
+    // Reads every byte already waiting, keeping only what XON and XOFF say; 0, or -3. Any other
+    // byte is counted in `stray` (a NAK also sets `refusal`) when asked.
+    struct Waiting
+    {
+        int stray = 0;
+        bool refusal = false;
+    };
+    int takeWaitingBytes(Waiting *seen = nullptr);
+    void noteByte(char byte);
+    int guardMs() const;
     void startLog(int fileKind);
     void logTransaction(const QByteArray &frame, bool query, int result, const QByteArray &answer);
 
@@ -94,6 +119,16 @@ private:
     uint32_t m_waitTimeout = 0;
     uint32_t m_lastActivity = 0;
     QByteArray m_lastRead; // what the last read stored, without its CR
+    // Keeping step: whether anything came since the port was opened (a line that never spoke has
+    // nothing on its way), when the last byte other than XON/XOFF came, and whether an earlier
+    // exchange may still have bytes on their way.
+    bool m_heard = false;
+    uint32_t m_lastByte = 0;
+    bool m_outOfStep = false;
+    bool m_refusedEarlier = false;
+    bool m_resyncing = false;
+    std::optional<char> m_pendingStray; // a byte the guard wait read that was no XON or XOFF
+    int m_baud = 19200;
     QString m_logPath;
     bool m_channelLog = false;
     bool m_upgradeLog = false;

@@ -64,12 +64,26 @@ std::unique_ptr<TextWriter> createOutput(const QString &path)
 }
 
 // The keyed lines of a logger's header and its plan's name and channel count. Nothing is written
-// for an empty answer (nullopt); otherwise the logger type.
+// for an empty answer, nor when the plan cannot be read (nullopt; the status says -96 then);
+// otherwise the logger type.
 std::optional<int> writeHeaderBlock(JobContext &context, const QByteArray &header, TextWriter &out)
 {
     if (header.isEmpty())
         return std::nullopt;
     JobState &state = context.state();
+    const Answer fields(header);
+    // The plan goes into the query as one digit: a field that is not one did not decode (the
+    // meter's plans are 0 to 9), and a command built from it would be malformed. No plan then.
+    const bool planKnown = fields.at(7) == '0' && Answer::isDecimalDigit(fields.at(8));
+    QByteArray answer;
+    // Asked before anything of the logger is written: a file without the plan's lines and rows
+    // would pass for a logger of no channels.
+    if (planKnown
+        && QueryWithRetry(context, "*?GC030" + QByteArray(1, fields.at(8)), &answer) != 0) {
+        state.status = kCommandFailed;
+        return std::nullopt;
+    }
+
     QByteArray text;
     const auto keyLine = [&](const char *key, int kind) {
         const int result = headerField(header, kind, text, state.unitsIndex);
@@ -87,17 +101,7 @@ std::optional<int> writeHeaderBlock(JobContext &context, const QByteArray &heade
     state.fullMeasurement = isFullMeasurement(type);
     out.write(keyedLine(LogKeys::kLoggerType, QByteArray::number(type)));
 
-    const Answer fields(header);
     state.planIndex = fields.decimalPair(7);
-    // The plan goes into the query as one digit: a field that is not one did not decode (the
-    // meter's plans are 0 to 9), and a command built from it would be malformed. No plan then.
-    const bool planKnown = fields.at(7) == '0' && Answer::isDecimalDigit(fields.at(8));
-    QByteArray answer;
-    // A failed query leaves a partial or stale answer behind: it counts as none.
-    if (!planKnown
-        || context.port().Transact("*?GC030" + QByteArray(1, char('0' + state.planIndex)), &answer)
-            < 0)
-        answer.clear();
     // The count of the previous logger never carries over to this one.
     state.recordCount = 0;
     const PlanHeader plan = planHeader(answer);

@@ -9,6 +9,7 @@
 #include "link/TextFile.h"
 #include "plans/ChannelPlanGroup.h"
 #include "transfer/JobContext.h"
+#include "transfer/JobSteps.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -151,7 +152,9 @@ int receiveInto(JobContext &context, TextWriter &file)
             for (int j = 0; j < header.channelCount && state.status == 0; ++j) {
                 const QByteArray command
                     = "*?GC020" + plan + QByteArray::number(j, 16).toUpper().rightJustified(2, '0');
-                const int result = port.Transact(command, &answer);
+                // Asked as the logger jobs ask their records: a read repeated does no harm, and a
+                // single late or refused answer must not cost the whole plan.
+                const int result = QueryWithRetry(context, command, &answer);
                 context.pump();
                 if (result < 0 || answer.isEmpty()) {
                     state.status = kCommandFailed;

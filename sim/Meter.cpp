@@ -340,7 +340,7 @@ void Meter::addFault(const FaultRule &fault)
     m_faults.push_back({fault, 0});
 }
 
-std::optional<Reply> Meter::take(char byte, qint64 nowMs)
+std::optional<Reply> Meter::take(char byte, qint64 nowMs, qint64 arrivedUs)
 {
     if (byte != kCr) {
         if (m_line.size() < kMaxLine)
@@ -357,22 +357,37 @@ std::optional<Reply> Meter::take(char byte, qint64 nowMs)
     m_line.clear();
     m_lineTooLong = false;
     if (tooLong) {
-        m_received.push_back({command, nowMs});
-        return Reply {QByteArray(1, kNak)};
+        m_received.push_back({command, nowMs, arrivedUs < 0 ? nowMs * 1000 : arrivedUs});
+        Reply refusal;
+        refusal.bytes = QByteArray(1, kNak);
+        refusal.replies = {int(m_received.size()) - 1};
+        return refusal;
     }
-    return handle(command, nowMs);
+    return handle(command, nowMs, arrivedUs);
 }
 
-Reply Meter::handle(const QByteArray &command, qint64 nowMs)
+Reply Meter::handle(const QByteArray &command, qint64 nowMs, qint64 arrivedUs)
 {
-    m_received.push_back({command, nowMs});
+    m_received.push_back({command, nowMs, arrivedUs < 0 ? nowMs * 1000 : arrivedUs});
+    const int index = int(m_received.size()) - 1;
     const bool retryOfLateReply = std::exchange(m_holdNextReply, false);
     Reply reply = respond(command);
-    if (retryOfLateReply)
+    if (retryOfLateReply) {
         m_heldReply = std::exchange(reply.bytes, {});
-    else if (!m_heldReply.isEmpty())
+        m_heldIndex = index;
+    } else if (!m_heldReply.isEmpty()) {
         reply.bytes.prepend(std::exchange(m_heldReply, {}));
+        reply.replies.push_back(std::exchange(m_heldIndex, -1));
+    }
+    if (!reply.bytes.isEmpty() && !retryOfLateReply)
+        reply.replies.push_back(index);
     return reply;
+}
+
+void Meter::markReplied(int index, qint64 us)
+{
+    if (index >= 0 && index < int(m_received.size()))
+        m_received[index].repliedUs = us;
 }
 
 Reply Meter::respond(const QByteArray &command)
@@ -380,6 +395,7 @@ Reply Meter::respond(const QByteArray &command)
     Reply reply;
     bool nak = false;
     bool noAnswer = false;
+    bool doubled = false;
     QByteArray garbage;
     for (ActiveFault &fault : m_faults) {
         const auto &prefixes = fault.rule.commands;
@@ -417,6 +433,9 @@ Reply Meter::respond(const QByteArray &command)
             reply.delayMs += fault.rule.ms;
             m_holdNextReply = true;
             break;
+        case FaultKind::Double:
+            doubled = true;
+            break;
         }
     }
 
@@ -445,6 +464,8 @@ Reply Meter::respond(const QByteArray &command)
                 reply.bytes += answer + kCr;
         }
     }
+    if (doubled)
+        reply.bytes += QByteArray(reply.bytes);
     if (accepted && command.startsWith("*FE"))
         reply.delayMs += m_scenario.eraseMs;
     const bool restarted = accepted
@@ -759,7 +780,8 @@ QByteArray Meter::loggerRecord(int slot, int index) const
     line += record.valid ? '1' : '0';
     line += record.measured ? '0' : '1';
     line += record.digital ? '1' : '0';
-    line += "00";
+    // The record's own number, so that an answer read in the wrong place shows it.
+    line += QByteArray::number(index & 0xFF, 16).toUpper().rightJustified(2, '0');
     line += record.flag;
     return line;
 }

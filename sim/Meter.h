@@ -23,6 +23,10 @@ struct ReceivedCommand
 {
     QByteArray text; // without its CR
     qint64 atMs = 0; // since the meter started
+    // On the line, in microseconds since the meter started: when the command's last byte had
+    // arrived, and when the last byte of its reply had gone out (-1: no reply went out).
+    qint64 arrivedUs = 0;
+    qint64 repliedUs = -1;
 };
 
 // What the meter does once a command has arrived.
@@ -33,6 +37,9 @@ struct Reply
     int stallMs = 0; // > 0: XOFF follows the reply, XON after this long
     int deafMs = 0; // after the reply, input is thrown away for this long (a restart)
     bool hangUp = false; // drop the line instead of replying
+    // The received commands (indexes) whose replies these bytes carry: none when held back, two
+    // when a held reply goes out in front of this one.
+    std::vector<int> replies;
 };
 
 // The meter's protocol, free of I/O: bytes in, replies out, and the state they change.
@@ -43,9 +50,11 @@ public:
 
     // One byte from the line. Returns a reply when it completed a command; a lone CR and a
     // command whose text ends in "*" complete nothing visible (an empty reply at most).
-    std::optional<Reply> take(char byte, qint64 nowMs);
+    std::optional<Reply> take(char byte, qint64 nowMs, qint64 arrivedUs = -1);
     // Handles one command text (without its CR) as if it had arrived.
-    Reply handle(const QByteArray &command, qint64 nowMs);
+    Reply handle(const QByteArray &command, qint64 nowMs, qint64 arrivedUs = -1);
+    // The reply of received command `index` had gone out by `us`.
+    void markReplied(int index, qint64 us);
 
     MeterState state() const { return m_state; }
     void setState(MeterState state);
@@ -125,6 +134,7 @@ private:
     // A late reply's retry: its reply is held back and goes out with the next command's.
     bool m_holdNextReply = false;
     QByteArray m_heldReply;
+    int m_heldIndex = -1;
 };
 
 } // namespace sim

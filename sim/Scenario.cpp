@@ -31,7 +31,7 @@ QStringList channelFields(const SimChannel &c)
 }
 
 const char *const kFaultNames[]
-    = {"nak", "noAnswer", "silent", "stall", "garbage", "delay", "hangUp", "late"};
+    = {"nak", "noAnswer", "silent", "stall", "garbage", "delay", "hangUp", "late", "double"};
 
 QString faultName(FaultKind kind)
 {

@@ -74,6 +74,8 @@ enum class FaultKind {
     // to that retry is still on its way when the next command goes out, so it arrives in front
     // of that command's own reply.
     Late,
+    // The reply goes out twice, the copy straight after the first.
+    Double,
 };
 
 // Applies to the commands that begin with one of `commands` (every command when empty): the first

@@ -282,6 +282,11 @@ void Simulator::run()
     };
     auto deliver = [&](const Reply &reply, qint64 now, bool pacing, int baud) {
         qint64 end = send(reply.bytes, now, pacing, baud);
+        if (!reply.replies.empty()) {
+            std::lock_guard lock(m_mutex);
+            for (int index : reply.replies)
+                m_meter.markReplied(index, end);
+        }
         if (reply.stallMs > 0) {
             end = send(QByteArray(1, kXoff), end, pacing, baud);
             xoffDue = end;
@@ -329,13 +334,15 @@ void Simulator::run()
             // A meter answers from the moment the byte is in, not from when this thread got round
             // to it: our own scheduling delays are no part of the line's timing.
             const qint64 arrived = s.pacing ? incoming.front().due : now;
+            // When the byte was on the line, for telling what the program sent before a reply.
+            const qint64 onLine = incoming.front().due;
             incoming.pop_front();
             if (!matched || now < deafUntil)
                 continue;
             std::optional<Reply> reply;
             {
                 std::lock_guard lock(m_mutex);
-                reply = m_meter.take(byte, now / 1000);
+                reply = m_meter.take(byte, now / 1000, onLine);
                 const auto &received = m_meter.received();
                 for (; recorded < received.size(); ++recorded) {
                     if (record.isOpen())

@@ -57,6 +57,9 @@ int QueryWithRetry(JobContext &context, const QByteArray &command, QByteArray *a
     for (int attempt = 0; attempt < 5; ++attempt) {
         if (context.port().Transact(command, answer) >= 0)
             return 0;
+        // The command before this one was refused: asking again would hide that.
+        if (context.port().RefusedEarlier())
+            break;
         context.pump();
     }
     return kCommandFailed;
@@ -157,6 +160,11 @@ int EraseSectors(JobContext &context, int kind)
                 context.setFileText(
                     QCoreApplication::translate("JobSteps", "Erased Sector : %1").arg(sector));
                 context.pump();
+                break;
+            }
+            // The command before the erase was refused: no sector may go on its account.
+            if (port.RefusedEarlier()) {
+                attempt = 5;
                 break;
             }
             context.pump();

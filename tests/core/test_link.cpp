@@ -215,16 +215,20 @@ TEST_F(LinkTest, AnAnswerCountsOnlyForItsOwnQuery)
         int result;
         QByteArray answer;
     };
-    const QByteArray own = kAck + "*GC43320000\r";
+    // A plan header: twenty bytes as hex pairs.
+    const QByteArray header = "*GC" + QByteArray("433200000000000000000000000000000000000A");
+    const QByteArray own = kAck + header + "\r";
     const Case cases[] = {
-        {"an earlier answer with its ACK", kAck + "*GL0102\r" + own, 12, "*GC43320000"},
-        {"the tail of an earlier answer", "0102\r" + own, 12, "*GC43320000"},
-        {"two earlier answers", kAck + "*VEVERSION\r" + kAck + "*I24B41\r" + own, 12,
-         "*GC43320000"},
-        {"an earlier answer without the ACK of ours", "*GL0102\r*GC4332\r", 8, "*GC4332"},
+        {"an earlier answer with its ACK", kAck + "*GL0102\r" + own, 44, header},
+        {"the tail of an earlier answer", "0102\r" + own, 44, header},
+        {"two earlier answers", kAck + "*VEVERSION\r" + kAck + "*I24B41\r" + own, 44, header},
+        {"an earlier answer of the same prefix but another kind", kAck + "*GC03\r" + own, 44,
+         header},
+        {"an earlier answer without the ACK of ours", "*GL0102\r" + header + "\r", 44, header},
         {"an earlier answer, then NAK", kAck + "*GL0102\r" + kNak, -5, ""},
         {"an earlier answer and nothing more", kAck + "*GL0102\r", -4, ""},
         {"a line of no query at all", kAck + "GC43\r", -4, ""},
+        {"a line of the right prefix and the wrong length", kAck + "*GC4332\r", -4, ""},
     };
     rig.port.SetTimeout(200);
     for (const Case &c : cases) {

@@ -380,21 +380,28 @@ TEST_F(LoggerJobTest, FailedQueries)
     EXPECT_TRUE(QFileInfo::exists(file));
     EXPECT_EQ(QFileInfo(file).size(), 0);
 
-    // The plan header refused: no plan, no records, and nothing of the logger header taken for it.
+    // The plan header refused once is asked again: the file is a clean run's.
     meter->clearFaults();
+    EXPECT_EQ(run(39, file, 0), 0);
+    const QByteArray clean = readAll(file);
     meter->addFault(refuse("*?GC030", 0, 1));
     EXPECT_EQ(run(39, file, 0), 0);
-    EXPECT_EQ(readAll(file),
-              lines(head("KAVIRO-12 LT", 0) + slot0Header(3).mid(0, 7)
-                    + QByteArrayList {"[MEASURES]", "LOGGER=0", kFullColumns}));
+    EXPECT_EQ(readAll(file), clean);
 
-    // In the file of all loggers the next logger gets no count from the one before.
+    // Refused five times: the job fails, and nothing of the logger's header is written without
+    // its plan.
     meter->clearFaults();
-    meter->addFault(refuse("*?GC030", 1, 1));
-    EXPECT_EQ(run(40, file, 40), 0);
+    meter->addFault(refuse("*?GC030", 0, 5));
+    EXPECT_EQ(run(39, file, 0), -96);
+    EXPECT_EQ(readAll(file), lines(head("KAVIRO-12 LT", 0)));
+
+    // In the file of all loggers, a logger whose plan cannot be read ends the job there.
+    meter->clearFaults();
+    meter->addFault(refuse("*?GC030", 1, 5));
+    EXPECT_EQ(run(40, file, 40), -96);
     const QByteArray all = readAll(file);
-    EXPECT_EQ(all.count("LOGGER=0\r\n"), 1);
-    EXPECT_EQ(all.count("\r\n     2,"), 2); // slot 0 and slot 3, not slot 2
+    EXPECT_EQ(all.count("LOGGER=3\r\n"), 1);
+    EXPECT_TRUE(all.endsWith("LOGGER NUMBER=2\r\nLOCATION=\r\n")) << all.right(60).constData();
 
     // The index: the slots read before a refused one stay in the file.
     meter->clearFaults();

@@ -394,7 +394,7 @@ TEST_F(PlanTransferTest, SendFailures)
     const Case cases[] = {
         {"unlock refused twice", sim::MeterState::Version, "00000000", 113,
          fault(sim::FaultKind::Nak, kUnlock, 0, 2), false, false, false, -5,
-         kUnlock + "|" + kUnlock},
+         kUnlock + "|*?VE|" + kUnlock},
         // What the job streams is checked before its first command.
         {"no loader file", sim::MeterState::Version, "00000000", 113, std::nullopt, true, false,
          false, -13, ""},
@@ -404,19 +404,19 @@ TEST_F(PlanTransferTest, SendFailures)
          true, false, false, 0, kReadMark + "|*FE0|..."},
         {"no command file", sim::MeterState::Loader, "C0000000", 114, std::nullopt, false, true,
          false, -14, ""},
-        // The mark is read with retries; one that cannot be read at all leaves the flash alone.
+        // The mark is read with retries, each after the line is brought back into step; one that
+        // cannot be read at all leaves the flash alone.
         {"mark query refused four times", sim::MeterState::Loader, "C0000000", 114,
          fault(sim::FaultKind::Nak, kReadMark, 0, 4), false, false, false, 0,
-         kReadMark + "|" + kReadMark + "|" + kReadMark + "|" + kReadMark + "|" + kReadMark
-             + "|*FE0|..."},
+         (QByteArrayList(5, kReadMark).join("|*?VE|")) + "|*FE0|..."},
         {"mark query refused five times", sim::MeterState::Loader, "C0000000", 114,
          fault(sim::FaultKind::Nak, kReadMark, 0, 5), false, false, false, -96,
-         kReadMark + "|" + kReadMark + "|" + kReadMark + "|" + kReadMark + "|" + kReadMark},
+         QByteArrayList(5, kReadMark).join("|*?VE|")},
         {"mark unanswered from boot state", sim::MeterState::Boot, "C0000000", 115,
          fault(sim::FaultKind::Nak, kReadMark, 0, -1), false, false, false, -96, "*HX..."},
         {"erase refused five times", sim::MeterState::Loader, "C0000000", 114,
          fault(sim::FaultKind::Nak, "*FE", 0, 5), false, false, false, -96,
-         kReadMark + "|*FE0|*FE0|*FE0|*FE0|*FE0"},
+         kReadMark + "|" + QByteArrayList(5, "*FE0").join("|*?VE|")},
         {"a flash line refused", sim::MeterState::Loader, "C0000000", 114,
          fault(sim::FaultKind::Nak, "*FL", 2), false, false, false, -96, kReadMark + "|*FE0|..."},
         {"no meter on the port", sim::MeterState::Version, "00000000", 113, std::nullopt, false,
@@ -629,12 +629,13 @@ TEST_F(PlanTransferTest, AFailedReceptionLeavesNoFile)
     };
     const Case cases[] = {
         {"header refused twice", sim::MeterState::Version,
-         fault(sim::FaultKind::Nak, "*?GC030", 0, 2), false, false, -96, "*?GC0301|*?GC0301"},
-        {"second channel refused, no retry", sim::MeterState::Version,
-         fault(sim::FaultKind::Nak, "*?GC02", 1), false, false, -96,
-         "*?GC0301|*?GC020100|*?GC020101"},
+         fault(sim::FaultKind::Nak, "*?GC030", 0, 2), false, false, -96,
+         "*?GC0301|*?VE|*?GC0301"},
+        {"second channel refused five times", sim::MeterState::Version,
+         fault(sim::FaultKind::Nak, "*?GC02", 1, 5), false, false, -96,
+         "*?GC0301|*?GC020100|" + QByteArrayList(5, "*?GC020101").join("|*?VE|")},
         {"meter in its loader", sim::MeterState::Loader, std::nullopt, false, false, -96,
-         "*?GC0301|*?GC0301"},
+         "*?GC0301|*?VE|*?GC0301"},
         {"no meter on the port", sim::MeterState::Version, std::nullopt, true, false, 54, ""},
         {"cancelled", sim::MeterState::Version, std::nullopt, false, true, -98,
          "*?GC0301|*?GC020100"},

@@ -287,7 +287,7 @@ TEST_F(SimLine, IgnoresTheLoneCrOfADoubleCrFrame)
     line.send("*?GL020601\r\r");
     // Long enough for a NAK to the second CR to show up too.
     const QByteArray reply = line.read(400).replace(kXon, "");
-    EXPECT_EQ(reply, answer("*GL4E02C7F23E02010100 "));
+    EXPECT_EQ(reply, answer("*GL4E02C7F23E02010101 "));
     EXPECT_EQ(meter->commandTexts(), QByteArrayList({"*?GL020601"}));
 }
 

@@ -430,7 +430,8 @@ TEST_F(UpgradeTest, AnUpgradeMarkThatCannotBeReadStopsBeforeTheErase)
         sim::FaultRule rule = fault(sim::FaultKind::Nak, "*?I2A80070001", 0);
         rule.times = refusals;
         meter->addFault(rule);
-        const QByteArray queries = QByteArrayList(5, "*?I2A80070001").join('|');
+        // Each retry goes after the line is brought back into step.
+        const QByteArray queries = QByteArrayList(5, "*?I2A80070001").join("|*?VE|");
         if (refusals == 5) {
             EXPECT_EQ(runJob(71, firmwarePath), -96);
             EXPECT_EQ(received(), queries);
