@@ -87,6 +87,11 @@ struct Flow
     std::array<bool, 4> succeeds;
 };
 
+[[maybe_unused]] void PrintTo(const Flow &flow, std::ostream *out)
+{
+    *out << flow.name;
+}
+
 // One program and one meter in a fresh folder, with the files every flow needs.
 class Bench
 {
