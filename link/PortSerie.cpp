@@ -11,6 +11,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <thread>
 
 #include <vector>
 
@@ -108,16 +109,18 @@ void PortSerie::noteByte(char byte)
         m_clearToSend = true;
     else if (byte == XOFF)
         m_clearToSend = false;
-    else
+    else {
         m_lastByte = m_clock.tick();
+        m_lastByteAt = std::chrono::steady_clock::now();
+    }
 }
 
-int PortSerie::guardMs() const
+std::chrono::microseconds PortSerie::guardTime() const
 {
-    // Two characters' wire time (11 bits each), at least a millisecond: a reply the meter sends
-    // twice follows its first copy within one.
+    // Two characters' wire time (11 bits each): a reply the meter sends twice follows its first
+    // copy within one. Real time, not the tick: the guard is far shorter than a tick is exact.
     const int baud = m_baud > 0 ? m_baud : 19200;
-    return std::max(1, (2 * 11000 + baud - 1) / baud);
+    return std::chrono::microseconds(2 * 11'000'000 / baud);
 }
 
 int PortSerie::ReadUntil(char terminator, int maxLength, char *buffer, uint32_t timeout)
@@ -209,14 +212,15 @@ int PortSerie::settle()
 {
     if (!m_heard)
         return 0;
-    // Bounded in rounds as well, so that a clock that stands still cannot hold the line.
-    for (int round = 0; round < 4; ++round) {
-        const uint32_t quiet = m_clock.tick() - m_lastByte;
-        const int guard = guardMs();
-        if (quiet >= static_cast<uint32_t>(guard))
+    using namespace std::chrono;
+    const auto until = m_lastByteAt + guardTime();
+    // Bounded in rounds as well: the guard is a fraction of a millisecond at most rates.
+    for (int round = 0; round < 1000; ++round) {
+        const auto now = steady_clock::now();
+        if (now >= until)
             return 0;
         char byte = 0;
-        const int got = readByte(byte, guard - static_cast<int>(quiet));
+        const int got = readByte(byte, 0);
         if (got < 0)
             return -3;
         if (got > 0 && byte != XON && byte != XOFF) {
@@ -224,6 +228,9 @@ int PortSerie::settle()
             m_pendingStray = byte;
             return 0;
         }
+        if (got == 0)
+            std::this_thread::sleep_for(std::min<steady_clock::duration>(until - now,
+                                                                         microseconds(100)));
     }
     return 0;
 }

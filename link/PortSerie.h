@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -103,7 +104,7 @@ private:
     };
     int takeWaitingBytes(Waiting *seen = nullptr);
     void noteByte(char byte);
-    int guardMs() const;
+    std::chrono::microseconds guardTime() const;
     void startLog(int fileKind);
     void logTransaction(const QByteArray &frame, bool query, int result, const QByteArray &answer);
 
@@ -124,6 +125,7 @@ private:
     // exchange may still have bytes on their way.
     bool m_heard = false;
     uint32_t m_lastByte = 0;
+    std::chrono::steady_clock::time_point m_lastByteAt;
     bool m_outOfStep = false;
     bool m_refusedEarlier = false;
     bool m_resyncing = false;

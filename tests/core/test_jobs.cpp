@@ -147,7 +147,8 @@ TEST_F(JobTest, QueryWithRetryTakesNoLateAnswerForTheNextQuery)
     EXPECT_EQ(answer, "*GC02");
     EXPECT_EQ(QueryWithRetry(context, "*?VE", &answer), 0);
     EXPECT_EQ(answer, "*VEVERSION 2.80");
-    EXPECT_EQ(received().join('|'), "*?GC00|*?GC00|*?VE");
+    // The retry goes after the line is back in step: the late answer went with the resync.
+    EXPECT_EQ(received().join('|'), "*?GC00|*?VE|*?GC00|*?VE");
     rig.port.Close();
 }
 
@@ -328,7 +329,7 @@ TEST_F(JobTest, EraseSectorsGivesUpOnASectorAfterFiveFailures)
     meter->clearFaults();
     meter->addFault(refuse("*FE6", 0, 5));
     EXPECT_EQ(EraseSectors(context, 8), -96);
-    EXPECT_EQ(received().join('|'), "*FE6|*FE6|*FE6|*FE6|*FE6");
+    EXPECT_EQ(received().join('|'), QByteArrayList(5, "*FE6").join("|*?VE|"));
     EXPECT_EQ(context.fileTexts().last(), QStringLiteral("Erasing Sector : 6"));
     EXPECT_EQ(rig.port.Timeout(), PortSerie::kDefaultTimeout);
     rig.port.Close();
