@@ -8,17 +8,22 @@
 #include <QCoreApplication>
 #include <QFile>
 
+namespace {
+
+// The texts of the channel list, in the one context "ChannelList".
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(ChannelList)
+};
+
+} // namespace
+
 namespace ChannelList {
 
 namespace {
 
 const QString kDigital = QStringLiteral("DIGITAL");
 const QString kAnalog = QStringLiteral("ANALOG");
-
-QString tr(const char *text, int n = -1)
-{
-    return QCoreApplication::translate("ChannelList", text, nullptr, n);
-}
 
 // One row's fields: quotes around a field are taken off, and "" inside quotes is one quote.
 QStringList splitRow(const QString &row, QChar separator)
@@ -277,15 +282,15 @@ QString problemText(const Problem &problem)
     const QString reason = problem.code != 0
         ? composedMessage(problem.code)
         //: A row of a channel list that lacks columns.
-        : tr("a row needs a name, a frequency and analogue or digital");
+        : Texts::tr("a row needs a name, a frequency and analogue or digital");
     //: %1 is a line number of the file, %2 what it holds, %3 why it cannot be imported.
-    return tr("line %1, \"%2\": %3").arg(problem.line).arg(problem.text, reason);
+    return Texts::tr("line %1, \"%2\": %3").arg(problem.line).arg(problem.text, reason);
 }
 
 QString tooManyText(int rows)
 {
     //: %1 is the number of channels in the file; a plan has at most 140.
-    return tr("The channel list holds %1 channels, and a channel plan at most 140: nothing was "
+    return Texts::tr("The channel list holds %1 channels, and a channel plan at most 140: nothing was "
               "imported. Split the list into parts of 140 channels at most.")
                .arg(rows)
         + QLatin1Char('\n') + composedMessage(-101);
@@ -294,15 +299,15 @@ QString tooManyText(int rows)
 QString questionText(const Import &import, int shown)
 {
     QStringList lines;
-    //: %n rows of the file cannot be imported; the list of them follows.
-    lines << tr("%n row(s) cannot be imported:", static_cast<int>(import.problems.size()));
+    //: %1 is how many rows of the file cannot be imported; the list of them follows.
+    lines << Texts::tr("Rows that cannot be imported: %1").arg(import.problems.size());
     for (qsizetype i = 0; i < import.problems.size() && i < shown; ++i)
         lines << problemText(import.problems[i]);
     if (import.problems.size() > shown)
         //: After the first bad rows: how many more there are.
-        lines << tr("and %n more", static_cast<int>(import.problems.size() - shown));
-    //: %n channels of the list passed the checks.
-    lines << tr("Import the %n valid channel(s)?", static_cast<int>(import.channels.size()));
+        lines << Texts::tr("(%1 more)").arg(import.problems.size() - shown);
+    //: %1 is how many channels of the list passed the checks.
+    lines << Texts::tr("Import the valid channels (%1)?").arg(import.channels.size());
     return lines.join(QLatin1Char('\n'));
 }
 

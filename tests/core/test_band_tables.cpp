@@ -276,9 +276,9 @@ TEST(ChannelList, RowsAreReadWithTheEditorsRulesAndBadOnesGiveLineAndReason)
     EXPECT_EQ(ChannelList::problemText(list.problems[1]),
               "line 6, \"900\": Error : Incorrect Frequency (-34)");
     const QString question = ChannelList::questionText(list, 2);
-    EXPECT_TRUE(question.startsWith("12 row(s) cannot be imported:\nline 5, \"X.1\": "))
+    EXPECT_TRUE(question.startsWith("Rows that cannot be imported: 12\nline 5, \"X.1\": "))
         << question.toStdString();
-    EXPECT_TRUE(question.endsWith("and 10 more\nImport the 3 valid channel(s)?"))
+    EXPECT_TRUE(question.endsWith("(10 more)\nImport the valid channels (3)?"))
         << question.toStdString();
 
     // Comma separated without a header: the first row is a channel.
