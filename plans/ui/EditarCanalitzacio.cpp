@@ -113,6 +113,26 @@ void TChannelPlan::FormCreate()
                               return LlibreNouKeyActivate(index.column() + 1, index.row() + 1);
                           }});
 
+    // A plan made from the published tables or a provider's list, and the list written back.
+    const auto wideButton = [this](const QString &text, const char *name, int x) {
+        auto *push = new QPushButton(text, this);
+        push->setObjectName(QLatin1String(name));
+        push->setGeometry(x, 396, 166, 28);
+        push->setAutoDefault(false);
+        return push;
+    };
+    NewFromBandTable = wideButton(tr("New from &Band Table..."), "NewFromBandTable", 16);
+    ImportChannelList = wideButton(tr("I&mport Channel List..."), "ImportChannelList", 188);
+    ExportChannelList = wideButton(tr("E&xport Channel List..."), "ExportChannelList", 360);
+    NewFromBandTable->setToolTip(tr("A new plan of channels from the published band tables"));
+    ImportChannelList->setToolTip(tr("A new plan of the channels of a list (CSV)"));
+    ExportChannelList->setToolTip(tr("Write the plan's channels as a list (CSV)"));
+    connect(NewFromBandTable, &QPushButton::clicked, this, &TChannelPlan::NewFromBandTableClick);
+    connect(ImportChannelList, &QPushButton::clicked, this,
+            &TChannelPlan::ImportChannelListClick);
+    connect(ExportChannelList, &QPushButton::clicked, this,
+            &TChannelPlan::ExportChannelListClick);
+
     const auto label = [this](const QString &text, int x) {
         auto *caption = new QLabel(text, this);
         caption->move(x, 436);
@@ -164,26 +184,6 @@ void TChannelPlan::FormCreate()
     connect(DeleteChannel, &QPushButton::clicked, this, &TChannelPlan::DeleteChannelClick);
     connect(SavePlan, &QPushButton::clicked, this, &TChannelPlan::SavePlanClick);
     connect(SaveChannelPlan, &QPushButton::clicked, this, &TChannelPlan::SaveChannelPlanClick);
-
-    // A plan made from the published tables or a provider's list, and the list written back.
-    const auto wideButton = [this](const QString &text, const char *name, int x) {
-        auto *push = new QPushButton(text, this);
-        push->setObjectName(QLatin1String(name));
-        push->setGeometry(x, 396, 166, 28);
-        push->setAutoDefault(false);
-        return push;
-    };
-    NewFromBandTable = wideButton(tr("New from &Band Table..."), "NewFromBandTable", 16);
-    ImportChannelList = wideButton(tr("I&mport Channel List..."), "ImportChannelList", 188);
-    ExportChannelList = wideButton(tr("E&xport Channel List..."), "ExportChannelList", 360);
-    NewFromBandTable->setToolTip(tr("A new plan of channels from the published band tables"));
-    ImportChannelList->setToolTip(tr("A new plan of the channels of a list (CSV)"));
-    ExportChannelList->setToolTip(tr("Write the plan's channels as a list (CSV)"));
-    connect(NewFromBandTable, &QPushButton::clicked, this, &TChannelPlan::NewFromBandTableClick);
-    connect(ImportChannelList, &QPushButton::clicked, this,
-            &TChannelPlan::ImportChannelListClick);
-    connect(ExportChannelList, &QPushButton::clicked, this,
-            &TChannelPlan::ExportChannelListClick);
 
     for (QWidget *box :
          {static_cast<QWidget *>(ChannelPlanName), static_cast<QWidget *>(AudioFrequency),
