@@ -85,7 +85,7 @@ Table parse(const QByteArray &text)
             continue;
         }
         const QStringList fields = row.split(QLatin1Char(','));
-        Entry entry{fields.value(0), fields.value(1), fields.value(2), fields.value(3)};
+        Entry entry {fields.value(0), fields.value(1), fields.value(2), fields.value(3)};
         // A row the meter could not take is no row of a table.
         if (fields.size() != 4 || entry.number.isEmpty() || checkField(entry.name, ColName) != 0
             || checkField(entry.vision, ColFAnlg) != 0 || checkField(entry.bandwidth, ColBW) != 0)
@@ -132,8 +132,8 @@ int checkSettings(const Settings &settings)
     }
     if (const int code = checkField(settings.symbolRate, ColSR))
         return code;
-    static const QStringList annexes = {QStringLiteral("DVB"), QStringLiteral("B"),
-                                        QStringLiteral("C")};
+    static const QStringList annexes
+        = {QStringLiteral("DVB"), QStringLiteral("B"), QStringLiteral("C")};
     if (!annexes.contains(settings.annex))
         return -73;
     static const QStringList modulations

@@ -70,7 +70,6 @@ int countOf(const QList<Range> &ranges);
 // A new plan of the ranges' channels, with the first table's audio frequency. -90 when the
 // ranges hold no channel, -101 when more than a plan can, checkSettings' code when a setting is
 // refused; 0 otherwise.
-int makePlan(const QList<Range> &ranges, bool digital, const Settings &settings,
-             ChannelPlan &plan);
+int makePlan(const QList<Range> &ranges, bool digital, const Settings &settings, ChannelPlan &plan);
 
 } // namespace BandTables

@@ -155,8 +155,8 @@ RowResult readRow(const QStringList &fields, const QString &name)
     channel.field(ColAnnex) = annex;
 
     // Annex B implies its own symbol rate, as the editor's menu sets it.
-    const QString symbolRate
-        = optional(4, annex == QLatin1String("B") ? QStringLiteral("5057") : QStringLiteral("6875"));
+    const QString symbolRate = optional(
+        4, annex == QLatin1String("B") ? QStringLiteral("5057") : QStringLiteral("6875"));
     if (checkField(symbolRate, ColSR) != 0)
         return refuse(-71, symbolRate);
     channel.field(ColSR) = formatField(symbolRate, ColSR);
@@ -290,8 +290,9 @@ QString problemText(const Problem &problem)
 QString tooManyText(int rows)
 {
     //: %1 is the number of channels in the file; a plan has at most 140.
-    return Texts::tr("The channel list holds %1 channels, and a channel plan at most 140: nothing was "
-              "imported. Split the list into parts of 140 channels at most.")
+    return Texts::tr(
+               "The channel list holds %1 channels, and a channel plan at most 140: nothing was "
+               "imported. Split the list into parts of 140 channels at most.")
                .arg(rows)
         + QLatin1Char('\n') + composedMessage(-101);
 }

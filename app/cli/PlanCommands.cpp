@@ -15,7 +15,8 @@ namespace {
 const QStringList kUsage = {
     QStringLiteral("kaviro-cli plan tables"),
     QStringLiteral("kaviro-cli plan new --table ID --from N --to N [--digital] [--name NAME]"),
-    QStringLiteral("    [--bandwidth MHZ] [--symbol-rate KBD] [--modulation QAM64] [--annex DVB|B|C]"),
+    QStringLiteral(
+        "    [--bandwidth MHZ] [--symbol-rate KBD] [--modulation QAM64] [--annex DVB|B|C]"),
     QStringLiteral("    [--attenuator AUTO|\"10 dB\"] [--yes] OUT.ch6"),
     QStringLiteral("kaviro-cli plan import LIST.csv OUT.ch6 [--name NAME] [--yes]"),
     QStringLiteral("kaviro-cli plan export PLAN.ch6 LIST.csv [--yes]"),
@@ -104,7 +105,8 @@ int tablesCommand(Cli &cli)
     for (const BandTables::Table &table : BandTables::all()) {
         const QString range
             = table.channels.first().name + QLatin1Char('-') + table.channels.last().name;
-        cli.out << table.id.leftJustified(14) << range.leftJustified(10)
+        cli.out << table.id.leftJustified(14)
+                << range.leftJustified(10)
                 //: How many channels a band table has, as "49 channels".
                 << Cli::tr("%1 channels").arg(table.channels.size()).leftJustified(14)
                 << table.title() << '\n';
@@ -135,8 +137,8 @@ int newCommand(Cli &cli, const QStringList &args)
         printReason(Cli::tr("no band table '%1' (see plan tables)").arg(id));
         return 1;
     }
-    BandTables::Range range{table, table->indexOf(options.values.value(QStringLiteral("--from"))),
-                            table->indexOf(options.values.value(QStringLiteral("--to")))};
+    BandTables::Range range {table, table->indexOf(options.values.value(QStringLiteral("--from"))),
+                             table->indexOf(options.values.value(QStringLiteral("--to")))};
     for (const QString &option : {QStringLiteral("--from"), QStringLiteral("--to")}) {
         if (table->indexOf(options.values.value(option)) < 0) {
             //: %1 is a channel as given, %2 the table's id, %3 its first and last channels.
@@ -158,7 +160,8 @@ int newCommand(Cli &cli, const QStringList &args)
 
     BandTables::Settings settings;
     settings.bandwidth = options.values.value(QStringLiteral("--bandwidth"));
-    settings.symbolRate = options.values.value(QStringLiteral("--symbol-rate"), settings.symbolRate);
+    settings.symbolRate
+        = options.values.value(QStringLiteral("--symbol-rate"), settings.symbolRate);
     settings.modulation = options.values.value(QStringLiteral("--modulation"), settings.modulation);
     settings.annex = options.values.value(QStringLiteral("--annex"), settings.annex);
     settings.attenuator = options.values.value(QStringLiteral("--attenuator"), settings.attenuator);
@@ -239,8 +242,9 @@ int exportCommand(Cli &cli, const QStringList &args)
     if (!ChannelList::save(listPath, plan.channels))
         return cli.finish(-93);
     //: %1 is the list's file, %2 how many channels it holds.
-    cli.out << Cli::tr("Channel list %1: %2 channels").arg(shown(listPath)).arg(plan.channels.size())
-            << Qt::endl;
+    cli.out
+        << Cli::tr("Channel list %1: %2 channels").arg(shown(listPath)).arg(plan.channels.size())
+        << Qt::endl;
     return 0;
 }
 

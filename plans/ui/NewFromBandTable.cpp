@@ -48,15 +48,14 @@ TNewFromBandTable::TNewFromBandTable(AppContext &context, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     //: Above the list of band tables.
-    auto *intro = new QLabel(tr("Tick the tables and choose the first and last channel of each:"),
-                             this);
+    auto *intro
+        = new QLabel(tr("Tick the tables and choose the first and last channel of each:"), this);
     layout->addWidget(intro);
 
     const QList<BandTables::Table> &all = BandTables::all();
     Tables = new QTableWidget(static_cast<int>(all.size()), 4, this);
     Tables->setObjectName(QStringLiteral("Tables"));
-    Tables->setHorizontalHeaderLabels(
-        {tr("Band Table"), tr("From"), tr("To"), tr("Channels")});
+    Tables->setHorizontalHeaderLabels({tr("Band Table"), tr("From"), tr("To"), tr("Channels")});
     Tables->verticalHeader()->hide();
     Tables->setSelectionMode(QAbstractItemView::NoSelection);
     Tables->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -94,9 +93,10 @@ TNewFromBandTable::TNewFromBandTable(AppContext &context, QWidget *parent)
     Tables->resizeColumnsToContents();
     Tables->horizontalHeader()->setSectionResizeMode(ColTable, QHeaderView::Stretch);
     // Every table in sight at once: there are few.
-    Tables->setMinimumSize(560, Tables->verticalHeader()->length()
-                                    + Tables->horizontalHeader()->sizeHint().height()
-                                    + 2 * Tables->frameWidth());
+    Tables->setMinimumSize(560,
+                           Tables->verticalHeader()->length()
+                               + Tables->horizontalHeader()->sizeHint().height()
+                               + 2 * Tables->frameWidth());
     layout->addWidget(Tables, 1);
 
     auto *modeRow = new QHBoxLayout;
@@ -126,18 +126,16 @@ TNewFromBandTable::TNewFromBandTable(AppContext &context, QWidget *parent)
     SymbolRate->setObjectName(QStringLiteral("SymbolRate"));
     Modulation = new QComboBox(digitalBox);
     Modulation->setObjectName(QStringLiteral("Modulation"));
-    Modulation->addItems({QStringLiteral("QAM16"), QStringLiteral("QAM32"),
-                          QStringLiteral("QAM64"), QStringLiteral("QAM128"),
-                          QStringLiteral("QAM256")});
+    Modulation->addItems({QStringLiteral("QAM16"), QStringLiteral("QAM32"), QStringLiteral("QAM64"),
+                          QStringLiteral("QAM128"), QStringLiteral("QAM256")});
     Annex = new QComboBox(digitalBox);
     Annex->setObjectName(QStringLiteral("Annex"));
     Annex->addItems({QStringLiteral("DVB"), QStringLiteral("B"), QStringLiteral("C")});
     Attenuator = new QComboBox(digitalBox);
     Attenuator->setObjectName(QStringLiteral("Attenuator"));
     Attenuator->addItems({QStringLiteral("AUTO"), QStringLiteral("0 dB"), QStringLiteral("10 dB"),
-                          QStringLiteral("20 dB"), QStringLiteral("30 dB"),
-                          QStringLiteral("40 dB"), QStringLiteral("50 dB"),
-                          QStringLiteral("60 dB")});
+                          QStringLiteral("20 dB"), QStringLiteral("30 dB"), QStringLiteral("40 dB"),
+                          QStringLiteral("50 dB"), QStringLiteral("60 dB")});
     form->addRow(tr("&Bandwidth (MHz)"), Bandwidth);
     form->addRow(tr("&Symbol Rate (kBd)"), SymbolRate);
     formRight->addRow(tr("&Modulation"), Modulation);
@@ -223,8 +221,8 @@ QList<BandTables::Range> TNewFromBandTable::ranges() const
         const int first = rangeBox(row, ColFrom)->currentIndex();
         const int last = rangeBox(row, ColTo)->currentIndex();
         // A range chosen backwards is the same channels.
-        chosen.append({BandTables::find(item->data(Qt::UserRole).toString()),
-                       std::min(first, last), std::max(first, last)});
+        chosen.append({BandTables::find(item->data(Qt::UserRole).toString()), std::min(first, last),
+                       std::max(first, last)});
     }
     return chosen;
 }
@@ -272,16 +270,16 @@ void TNewFromBandTable::updateCount()
 {
     for (int row = 0; row < Tables->rowCount(); ++row) {
         const bool ticked = Tables->item(row, ColTable)->checkState() == Qt::Checked;
-        const int count
-            = std::abs(rangeBox(row, ColTo)->currentIndex() - rangeBox(row, ColFrom)->currentIndex())
+        const int count = std::abs(rangeBox(row, ColTo)->currentIndex()
+                                   - rangeBox(row, ColFrom)->currentIndex())
             + 1;
         Tables->item(row, ColChannels)->setText(ticked ? QString::number(count) : QString());
     }
     const int count = channelCount();
     const bool tooMany = count > kMaxPlanChannels;
     //: How many channels the new plan will hold; a plan holds at most 140.
-    Count->setText(tooMany ? tooManyText(count) : tr("The new plan: %1 of at most 140 channels")
-                                                      .arg(count));
+    Count->setText(tooMany ? tooManyText(count)
+                           : tr("The new plan: %1 of at most 140 channels").arg(count));
     QPalette palette = Count->palette();
     palette.setColor(QPalette::WindowText, tooMany ? QColor(Qt::darkRed) : QColor(Qt::black));
     Count->setPalette(palette);
@@ -301,7 +299,7 @@ void TNewFromBandTable::accept()
     // boxes hold something the editor would refuse.
     const int result = BandTables::makePlan(
         ranges(), isDigital(),
-        isDigital() || BandTables::checkSettings(chosen) == 0 ? chosen : BandTables::Settings{},
+        isDigital() || BandTables::checkSettings(chosen) == 0 ? chosen : BandTables::Settings {},
         m_plan);
     if (result != 0) {
         m_context.messages.ShowMessageCode(result);

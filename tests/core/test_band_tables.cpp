@@ -95,29 +95,46 @@ struct Published
 
 std::vector<Published> publishedTables()
 {
-    const std::vector<Band> usAir = {{"2", 4, 54, 6}, {"5", 6, 76, 6}, {"7", 13, 174, 6},
-                                     {"14", 69, 470, 6}};
-    std::vector<Band> cableStd = {{"2", 4, 54, 6},      {"5", 6, 76, 6},     {"7", 13, 174, 6},
-                                  {"14", 22, 120, 6},   {"23", 36, 216, 6},  {"37", 94, 300, 6},
-                                  {"95", 99, 90, 6},    {"100", 135, 648, 6}};
+    const std::vector<Band> usAir
+        = {{"2", 4, 54, 6}, {"5", 6, 76, 6}, {"7", 13, 174, 6}, {"14", 69, 470, 6}};
+    std::vector<Band> cableStd
+        = {{"2", 4, 54, 6},    {"5", 6, 76, 6},    {"7", 13, 174, 6}, {"14", 22, 120, 6},
+           {"23", 36, 216, 6}, {"37", 94, 300, 6}, {"95", 99, 90, 6}, {"100", 135, 648, 6}};
     // IRC: channel 1 below 5 and 6, which move 2 MHz up; HRC is IRC 1.25 MHz lower.
     std::vector<Band> cableIrc = {{"1", 1, 72, 6}};
     for (const Band &band : cableStd)
-        cableIrc.push_back(band.first == "5" ? Band{"5", 6, 78, 6} : band);
+        cableIrc.push_back(band.first == "5" ? Band {"5", 6, 78, 6} : band);
     return {
         {"eu-vhf", "E", 7, {{"2", 2, 47, 7}, {"3", 3, 54, 7}, {"4", 4, 61, 7}, {"5", 12, 174, 7}}},
         {"eu-uhf", "", 8, {{"21", 69, 470, 8}}},
         {"eu-cable", "S", 0, {{"1", 10, 104, 7}, {"11", 20, 230, 7}, {"21", 41, 302, 8}}},
-        {"it-vhf", "", 7,
-         {{"A", 0, 52.5, 0}, {"B", 0, 61, 0}, {"C", 0, 81, 0}, {"D", 0, 174, 0},
-          {"E", 0, 182.5, 0}, {"F", 0, 191, 0}, {"G", 0, 200, 0}, {"H", 0, 209, 0},
-          {"H1", 0, 216, 0}, {"H2", 0, 223, 0}}},
-        {"oirt", "R", 8,
-         {{"1", 1, 48.5, 8}, {"2", 2, 58, 8}, {"3", 5, 76, 8}, {"6", 12, 174, 8}}},
+        {"it-vhf",
+         "",
+         7,
+         {{"A", 0, 52.5, 0},
+          {"B", 0, 61, 0},
+          {"C", 0, 81, 0},
+          {"D", 0, 174, 0},
+          {"E", 0, 182.5, 0},
+          {"F", 0, 191, 0},
+          {"G", 0, 200, 0},
+          {"H", 0, 209, 0},
+          {"H1", 0, 216, 0},
+          {"H2", 0, 223, 0}}},
+        {"oirt", "R", 8, {{"1", 1, 48.5, 8}, {"2", 2, 58, 8}, {"3", 5, 76, 8}, {"6", 12, 174, 8}}},
         {"uk-uhf", "", 8, {{"21", 68, 470, 8}}},
-        {"au", "", 7,
-         {{"0", 0, 45, 7}, {"1", 1, 56, 7}, {"2", 2, 63, 7}, {"3", 3, 85, 7}, {"4", 5, 94, 7},
-          {"5A", 0, 137, 0}, {"6", 9, 174, 7}, {"9A", 0, 202, 0}, {"10", 12, 209, 7},
+        {"au",
+         "",
+         7,
+         {{"0", 0, 45, 7},
+          {"1", 1, 56, 7},
+          {"2", 2, 63, 7},
+          {"3", 3, 85, 7},
+          {"4", 5, 94, 7},
+          {"5A", 0, 137, 0},
+          {"6", 9, 174, 7},
+          {"9A", 0, 202, 0},
+          {"10", 12, 209, 7},
           {"28", 69, 526, 7}}},
         {"us-air", "", 6, usAir},
         {"us-cable-std", "C", 6, cableStd},
@@ -154,15 +171,14 @@ TEST(BandTables, EveryRowOfEveryTableIsThePublishedChannel)
                 const BandTables::Entry &entry = table.channels.at(row);
                 EXPECT_EQ(entry.number, id);
                 EXPECT_EQ(entry.name, QLatin1String(published.prefix) + id);
-                const QString vision
-                    = QString::number(edge + published.carrierAboveEdge, 'f', 2);
+                const QString vision = QString::number(edge + published.carrierAboveEdge, 'f', 2);
                 EXPECT_EQ(entry.vision, vision);
                 EXPECT_EQ(entry.bandwidth, QString::number(width, 'f', 1));
                 // Digital at the channel's centre, analogue at its vision carrier.
                 const Channel digital = BandTables::channelOf(entry, true, {});
-                EXPECT_EQ(digital.field(ColFDig),
-                          QString::number(edge + published.carrierAboveEdge - 1.25 + width / 2,
-                                          'f', 2));
+                EXPECT_EQ(
+                    digital.field(ColFDig),
+                    QString::number(edge + published.carrierAboveEdge - 1.25 + width / 2, 'f', 2));
                 EXPECT_EQ(digital.field(ColFAnlg), vision);
                 EXPECT_EQ(BandTables::channelOf(entry, false, {}).field(ColFAnlg), vision);
                 EXPECT_EQ(checkField(entry.name, ColName), 0);
@@ -180,8 +196,8 @@ TEST(BandTables, PlansHoldAtMost140ChannelsAndCheckTheirSettings)
     EXPECT_EQ(BandTables::makePlan({wholeTable("us-cable-hrc"), rangeOf("eu-vhf", "5", "12")},
                                    false, {}, plan),
               -101);
-    ASSERT_EQ(BandTables::makePlan({wholeTable("us-cable-hrc"), rangeOf("eu-vhf", "5", "9")},
-                                   false, {}, plan),
+    ASSERT_EQ(BandTables::makePlan({wholeTable("us-cable-hrc"), rangeOf("eu-vhf", "5", "9")}, false,
+                                   {}, plan),
               0);
     EXPECT_EQ(plan.channelCount, 140);
     EXPECT_EQ(plan.channels.size(), 140);
@@ -202,7 +218,11 @@ TEST(BandTables, PlansHoldAtMost140ChannelsAndCheckTheirSettings)
     const Refused refused[] = {
         {with([](Settings &s) { s.bandwidth = "12"; }), -43},
         {with([](Settings &s) { s.symbolRate = "999"; }), -71},
-        {with([](Settings &s) { s.annex = "B"; s.modulation = "QAM16"; }), -74},
+        {with([](Settings &s) {
+             s.annex = "B";
+             s.modulation = "QAM16";
+         }),
+         -74},
         {with([](Settings &s) { s.annex = "A"; }), -73},
         {with([](Settings &s) { s.attenuator = "5 dB"; }), -75},
     };
@@ -265,9 +285,9 @@ TEST(ChannelList, RowsAreReadWithTheEditorsRulesAndBadOnesGiveLineAndReason)
                        "QAM64", "AUTO"})
                   .fields);
 
-    const std::vector<std::pair<int, int>> expected = {
-        {5, -33}, {6, -34}, {7, -36}, {8, -43}, {9, -71}, {10, -74}, {11, -73},
-        {12, -213}, {13, -35}, {14, -75}, {15, 0}, {16, -34}};
+    const std::vector<std::pair<int, int>> expected
+        = {{5, -33},  {6, -34},   {7, -36},  {8, -43},  {9, -71}, {10, -74},
+           {11, -73}, {12, -213}, {13, -35}, {14, -75}, {15, 0},  {16, -34}};
     ASSERT_EQ(list.problems.size(), static_cast<qsizetype>(expected.size()));
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(list.problems[static_cast<qsizetype>(i)].line, expected[i].first) << i;

@@ -47,12 +47,14 @@ TEST(PlanCommands, TablesAndNewPlansFromThem)
     QStringList ids;
     for (const QString &line : run.out.split('\n', Qt::SkipEmptyParts))
         ids << line.section(' ', 0, 0);
-    EXPECT_EQ(ids, QStringList({"eu-vhf", "eu-uhf", "eu-cable", "it-vhf", "oirt", "uk-uhf", "au",
-                                "us-air", "us-cable-std", "us-cable-hrc", "us-cable-irc", "jp"}));
+    EXPECT_EQ(ids,
+              QStringList({"eu-vhf", "eu-uhf", "eu-cable", "it-vhf", "oirt", "uk-uhf", "au",
+                           "us-air", "us-cable-std", "us-cable-hrc", "us-cable-irc", "jp"}));
 
     const QString out = QDir(rig.base()).filePath("vhf.ch6");
-    run = runCli(rig, {"plan", "new", "--table", "eu-vhf", "--from", "5", "--to", "12", "--name",
-                       "VHF", out});
+    run = runCli(
+        rig,
+        {"plan", "new", "--table", "eu-vhf", "--from", "5", "--to", "12", "--name", "VHF", out});
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
     ChannelPlan plan = loaded(out);
     EXPECT_EQ(plan.name, "VHF");
@@ -64,13 +66,14 @@ TEST(PlanCommands, TablesAndNewPlansFromThem)
 
     // What the user has is not replaced without --yes.
     const QByteArray before = readAll(out);
-    run = runCli(rig, {"plan", "new", "--table", "eu-uhf", "--from", "21", "--to", "69",
-                       "--digital", out});
+    run = runCli(
+        rig, {"plan", "new", "--table", "eu-uhf", "--from", "21", "--to", "69", "--digital", out});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.out.endsWith("File Already Exists (-251)\n")) << run.out.toStdString();
     EXPECT_EQ(readAll(out), before);
-    run = runCli(rig, {"plan", "new", "--table", "eu-uhf", "--from", "21", "--to", "69",
-                       "--digital", "--modulation", "QAM256", "--yes", out});
+    run = runCli(rig,
+                 {"plan", "new", "--table", "eu-uhf", "--from", "21", "--to", "69", "--digital",
+                  "--modulation", "QAM256", "--yes", out});
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
     plan = loaded(out);
     ASSERT_EQ(plan.channels.size(), 49);
@@ -92,8 +95,9 @@ TEST(PlanCommands, TablesAndNewPlansFromThem)
          "Error : Incorrect Modulation (-74)"},
     };
     for (const Refused &r : refused) {
-        run = runCli(rig, QStringList{"plan", "new"} + r.args
-                              + QStringList{QDir(rig.base()).filePath("no.ch6")});
+        run = runCli(rig,
+                     QStringList {"plan", "new"} + r.args
+                         + QStringList {QDir(rig.base()).filePath("no.ch6")});
         EXPECT_EQ(run.exitCode, 1) << r.said;
         EXPECT_TRUE(run.out.contains(QLatin1String(r.said))) << run.out.toStdString();
         EXPECT_FALSE(QFile::exists(QDir(rig.base()).filePath("no.ch6"))) << r.said;
@@ -104,12 +108,14 @@ TEST(PlanCommands, ListImportAsksForBadRowsRefusesLongListsAndExportRoundTrips)
 {
     TestRig rig;
     const QDir base(rig.base());
-    writeAll(base.filePath("list.csv"), "name;frequency;mode\r\nE5;175,25;A\r\nC1;900;D\r\n"
-                                        "21;474;D;8;6875;QAM64;DVB;0;OFF;30 dB\r\n");
+    writeAll(base.filePath("list.csv"),
+             "name;frequency;mode\r\nE5;175,25;A\r\nC1;900;D\r\n"
+             "21;474;D;8;6875;QAM64;DVB;0;OFF;30 dB\r\n");
     CliRun run = runCli(rig, {"plan", "import", "list.csv", "p.ch6"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "line 3, \"900\": Error : Incorrect Frequency (-34)\n"
-                       "Nothing written: add --yes to import the 2 valid channels.\n");
+    EXPECT_EQ(run.out,
+              "line 3, \"900\": Error : Incorrect Frequency (-34)\n"
+              "Nothing written: add --yes to import the 2 valid channels.\n");
     EXPECT_FALSE(QFile::exists(base.filePath("p.ch6")));
     run = runCli(rig, {"plan", "import", "list.csv", "p.ch6", "--yes"});
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
@@ -151,24 +157,23 @@ TEST(PlanCommands, PlansFromTablesSentToTheMeterComeBackFieldForField)
 {
     TestRig rig;
     const QDir base(rig.base());
-    writeAll(base.filePath("st.stg"), "PORT=3\r\nLIBRARY=" + rig.settings.ChannelDirectory.toUtf8()
-                                          + "\r\nTEMP=" + rig.settings.TempDirectory.toUtf8()
-                                          + "\r\n[END]\r\n");
+    writeAll(base.filePath("st.stg"),
+             "PORT=3\r\nLIBRARY=" + rig.settings.ChannelDirectory.toUtf8()
+                 + "\r\nTEMP=" + rig.settings.TempDirectory.toUtf8() + "\r\n[END]\r\n");
     writeAll(base.filePath("loaderF.hex"), loaderRecords(4).join("\r\n") + "\r\n");
     base.mkpath(rig.settings.ChannelDirectory);
     const QDir library(rig.settings.ChannelDirectory);
 
     const QStringList made[] = {
-        {"--table", "eu-uhf", "--from", "21", "--to", "69", "--digital", "--name", "UHF",
-         "--annex", "C", "--modulation", "QAM256", "--attenuator", "20 dB",
-         library.filePath("uhf.ch6")},
+        {"--table", "eu-uhf", "--from", "21", "--to", "69", "--digital", "--name", "UHF", "--annex",
+         "C", "--modulation", "QAM256", "--attenuator", "20 dB", library.filePath("uhf.ch6")},
         {"--table", "eu-vhf", "--from", "2", "--to", "12", "--name", "VHF",
          library.filePath("vhf.ch6")},
         {"--table", "us-cable-std", "--from", "2", "--to", "80", "--digital", "--name", "CATV",
          library.filePath("catv.ch6")},
     };
     for (const QStringList &args : made) {
-        const CliRun run = runCli(rig, QStringList{"plan", "new"} + args);
+        const CliRun run = runCli(rig, QStringList {"plan", "new"} + args);
         ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
     }
     writeAll(library.filePath("g.tx6"), "[FILES]\r\nuhf.ch6\r\nvhf.ch6\r\ncatv.ch6\r\n[END]");
@@ -190,8 +195,7 @@ TEST(PlanCommands, PlansFromTablesSentToTheMeterComeBackFieldForField)
         EXPECT_EQ(received.audioFrequency, sent.audioFrequency);
         ASSERT_EQ(received.channels.size(), sent.channels.size());
         for (qsizetype i = 0; i < sent.channels.size(); ++i)
-            EXPECT_EQ(received.channels[i].fields, asTheMeterKeepsIt(sent.channels[i]).fields)
-                << i;
+            EXPECT_EQ(received.channels[i].fields, asTheMeterKeepsIt(sent.channels[i]).fields) << i;
     }
 }
 
