@@ -4,6 +4,7 @@
 #include "plans/BandTables.h"
 #include "plans/Ch6File.h"
 #include "plans/ChannelList.h"
+#include "tests/support/CliRun.h"
 #include "tests/support/Files.h"
 #include "tests/support/IntelHex.h"
 #include "tests/support/Programs.h"
@@ -15,22 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct CliRun
-{
-    int exitCode;
-    QString out;
-};
-
-CliRun runCli(const TestRig &rig, const QStringList &args)
-{
-    QProcess cli;
-    cli.setWorkingDirectory(rig.base());
-    cli.setProcessChannelMode(QProcess::MergedChannels);
-    cli.start(cliProgram(), args);
-    EXPECT_TRUE(cli.waitForFinished(120000));
-    return {cli.exitCode(), QString::fromLocal8Bit(cli.readAll())};
-}
 
 ChannelPlan loaded(const QString &path)
 {
