@@ -2,6 +2,90 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ca_ES">
 <context>
+    <name>BandTables</name>
+    <message>
+        <source>Europe VHF, bands I and III (E2-E12, 7 MHz)</source>
+        <translation>Europa VHF, bandes I i III (E2-E12, 7 MHz)</translation>
+    </message>
+    <message>
+        <source>Europe UHF (21-69, 8 MHz)</source>
+        <translation>Europa UHF (21-69, 8 MHz)</translation>
+    </message>
+    <message>
+        <source>Europe cable, special and hyperband (S1-S41, 7/8 MHz)</source>
+        <translation>Europa cable, especials i hiperbanda (S1-S41, 7/8 MHz)</translation>
+    </message>
+    <message>
+        <source>Italy VHF (A-H2, 7 MHz)</source>
+        <translation>Itàlia VHF (A-H2, 7 MHz)</translation>
+    </message>
+    <message>
+        <source>Eastern Europe VHF, OIRT (R1-R12, 8 MHz)</source>
+        <translation>Europa de l&apos;Est VHF, OIRT (R1-R12, 8 MHz)</translation>
+    </message>
+    <message>
+        <source>Ireland and United Kingdom UHF (21-68, 8 MHz)</source>
+        <translation>Irlanda i Regne Unit UHF (21-68, 8 MHz)</translation>
+    </message>
+    <message>
+        <source>Australia VHF and UHF (0-69, 7 MHz)</source>
+        <translation>Austràlia VHF i UHF (0-69, 7 MHz)</translation>
+    </message>
+    <message>
+        <source>United States broadcast (2-69, 6 MHz)</source>
+        <translation>Estats Units, emissió terrestre (2-69, 6 MHz)</translation>
+    </message>
+    <message>
+        <source>United States cable, standard (6 MHz)</source>
+        <translation>Estats Units, cable estàndard (6 MHz)</translation>
+    </message>
+    <message>
+        <source>United States cable, HRC (6 MHz)</source>
+        <translation>Estats Units, cable HRC (6 MHz)</translation>
+    </message>
+    <message>
+        <source>United States cable, IRC (6 MHz)</source>
+        <translation>Estats Units, cable IRC (6 MHz)</translation>
+    </message>
+    <message>
+        <source>Japan VHF and UHF (1-62, 6 MHz)</source>
+        <translation>Japó VHF i UHF (1-62, 6 MHz)</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelList</name>
+    <message>
+        <source>a row needs a name, a frequency and analogue or digital</source>
+        <extracomment>A row of a channel list that lacks columns.</extracomment>
+        <translation>una fila necessita un nom, una freqüència i analògic o digital</translation>
+    </message>
+    <message>
+        <source>line %1, &quot;%2&quot;: %3</source>
+        <extracomment>%1 is a line number of the file, %2 what it holds, %3 why it cannot be imported.</extracomment>
+        <translation>línia %1, &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>The channel list holds %1 channels, and a channel plan at most 140: nothing was imported. Split the list into parts of 140 channels at most.</source>
+        <extracomment>%1 is the number of channels in the file; a plan has at most 140.</extracomment>
+        <translation>La llista té %1 canals, i un pla de canals com a màxim 140: no s&apos;ha importat res. Dividiu la llista en parts de 140 canals com a màxim.</translation>
+    </message>
+    <message>
+        <source>Rows that cannot be imported: %1</source>
+        <extracomment>%1 is how many rows of the file cannot be imported; the list of them follows.</extracomment>
+        <translation>Files que no es poden importar: %1</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <extracomment>After the first bad rows: how many more there are.</extracomment>
+        <translation>(%1 més)</translation>
+    </message>
+    <message>
+        <source>Import the valid channels (%1)?</source>
+        <extracomment>%1 is how many channels of the list passed the checks.</extracomment>
+        <translation>Voleu importar els canals vàlids (%1)?</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>%1 -&gt; declined</source>
@@ -282,6 +366,70 @@ iguals en totes.</translation>
     <message>
         <source>unknown command &apos;%1&apos; (see --help)</source>
         <translation>ordre desconeguda &apos;%1&apos; (vegeu --help)</translation>
+    </message>
+    <message>
+        <source>%1 exists already: add --yes to replace it.</source>
+        <extracomment>%1 is a file; &quot;--yes&quot; is the option and stays as it is.</extracomment>
+        <translation>%1 ja existeix: afegiu --yes per substituir-lo.</translation>
+    </message>
+    <message>
+        <source>Channel plan %1: %2 channels</source>
+        <extracomment>%1 is the plan&apos;s file, %2 how many channels it holds.</extracomment>
+        <translation>Pla de canals %1: %2 canals</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <extracomment>How many channels a band table has, as &quot;49 channels&quot;.</extracomment>
+        <translation>%1 canals</translation>
+    </message>
+    <message>
+        <source>no band table &apos;%1&apos; (see plan tables)</source>
+        <extracomment>%1 is what was given; &quot;plan tables&quot; is the command and stays as it is.</extracomment>
+        <translation>no hi ha cap taula de bandes &apos;%1&apos; (vegeu plan tables)</translation>
+    </message>
+    <message>
+        <source>%1 has no channel &apos;%2&apos;: its channels run from %3 to %4</source>
+        <extracomment>%1 is a channel as given, %2 the table&apos;s id, %3 its first and last channels.</extracomment>
+        <translation>%1 no té el canal &apos;%2&apos;: els seus canals van de %3 a %4</translation>
+    </message>
+    <message>
+        <source>--from comes after --to in the table</source>
+        <translation>--from va després de --to a la taula</translation>
+    </message>
+    <message>
+        <source>--name takes up to five letters or digits, not &apos;%1&apos;</source>
+        <translation>--name admet fins a cinc lletres o dígits, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <extracomment>%1 is the file that could not be read.</extracomment>
+        <translation>no es pot llegir %1</translation>
+    </message>
+    <message>
+        <source>Nothing written: add --yes to import the %1 valid channels.</source>
+        <extracomment>Some rows of a channel list are bad; &quot;--yes&quot; is the option and stays as it is.</extracomment>
+        <translation>No s&apos;ha escrit res: afegiu --yes per importar els %1 canals vàlids.</translation>
+    </message>
+    <message>
+        <source>Channel list %1: %2 channels</source>
+        <extracomment>%1 is the list&apos;s file, %2 how many channels it holds.</extracomment>
+        <translation>Llista de canals %1: %2 canals</translation>
+    </message>
+    <message>
+        <source>the band tables a channel plan can be made from, with their ids</source>
+        <translation>les taules de bandes amb què es pot fer un pla de canals, amb els seus ids</translation>
+    </message>
+    <message>
+        <source>a channel plan from a band table (OUT.ch6); --digital, --name and the digital settings</source>
+        <translation>un pla de canals a partir d&apos;una taula de bandes (OUT.ch6); --digital, --name i els ajustos digitals</translation>
+    </message>
+    <message>
+        <source>a channel plan from a channel list (CSV); --name, --yes</source>
+        <translation>un pla de canals a partir d&apos;una llista de canals (CSV); --name, --yes</translation>
+    </message>
+    <message>
+        <source>a channel plan&apos;s channels as a channel list (CSV)</source>
+        <translation>els canals d&apos;un pla com a llista de canals (CSV)</translation>
     </message>
 </context>
 <context>
@@ -1729,6 +1877,48 @@ d&apos;aquesta execució.
         <extracomment>Closing a plan that was changed: save it first?</extracomment>
         <translation>Voleu desar el pla de canals?</translation>
     </message>
+    <message>
+        <source>New from &amp;Band Table...</source>
+        <translation>Nou des de &amp;taula de bandes...</translation>
+    </message>
+    <message>
+        <source>I&amp;mport Channel List...</source>
+        <translation>I&amp;mporta una llista de canals...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Channel List...</source>
+        <translation>E&amp;xporta la llista de canals...</translation>
+    </message>
+    <message>
+        <source>A new plan of channels from the published band tables</source>
+        <translation>Un pla nou amb canals de les taules de bandes publicades</translation>
+    </message>
+    <message>
+        <source>A new plan of the channels of a list (CSV)</source>
+        <translation>Un pla nou amb els canals d&apos;una llista (CSV)</translation>
+    </message>
+    <message>
+        <source>Write the plan&apos;s channels as a list (CSV)</source>
+        <translation>Escriu els canals del pla com a llista (CSV)</translation>
+    </message>
+    <message>
+        <source>The plan has changes that are not saved. Replace it by the new plan?</source>
+        <extracomment>The plan in the editor was changed; a new plan would take its place.</extracomment>
+        <translation>El pla té canvis sense desar. Voleu substituir-lo pel pla nou?</translation>
+    </message>
+    <message>
+        <source>Import a Channel List</source>
+        <translation>Importa una llista de canals</translation>
+    </message>
+    <message>
+        <source>Channel lists (*.csv)</source>
+        <extracomment>The file filter of channel lists; &quot;(*.csv)&quot; stays as it is.</extracomment>
+        <translation>Llistes de canals (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export a Channel List</source>
+        <translation>Exporta una llista de canals</translation>
+    </message>
 </context>
 <context>
     <name>TChannelPlanAlert</name>
@@ -1920,6 +2110,91 @@ d&apos;aquesta execució.
     <message>
         <source>Keep the model as it is</source>
         <translation>Mantén el model actual</translation>
+    </message>
+</context>
+<context>
+    <name>TNewFromBandTable</name>
+    <message>
+        <source>%1 channels: a channel plan holds at most 140. Choose fewer tables or shorter ranges.</source>
+        <extracomment>%1 is how many channels the chosen ranges hold; a plan holds at most 140.</extracomment>
+        <translation>%1 canals: un pla de canals en té com a màxim 140. Trieu menys taules o intervals més curts.</translation>
+    </message>
+    <message>
+        <source>New from Band Table</source>
+        <translation>Nou des de taula de bandes</translation>
+    </message>
+    <message>
+        <source>Tick the tables and choose the first and last channel of each:</source>
+        <extracomment>Above the list of band tables.</extracomment>
+        <translation>Marqueu les taules i trieu el primer i l&apos;últim canal de cadascuna:</translation>
+    </message>
+    <message>
+        <source>Band Table</source>
+        <translation>Taula de bandes</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Des de</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Fins a</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canals</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <extracomment>%1 is the publication a band table comes from.</extracomment>
+        <translation>Font: %1</translation>
+    </message>
+    <message>
+        <source>A&amp;nalogue (vision carrier)</source>
+        <translation>A&amp;nalògic (portadora de vídeo)</translation>
+    </message>
+    <message>
+        <source>Di&amp;gital (channel centre)</source>
+        <translation>Di&amp;gital (centre del canal)</translation>
+    </message>
+    <message>
+        <source>Digital channels</source>
+        <translation>Canals digitals</translation>
+    </message>
+    <message>
+        <source>from the table</source>
+        <extracomment>Shown in the empty bandwidth box: each table&apos;s own bandwidth is used.</extracomment>
+        <translation>el de la taula</translation>
+    </message>
+    <message>
+        <source>&amp;Bandwidth (MHz)</source>
+        <translation>Amplada de &amp;banda (MHz)</translation>
+    </message>
+    <message>
+        <source>&amp;Symbol Rate (kBd)</source>
+        <translation>Velocitat de &amp;símbol (kBd)</translation>
+    </message>
+    <message>
+        <source>&amp;Modulation</source>
+        <translation>&amp;Modulació</translation>
+    </message>
+    <message>
+        <source>Ann&amp;ex</source>
+        <translation>Ann&amp;ex</translation>
+    </message>
+    <message>
+        <source>A&amp;ttenuator</source>
+        <translation>A&amp;tenuador</translation>
+    </message>
+    <message>
+        <source>&amp;Fill Plan</source>
+        <extracomment>Makes the new plan of the chosen channels.</extracomment>
+        <translation>&amp;Omple el pla</translation>
+    </message>
+    <message>
+        <source>The new plan: %1 of at most 140 channels</source>
+        <extracomment>How many channels the new plan will hold; a plan holds at most 140.</extracomment>
+        <translation>El pla nou: %1 de 140 canals com a màxim</translation>
     </message>
 </context>
 <context>

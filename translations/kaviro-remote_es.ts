@@ -2,6 +2,90 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>BandTables</name>
+    <message>
+        <source>Europe VHF, bands I and III (E2-E12, 7 MHz)</source>
+        <translation>Europa VHF, bandas I y III (E2-E12, 7 MHz)</translation>
+    </message>
+    <message>
+        <source>Europe UHF (21-69, 8 MHz)</source>
+        <translation>Europa UHF (21-69, 8 MHz)</translation>
+    </message>
+    <message>
+        <source>Europe cable, special and hyperband (S1-S41, 7/8 MHz)</source>
+        <translation>Europa cable, especiales e hiperbanda (S1-S41, 7/8 MHz)</translation>
+    </message>
+    <message>
+        <source>Italy VHF (A-H2, 7 MHz)</source>
+        <translation>Italia VHF (A-H2, 7 MHz)</translation>
+    </message>
+    <message>
+        <source>Eastern Europe VHF, OIRT (R1-R12, 8 MHz)</source>
+        <translation>Europa del Este VHF, OIRT (R1-R12, 8 MHz)</translation>
+    </message>
+    <message>
+        <source>Ireland and United Kingdom UHF (21-68, 8 MHz)</source>
+        <translation>Irlanda y Reino Unido UHF (21-68, 8 MHz)</translation>
+    </message>
+    <message>
+        <source>Australia VHF and UHF (0-69, 7 MHz)</source>
+        <translation>Australia VHF y UHF (0-69, 7 MHz)</translation>
+    </message>
+    <message>
+        <source>United States broadcast (2-69, 6 MHz)</source>
+        <translation>Estados Unidos, emisión terrestre (2-69, 6 MHz)</translation>
+    </message>
+    <message>
+        <source>United States cable, standard (6 MHz)</source>
+        <translation>Estados Unidos, cable estándar (6 MHz)</translation>
+    </message>
+    <message>
+        <source>United States cable, HRC (6 MHz)</source>
+        <translation>Estados Unidos, cable HRC (6 MHz)</translation>
+    </message>
+    <message>
+        <source>United States cable, IRC (6 MHz)</source>
+        <translation>Estados Unidos, cable IRC (6 MHz)</translation>
+    </message>
+    <message>
+        <source>Japan VHF and UHF (1-62, 6 MHz)</source>
+        <translation>Japón VHF y UHF (1-62, 6 MHz)</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelList</name>
+    <message>
+        <source>a row needs a name, a frequency and analogue or digital</source>
+        <extracomment>A row of a channel list that lacks columns.</extracomment>
+        <translation>una fila necesita un nombre, una frecuencia y analógico o digital</translation>
+    </message>
+    <message>
+        <source>line %1, &quot;%2&quot;: %3</source>
+        <extracomment>%1 is a line number of the file, %2 what it holds, %3 why it cannot be imported.</extracomment>
+        <translation>línea %1, &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>The channel list holds %1 channels, and a channel plan at most 140: nothing was imported. Split the list into parts of 140 channels at most.</source>
+        <extracomment>%1 is the number of channels in the file; a plan has at most 140.</extracomment>
+        <translation>La lista tiene %1 canales, y un plan de canales como máximo 140: no se ha importado nada. Divida la lista en partes de 140 canales como máximo.</translation>
+    </message>
+    <message>
+        <source>Rows that cannot be imported: %1</source>
+        <extracomment>%1 is how many rows of the file cannot be imported; the list of them follows.</extracomment>
+        <translation>Filas que no se pueden importar: %1</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <extracomment>After the first bad rows: how many more there are.</extracomment>
+        <translation>(%1 más)</translation>
+    </message>
+    <message>
+        <source>Import the valid channels (%1)?</source>
+        <extracomment>%1 is how many channels of the list passed the checks.</extracomment>
+        <translation>¿Importar los canales válidos (%1)?</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>%1 -&gt; declined</source>
@@ -282,6 +366,70 @@ archivos son iguales en todos.</translation>
     <message>
         <source>unknown command &apos;%1&apos; (see --help)</source>
         <translation>orden desconocida &apos;%1&apos; (vea --help)</translation>
+    </message>
+    <message>
+        <source>%1 exists already: add --yes to replace it.</source>
+        <extracomment>%1 is a file; &quot;--yes&quot; is the option and stays as it is.</extracomment>
+        <translation>%1 ya existe: añada --yes para reemplazarlo.</translation>
+    </message>
+    <message>
+        <source>Channel plan %1: %2 channels</source>
+        <extracomment>%1 is the plan&apos;s file, %2 how many channels it holds.</extracomment>
+        <translation>Plan de canales %1: %2 canales</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <extracomment>How many channels a band table has, as &quot;49 channels&quot;.</extracomment>
+        <translation>%1 canales</translation>
+    </message>
+    <message>
+        <source>no band table &apos;%1&apos; (see plan tables)</source>
+        <extracomment>%1 is what was given; &quot;plan tables&quot; is the command and stays as it is.</extracomment>
+        <translation>no hay tabla de bandas &apos;%1&apos; (vea plan tables)</translation>
+    </message>
+    <message>
+        <source>%1 has no channel &apos;%2&apos;: its channels run from %3 to %4</source>
+        <extracomment>%1 is a channel as given, %2 the table&apos;s id, %3 its first and last channels.</extracomment>
+        <translation>%1 no tiene el canal &apos;%2&apos;: sus canales van de %3 a %4</translation>
+    </message>
+    <message>
+        <source>--from comes after --to in the table</source>
+        <translation>--from va después de --to en la tabla</translation>
+    </message>
+    <message>
+        <source>--name takes up to five letters or digits, not &apos;%1&apos;</source>
+        <translation>--name admite hasta cinco letras o dígitos, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <extracomment>%1 is the file that could not be read.</extracomment>
+        <translation>no se puede leer %1</translation>
+    </message>
+    <message>
+        <source>Nothing written: add --yes to import the %1 valid channels.</source>
+        <extracomment>Some rows of a channel list are bad; &quot;--yes&quot; is the option and stays as it is.</extracomment>
+        <translation>No se ha escrito nada: añada --yes para importar los %1 canales válidos.</translation>
+    </message>
+    <message>
+        <source>Channel list %1: %2 channels</source>
+        <extracomment>%1 is the list&apos;s file, %2 how many channels it holds.</extracomment>
+        <translation>Lista de canales %1: %2 canales</translation>
+    </message>
+    <message>
+        <source>the band tables a channel plan can be made from, with their ids</source>
+        <translation>las tablas de bandas con las que se puede hacer un plan de canales, con sus ids</translation>
+    </message>
+    <message>
+        <source>a channel plan from a band table (OUT.ch6); --digital, --name and the digital settings</source>
+        <translation>un plan de canales a partir de una tabla de bandas (OUT.ch6); --digital, --name y los ajustes digitales</translation>
+    </message>
+    <message>
+        <source>a channel plan from a channel list (CSV); --name, --yes</source>
+        <translation>un plan de canales a partir de una lista de canales (CSV); --name, --yes</translation>
+    </message>
+    <message>
+        <source>a channel plan&apos;s channels as a channel list (CSV)</source>
+        <translation>los canales de un plan como lista de canales (CSV)</translation>
     </message>
 </context>
 <context>
@@ -1729,6 +1877,48 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
         <extracomment>Closing a plan that was changed: save it first?</extracomment>
         <translation>¿Desea guardar el plan de canales?</translation>
     </message>
+    <message>
+        <source>New from &amp;Band Table...</source>
+        <translation>Nuevo desde &amp;tabla de bandas...</translation>
+    </message>
+    <message>
+        <source>I&amp;mport Channel List...</source>
+        <translation>I&amp;mportar lista de canales...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Channel List...</source>
+        <translation>E&amp;xportar lista de canales...</translation>
+    </message>
+    <message>
+        <source>A new plan of channels from the published band tables</source>
+        <translation>Un plan nuevo con canales de las tablas de bandas publicadas</translation>
+    </message>
+    <message>
+        <source>A new plan of the channels of a list (CSV)</source>
+        <translation>Un plan nuevo con los canales de una lista (CSV)</translation>
+    </message>
+    <message>
+        <source>Write the plan&apos;s channels as a list (CSV)</source>
+        <translation>Escribir los canales del plan como lista (CSV)</translation>
+    </message>
+    <message>
+        <source>The plan has changes that are not saved. Replace it by the new plan?</source>
+        <extracomment>The plan in the editor was changed; a new plan would take its place.</extracomment>
+        <translation>El plan tiene cambios sin guardar. ¿Reemplazarlo por el plan nuevo?</translation>
+    </message>
+    <message>
+        <source>Import a Channel List</source>
+        <translation>Importar una lista de canales</translation>
+    </message>
+    <message>
+        <source>Channel lists (*.csv)</source>
+        <extracomment>The file filter of channel lists; &quot;(*.csv)&quot; stays as it is.</extracomment>
+        <translation>Listas de canales (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export a Channel List</source>
+        <translation>Exportar una lista de canales</translation>
+    </message>
 </context>
 <context>
     <name>TChannelPlanAlert</name>
@@ -1920,6 +2110,91 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
     <message>
         <source>Keep the model as it is</source>
         <translation>Mantener el modelo actual</translation>
+    </message>
+</context>
+<context>
+    <name>TNewFromBandTable</name>
+    <message>
+        <source>%1 channels: a channel plan holds at most 140. Choose fewer tables or shorter ranges.</source>
+        <extracomment>%1 is how many channels the chosen ranges hold; a plan holds at most 140.</extracomment>
+        <translation>%1 canales: un plan de canales tiene como máximo 140. Elija menos tablas o rangos más cortos.</translation>
+    </message>
+    <message>
+        <source>New from Band Table</source>
+        <translation>Nuevo desde tabla de bandas</translation>
+    </message>
+    <message>
+        <source>Tick the tables and choose the first and last channel of each:</source>
+        <extracomment>Above the list of band tables.</extracomment>
+        <translation>Marque las tablas y elija el primer y el último canal de cada una:</translation>
+    </message>
+    <message>
+        <source>Band Table</source>
+        <translation>Tabla de bandas</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canales</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <extracomment>%1 is the publication a band table comes from.</extracomment>
+        <translation>Fuente: %1</translation>
+    </message>
+    <message>
+        <source>A&amp;nalogue (vision carrier)</source>
+        <translation>A&amp;nalógico (portadora de vídeo)</translation>
+    </message>
+    <message>
+        <source>Di&amp;gital (channel centre)</source>
+        <translation>Di&amp;gital (centro del canal)</translation>
+    </message>
+    <message>
+        <source>Digital channels</source>
+        <translation>Canales digitales</translation>
+    </message>
+    <message>
+        <source>from the table</source>
+        <extracomment>Shown in the empty bandwidth box: each table&apos;s own bandwidth is used.</extracomment>
+        <translation>el de la tabla</translation>
+    </message>
+    <message>
+        <source>&amp;Bandwidth (MHz)</source>
+        <translation>Ancho de &amp;banda (MHz)</translation>
+    </message>
+    <message>
+        <source>&amp;Symbol Rate (kBd)</source>
+        <translation>Velocidad de &amp;símbolo (kBd)</translation>
+    </message>
+    <message>
+        <source>&amp;Modulation</source>
+        <translation>&amp;Modulación</translation>
+    </message>
+    <message>
+        <source>Ann&amp;ex</source>
+        <translation>An&amp;exo</translation>
+    </message>
+    <message>
+        <source>A&amp;ttenuator</source>
+        <translation>A&amp;tenuador</translation>
+    </message>
+    <message>
+        <source>&amp;Fill Plan</source>
+        <extracomment>Makes the new plan of the chosen channels.</extracomment>
+        <translation>&amp;Rellenar plan</translation>
+    </message>
+    <message>
+        <source>The new plan: %1 of at most 140 channels</source>
+        <extracomment>How many channels the new plan will hold; a plan holds at most 140.</extracomment>
+        <translation>El plan nuevo: %1 de 140 canales como máximo</translation>
     </message>
 </context>
 <context>

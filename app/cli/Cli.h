@@ -73,6 +73,8 @@ int upgradeCommand(Cli &cli, const QStringList &args);
 int sendGroupCommand(Cli &cli, const QStringList &args);
 int receivePlansCommand(Cli &cli, const QStringList &args);
 int loggersCommand(Cli &cli, const QStringList &args);
+// "plan tables|new|import|export": channel plans from band tables and channel lists.
+int planCommand(Cli &cli, const QStringList &args);
 // "loggers print": needs the GUI library; without it, a note that it was not built.
 int loggerPrintCommand(Cli &cli, const QStringList &args);
 // "loggers report": the measurement report PDF; needs the GUI library too.

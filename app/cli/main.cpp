@@ -65,6 +65,19 @@ constexpr Command kCommands[] = {
                        "measurement report PDF with verdicts; --title, --company, "
                        "--technician, --site, --limits"),
      loggersCommand},
+    {"plan", "plan tables",
+     QT_TRANSLATE_NOOP("Cli", "the band tables a channel plan can be made from, with their ids"),
+     planCommand},
+    {"plan", "plan new --table ID --from N --to N",
+     QT_TRANSLATE_NOOP("Cli",
+                       "a channel plan from a band table (OUT.ch6); --digital, --name and the "
+                       "digital settings"),
+     planCommand},
+    {"plan", "plan import LIST.csv OUT.ch6",
+     QT_TRANSLATE_NOOP("Cli", "a channel plan from a channel list (CSV); --name, --yes"),
+     planCommand},
+    {"plan", "plan export PLAN.ch6 LIST.csv",
+     QT_TRANSLATE_NOOP("Cli", "a channel plan's channels as a channel list (CSV)"), planCommand},
 };
 
 void printHelp(QTextStream &out)

@@ -12,12 +12,15 @@
 #include "link/Dades.h"
 #include "link/Models.h"
 #include "plans/Ch6File.h"
+#include "plans/ChannelList.h"
 #include "plans/FieldCheck.h"
 #include "plans/ui/LibraryView.h"
+#include "plans/ui/NewFromBandTable.h"
 #include "plans/ui/PlanGrid.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,7 +95,7 @@ void TChannelPlan::FormCreate()
     // The grid comes first so that it is first in the focus chain.
     LlibreNou = new PlanGrid(this);
     LlibreNou->setObjectName(QStringLiteral("LlibreNou"));
-    LlibreNou->setGeometry(8, 8, 710, 416);
+    LlibreNou->setGeometry(8, 8, 710, 380);
     LlibreNou->setDrawCell([this](QPainter *painter, int column, int row, const QRect &rect) {
         LlibreNouDrawCell(painter, column, row, rect);
     });
@@ -109,6 +112,26 @@ void TChannelPlan::FormCreate()
                           [this](const QModelIndex &index) {
                               return LlibreNouKeyActivate(index.column() + 1, index.row() + 1);
                           }});
+
+    // A plan made from the published tables or a provider's list, and the list written back.
+    const auto wideButton = [this](const QString &text, const char *name, int x) {
+        auto *push = new QPushButton(text, this);
+        push->setObjectName(QLatin1String(name));
+        push->setGeometry(x, 396, 166, 28);
+        push->setAutoDefault(false);
+        return push;
+    };
+    NewFromBandTable = wideButton(tr("New from &Band Table..."), "NewFromBandTable", 16);
+    ImportChannelList = wideButton(tr("I&mport Channel List..."), "ImportChannelList", 188);
+    ExportChannelList = wideButton(tr("E&xport Channel List..."), "ExportChannelList", 360);
+    NewFromBandTable->setToolTip(tr("A new plan of channels from the published band tables"));
+    ImportChannelList->setToolTip(tr("A new plan of the channels of a list (CSV)"));
+    ExportChannelList->setToolTip(tr("Write the plan's channels as a list (CSV)"));
+    connect(NewFromBandTable, &QPushButton::clicked, this, &TChannelPlan::NewFromBandTableClick);
+    connect(ImportChannelList, &QPushButton::clicked, this,
+            &TChannelPlan::ImportChannelListClick);
+    connect(ExportChannelList, &QPushButton::clicked, this,
+            &TChannelPlan::ExportChannelListClick);
 
     const auto label = [this](const QString &text, int x) {
         auto *caption = new QLabel(text, this);
@@ -670,6 +693,104 @@ void TChannelPlan::SaveChannelPlanClick()
         m_library->enableLibraryEdit();
         m_library->refreshLibraryList();
     }
+}
+
+bool TChannelPlan::replacePlan(const QList<Channel> &channels, const QString &audioFrequency)
+{
+    if (m_modified) {
+        //: The plan in the editor was changed; a new plan would take its place.
+        const auto answer = m_context.interaction.ask(
+            windowCaption(), tr("The plan has changes that are not saved. Replace it by the new "
+                                "plan?"),
+            Interaction::Buttons::YesNo, Interaction::Icon::Warning);
+        if (answer != Interaction::Answer::Yes)
+            return false;
+    }
+    LlibreNou->cells().setChannels(channels);
+    if (!audioFrequency.isEmpty())
+        AudioFrequency->setText(audioFrequency);
+    // The new plan is no longer the file it came from: saving must not write over that file
+    // without the user choosing it.
+    m_filePath.clear();
+    m_hasFile = false;
+    setWindowTitle(windowCaption());
+    m_selectedColumn = 0;
+    m_selectedRow = 0;
+    m_modified = true;
+    LlibreNou->viewport()->update();
+    return true;
+}
+
+void TChannelPlan::NewFromBandTableClick()
+{
+    LlibreNou->finishEditing();
+    completePendingEdit();
+    TNewFromBandTable dialog(m_context, this);
+    const bool filled = m_runBandTableDialog ? m_runBandTableDialog(dialog)
+                                             : dialog.exec() == QDialog::Accepted;
+    if (filled)
+        replacePlan(dialog.plan().channels, dialog.plan().audioFrequency);
+}
+
+void TChannelPlan::ImportChannelListClick()
+{
+    LlibreNou->finishEditing();
+    completePendingEdit();
+    Interaction::FileDialog open;
+    open.title = tr("Import a Channel List");
+    open.directory = m_context.settings.ChannelDirectory;
+    //: The file filter of channel lists; "(*.csv)" stays as it is.
+    open.filter = tr("Channel lists (*.csv)") + QStringLiteral("|*.csv");
+    open.defaultExtension = QStringLiteral("csv");
+    open.mustExist = true;
+    const QString path = m_context.interaction.openFile(open);
+    if (path.isEmpty())
+        return;
+    ChannelList::Import list;
+    if (!ChannelList::readFile(path, list)) {
+        m_context.messages.ShowFileMessage(-88, path);
+        return;
+    }
+    if (list.rows > kMaxPlanChannels) {
+        m_context.interaction.showMessage(windowCaption(), ChannelList::tooManyText(list.rows),
+                                          Interaction::Icon::Warning);
+        return;
+    }
+    if (list.channels.isEmpty()) {
+        QStringList lines;
+        for (const ChannelList::Problem &problem : list.problems)
+            lines << ChannelList::problemText(problem);
+        m_context.messages.ShowMessageCode(-90, lines.join(QLatin1Char('\n')));
+        return;
+    }
+    if (!list.problems.isEmpty()) {
+        const auto answer = m_context.interaction.ask(windowCaption(),
+                                                      ChannelList::questionText(list, 15),
+                                                      Interaction::Buttons::YesNo,
+                                                      Interaction::Icon::Warning);
+        if (answer != Interaction::Answer::Yes)
+            return;
+    }
+    replacePlan(list.channels, {});
+}
+
+void TChannelPlan::ExportChannelListClick()
+{
+    LlibreNou->finishEditing();
+    completePendingEdit();
+    Interaction::FileDialog save;
+    save.title = tr("Export a Channel List");
+    save.directory = m_context.settings.ChannelDirectory;
+    save.fileName = m_hasFile ? QFileInfo(m_filePath).completeBaseName() + QStringLiteral(".csv")
+                              : QString();
+    save.filter = tr("Channel lists (*.csv)") + QStringLiteral("|*.csv");
+    save.defaultExtension = QStringLiteral("csv");
+    save.confirmOverwrite = true;
+    const QString path = m_context.interaction.saveFile(save);
+    if (path.isEmpty())
+        return;
+    if (!ChannelList::save(path, plan().channels))
+        m_context.messages.ShowMessageCode(-93);
 }
 
 void TChannelPlan::reject()

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <functional>
 #include <optional>
 
 class LibraryView;
@@ -14,6 +15,7 @@ class QComboBox;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class TNewFromBandTable;
 struct AppContext;
 
 // The channel plan editor: one plan as a grid of channels, with its name, audio mode and audio
@@ -47,6 +49,13 @@ public:
     // Chooses an enabled item of the open menu as a click would; false when there is none.
     bool chooseMenuItem(const QString &caption);
 
+    // How "New from Band Table..." runs its dialog: true when the user filled a plan. Shown
+    // modally unless replaced (the tests choose in it and accept).
+    void setBandTableDialog(std::function<bool(TNewFromBandTable &)> run)
+    {
+        m_runBandTableDialog = std::move(run);
+    }
+
 public Q_SLOTS:
     void reject() override;
 
@@ -71,6 +80,9 @@ private:
     void DeleteChannelClick();
     void SavePlanClick(); // "Save": the file the plan came from
     void SaveChannelPlanClick(); // "Save as"
+    void NewFromBandTableClick();
+    void ImportChannelListClick();
+    void ExportChannelListClick();
 
     // Step 1 of a press: checks and stores the text typed since editing began. False when the
     // check refused it and the cell got its previous text back.
@@ -90,6 +102,9 @@ private:
     // Writes the plan; on failure says so and keeps the plan marked as changed.
     bool writePlan(const QString &path);
     void setModified() { m_modified = true; }
+    // Puts a new plan of these channels in the window: no file yet, so that saving asks where.
+    // False when the user would rather keep the changed plan the window holds.
+    bool replacePlan(const QList<Channel> &channels, const QString &audioFrequency);
 
     AppContext &m_context;
     LibraryView *m_library;
@@ -102,6 +117,10 @@ private:
     QComboBox *TipusAudio;
     QPushButton *SavePlan;
     QPushButton *SaveChannelPlan;
+    QPushButton *NewFromBandTable;
+    QPushButton *ImportChannelList;
+    QPushButton *ExportChannelList;
+    std::function<bool(TNewFromBandTable &)> m_runBandTableDialog;
     QMenu *Annex;
     QMenu *Modulacio;
     QMenu *Atenuador;

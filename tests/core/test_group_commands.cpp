@@ -1,6 +1,7 @@
 // kaviro-cli send-group and receive-plans, run as a user runs them, against the emulated meter.
 
 #include "plans/Ch6File.h"
+#include "tests/support/CliRun.h"
 #include "tests/support/Files.h"
 #include "tests/support/IntelHex.h"
 #include "tests/support/PlanFixtures.h"
@@ -13,22 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct CliRun
-{
-    int exitCode;
-    QString out;
-};
-
-CliRun runCli(const TestRig &rig, const QStringList &args)
-{
-    QProcess cli;
-    cli.setWorkingDirectory(rig.base());
-    cli.setProcessChannelMode(QProcess::MergedChannels);
-    cli.start(cliProgram(), args);
-    EXPECT_TRUE(cli.waitForFinished(120000));
-    return {cli.exitCode(), QString::fromLocal8Bit(cli.readAll())};
-}
 
 // The base folder as the command line finds it: "st.stg" naming the rig's library and working
 // folders after the lines of `more`, the library folder, and the loader `loader`.

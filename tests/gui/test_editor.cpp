@@ -4,7 +4,9 @@
 
 #include "plans/Ch6File.h"
 #include "plans/ui/EditarCanalitzacio.h"
+#include "plans/ChannelList.h"
 #include "plans/ui/LibraryView.h"
+#include "plans/ui/NewFromBandTable.h"
 #include "plans/ui/PlanGrid.h"
 #include "tests/support/TestRig.h"
 
@@ -12,10 +14,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -721,4 +725,138 @@ TEST_F(EditorTest, FileWithFewerLinesThanAnnouncedShowsTheAnnouncedRows)
     EXPECT_EQ(editor->plan().audioMode, "AM");
     EXPECT_EQ(editor->plan().audioFrequency, "6.50");
     EXPECT_TRUE(close());
+}
+
+TEST_F(EditorTest, NewFromBandTableReplacesAChangedPlanOnlyWhenTheUserAgrees)
+{
+    TChannelPlan &window = open({channel("C1", "ON", "DIGITAL")});
+    const QString path = window.filePath();
+    const QByteArray before = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    int shown = 0;
+    window.setBandTableDialog([&](TNewFromBandTable &dialog) {
+        ++shown;
+        EXPECT_TRUE(dialog.chooseRange("eu-vhf", "E5", "E12"));
+        EXPECT_TRUE(dialog.chooseRange("oirt", "R1", "R2"));
+        dialog.setDigital(true);
+        dialog.accept();
+        return dialog.result() == QDialog::Accepted;
+    });
+    press(ColName, 1); // a change: the new plan takes its place only if the user says so
+
+    rig.interaction.answers.push_back(Interaction::Answer::No);
+    button("NewFromBandTable")->click();
+    EXPECT_EQ(shown, 1);
+    ASSERT_EQ(rig.interaction.questions.size(), 1u);
+    EXPECT_EQ(window.channelCount(), 1);
+    EXPECT_EQ(window.cell(ColName, 1), "C1");
+
+    rig.interaction.answers.push_back(Interaction::Answer::Yes);
+    button("NewFromBandTable")->click();
+    ASSERT_EQ(window.channelCount(), 10);
+    EXPECT_EQ(window.cell(ColName, 1), "E5");
+    EXPECT_EQ(window.cell(ColFDig, 1), "177.50");
+    EXPECT_EQ(window.cell(ColFAnlg, 1), "175.25");
+    EXPECT_EQ(window.cell(ColMod, 1), "QAM64");
+    EXPECT_EQ(window.cell(ColName, 10), "R2");
+    EXPECT_EQ(window.cell(ColBW, 10), "8.0");
+    EXPECT_EQ(window.plan().audioFrequency, "5.50");
+    // A new plan: the file it replaced is not written over without the user choosing it.
+    EXPECT_FALSE(window.hasFile());
+    EXPECT_TRUE(window.isModified());
+    EXPECT_EQ(window.windowTitle(), "Channel Plan");
+    EXPECT_TRUE(close(Interaction::Answer::Yes)) << "the save dialog, cancelled";
+    ASSERT_EQ(rig.interaction.fileDialogs.size(), 1u);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
+
+TEST_F(EditorTest, BandTableDialogCountsAndRefusesMoreThan140Channels)
+{
+    TNewFromBandTable dialog(rig.context);
+    ASSERT_EQ(dialog.tables()->rowCount(), 12);
+    ASSERT_TRUE(dialog.chooseRange("us-cable-hrc", "1", "135"));
+    ASSERT_TRUE(dialog.chooseRange("eu-vhf", "2", "5"));
+    EXPECT_EQ(dialog.channelCount(), 139);
+    QLabel *count = dialog.findChild<QLabel *>("Count");
+    ASSERT_NE(count, nullptr);
+    EXPECT_TRUE(count->text().contains("139"));
+    ASSERT_TRUE(dialog.chooseRange("eu-vhf", "2", "12"));
+    EXPECT_EQ(dialog.channelCount(), 146);
+    EXPECT_TRUE(count->text().contains("146 channels: a channel plan holds at most 140"))
+        << count->text().toStdString();
+    dialog.show();
+    dialog.accept();
+    EXPECT_TRUE(dialog.isVisible()) << "no plan filled";
+    ASSERT_EQ(rig.interaction.messages.size(), 1u);
+    EXPECT_TRUE(rig.interaction.messages[0].text.contains("146"));
+
+    // A digital setting the editor would refuse is said with its code.
+    ASSERT_TRUE(dialog.chooseRange("eu-vhf", "2", "2"));
+    dialog.setDigital(true);
+    BandTables::Settings settings;
+    settings.symbolRate = "999";
+    dialog.setSettings(settings);
+    dialog.accept();
+    ASSERT_EQ(rig.interaction.messages.size(), 2u);
+    EXPECT_EQ(rig.interaction.messages[1].text, "Error : Incorrect Symbol Rate (-71)");
+    // Annex B brings its own symbol rate and modulations, as the editor's menus do.
+    settings = {};
+    settings.annex = "B";
+    dialog.setSettings(settings);
+    dialog.findChild<QComboBox *>("Annex")->setCurrentText("C");
+    dialog.findChild<QComboBox *>("Annex")->setCurrentText("B");
+    EXPECT_EQ(dialog.settings().symbolRate, "5057");
+    EXPECT_EQ(dialog.settings().modulation, "QAM64");
+    dialog.accept();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.plan().channels.size(), 136);
+}
+
+TEST_F(EditorTest, ImportListsTheBadRowsAndTakesTheValidOnesOnlyIfAgreed)
+{
+    TChannelPlan &window = open();
+    const QString list = QDir(rig.base()).filePath("list.csv");
+    QFile file(list);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("name;frequency;mode\r\nE5;175,25;A;7\r\nC1;900;D\r\n21;474;D\r\n");
+    file.close();
+
+    rig.interaction.openFiles = {list, list};
+    rig.interaction.answers = {Interaction::Answer::No, Interaction::Answer::Yes};
+    button("ImportChannelList")->click();
+    ASSERT_EQ(rig.interaction.questions.size(), 1u);
+    EXPECT_TRUE(rig.interaction.questions[0].text.contains(
+        "line 3, \"900\": Error : Incorrect Frequency (-34)"))
+        << rig.interaction.questions[0].text.toStdString();
+    EXPECT_EQ(window.channelCount(), 1) << "declined: nothing imported";
+    button("ImportChannelList")->click();
+    ASSERT_EQ(window.channelCount(), 2);
+    EXPECT_EQ(window.cell(ColName, 1), "E5");
+    EXPECT_EQ(window.cell(ColFDig, 1), "177.50");
+    EXPECT_EQ(window.cell(ColFAnlg, 2), "471.25");
+
+    // Written back, the list reads as the same channels.
+    const QString out = QDir(rig.base()).filePath("out.csv");
+    rig.interaction.saveFiles = {out};
+    button("ExportChannelList")->click();
+    ChannelList::Import back;
+    ASSERT_TRUE(ChannelList::readFile(out, back));
+    EXPECT_EQ(back.channels, window.plan().channels);
+
+    // A list longer than a plan: refused with its count.
+    QByteArray many;
+    for (int i = 0; i < 150; ++i)
+        many += "C" + QByteArray::number(i % 100) + ",474,D\n";
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(many);
+    file.close();
+    rig.interaction.openFiles = {list};
+    button("ImportChannelList")->click();
+    ASSERT_FALSE(rig.interaction.messages.empty());
+    EXPECT_TRUE(rig.interaction.messages.back().text.contains("150 channels"));
+    EXPECT_EQ(window.channelCount(), 2);
 }
