@@ -936,7 +936,8 @@ Comparison compare(const QList<Channel> &before, const QList<Channel> &after, do
             change.after = channelField(pair.after, f);
             const auto x = numericValue(change.before);
             const auto y = numericValue(change.after);
-            if (x && y && f >= 7) {
+            // Levels and ratios in dB; the BER is a rate, not a level.
+            if (x && y && f >= 7 && f <= 11) {
                 change.change = *y - *x;
                 if (isJudgedField(f) && std::abs(*change.change) > threshold)
                     pair.beyond = true;
