@@ -25,6 +25,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
 
 using namespace Catalogue;
 
@@ -81,6 +82,7 @@ int main(int argc, char **argv)
             return 2;
         QElapsedTimer timer;
         timer.start();
+        const std::clock_t cpu = std::clock();
         for (const Logger &logger : std::as_const(decoded)) {
             if (store.importLogger(logger).kind != ImportResult::Added) {
                 std::printf("import failed: %s\n", qPrintable(store.errorText()));
@@ -90,6 +92,8 @@ int main(int argc, char **argv)
         const double seconds = timer.elapsed() / 1000.0;
         std::printf("%d loggers of %d channels\n", loggers, kChannels);
         ok &= report("import into SQLite, one transaction each", seconds, 60, "s");
+        // On a busy machine the wall time says little; the processor time says what it costs.
+        std::printf("  (processor time %.2f s)\n", double(std::clock() - cpu) / CLOCKS_PER_SEC);
 
         Filter filter;
         filter.text = QStringLiteral("block 17");

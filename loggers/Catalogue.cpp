@@ -609,7 +609,7 @@ ImportResult Store::importLogger(const Logger &logger)
                               text(searchText(e, names))})
         q.addBindValue(v);
     // Kept compressed: the file is text and its rows repeat; qUncompress gives its bytes back.
-    q.addBindValue(qCompress(logger.bytes, 9));
+    q.addBindValue(qCompress(logger.bytes));
     q.addBindValue(e.waiting ? 1 : 0);
     if (!exec(q))
         return failed();
