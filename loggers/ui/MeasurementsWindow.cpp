@@ -370,8 +370,8 @@ void MeasurementsWindow::search()
         return;
     }
     const QString where = m_url.isServer() ? m_url.text() : QDir::toNativeSeparators(m_url.path);
-    //: %n measurements shown, %1 the catalogue.
-    Status->setText(tr("%n measurement(s) in %1", nullptr, m_model->rowCount()).arg(where));
+    //: %1 the catalogue, %2 how many measurements are shown.
+    Status->setText(tr("Measurements in %1: %2").arg(where).arg(m_model->rowCount()));
     showSelection();
 }
 
@@ -792,10 +792,10 @@ void ComparisonDialog::fill()
     m_table->resizeColumnsToContents();
     QStringList lines;
     //: %1 the threshold in dB, %2 how many channels changed more.
-    lines << tr("%n channel(s) changed by more than %1 dB.", nullptr,
-                static_cast<int>(std::count_if(c.both.begin(), c.both.end(),
-                                               [](const ChannelPair &p) { return p.beyond; })))
-                 .arg(m_threshold);
+    lines << tr("Channels changed by more than %1 dB: %2")
+                 .arg(m_threshold)
+                 .arg(std::count_if(c.both.begin(), c.both.end(),
+                                    [](const ChannelPair &p) { return p.beyond; }));
     if (!c.appeared.isEmpty())
         lines << tr("New since before: %1").arg(c.appeared.join(QStringLiteral(", ")));
     if (!c.disappeared.isEmpty())
