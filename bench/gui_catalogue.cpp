@@ -62,7 +62,8 @@ int main(int argc, char **argv)
     QList<Logger> decoded;
     decoded.reserve(loggers);
     for (int i = 0; i < loggers; ++i) {
-        const QDate date = QDate(2020, 1, 1).addDays(i * 3 % 1800);
+        // One day each: no two loggers alike, as no two received ones are.
+        const QDate date = QDate(2000, 1, 1).addDays(i);
         Logger logger;
         const QByteArray bytes = makeLogger(date, QStringLiteral("Block %1").arg(i % 40),
                                             kChannels, i, i % 55);
@@ -86,6 +87,7 @@ int main(int argc, char **argv)
         for (const Logger &logger : std::as_const(decoded)) {
             if (store.importLogger(logger).kind != ImportResult::Added) {
                 std::printf("import failed: %s\n", qPrintable(store.errorText()));
+                std::printf("(logger %s)\n", qPrintable(logger.entry.date.toString(Qt::ISODate)));
                 return 2;
             }
         }
@@ -118,12 +120,14 @@ int main(int argc, char **argv)
 
     QElapsedTimer timer;
     timer.start();
+    const std::clock_t cpu = std::clock();
     MeasurementsWindow window(context, sqliteUrl(path), {});
     if (!window.openCatalogue())
         return 2;
     window.show();
     QApplication::processEvents();
     ok &= report("Measurements window open on them", timer.elapsed() / 1000.0, 1, "s");
+    std::printf("  (processor time %.2f s)\n", double(std::clock() - cpu) / CLOCKS_PER_SEC);
 
     if (pictures) {
         const QString out = shots::outputFolder(argc, argv);

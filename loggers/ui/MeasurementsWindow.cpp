@@ -72,14 +72,16 @@ QVariant MeasurementsModel::data(const QModelIndex &index, int role) const
         return {};
     const Entry &e = m_entries.at(index.row());
     if (role == Qt::UserRole) {
-        // What the column sorts by.
+        // What the column sorts by: numbers where they can be, as the sort asks often.
         switch (index.column()) {
         case Date:
-            return e.date.toString(Qt::ISODate) + QLatin1Char(' ') + e.time;
+            return m_dateKeys.at(index.row());
         case Channels:
             return e.channelCount;
+        case Model:
+            return e.model;
         default:
-            return data(index, Qt::DisplayRole).toString().toLower();
+            return data(index, Qt::DisplayRole);
         }
     }
     if (role == Qt::ToolTipRole && e.waiting)
@@ -132,6 +134,12 @@ void MeasurementsModel::setEntries(QList<Entry> entries)
 {
     beginResetModel();
     m_entries = std::move(entries);
+    m_dateKeys.clear();
+    m_dateKeys.reserve(m_entries.size());
+    for (const Entry &e : std::as_const(m_entries)) {
+        const QTime time = QTime::fromString(e.time, QStringLiteral("HH:mm:ss"));
+        m_dateKeys.append(e.date.toJulianDay() * 86400 + (time.isValid() ? time.msecsSinceStartOfDay() / 1000 : 0));
+    }
     endResetModel();
 }
 
@@ -209,6 +217,7 @@ void MeasurementsWindow::buildLayout()
     m_sorted = new QSortFilterProxyModel(this);
     m_sorted->setSourceModel(m_model);
     m_sorted->setSortRole(Qt::UserRole);
+    m_sorted->setSortCaseSensitivity(Qt::CaseInsensitive);
     Table = new QTableView(this);
     Table->setObjectName(QStringLiteral("Table"));
     Table->setModel(m_sorted);

@@ -38,6 +38,7 @@ public:
 
 private:
     QList<Catalogue::Entry> m_entries;
+    QList<qint64> m_dateKeys; // the date and time in seconds, for sorting
 };
 
 // "Measurements": the catalogue searched, sorted, opened, compared, followed over visits,
