@@ -849,8 +849,7 @@ PushResult push(Store &from, Store &to, bool onlyWaiting)
     Filter filter;
     filter.waitingOnly = onlyWaiting;
     const QList<Entry> entries = from.list(filter);
-    if (from.status() != Status::Ok && !from.errorText().isEmpty() && entries.isEmpty()
-        && from.status() != Status::Ok) {
+    if (from.status() != Status::Ok) {
         result.status = from.status();
         result.error = from.errorText();
         return result;
