@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -63,7 +64,7 @@ int main(int argc, char **argv)
     decoded.reserve(loggers);
     for (int i = 0; i < loggers; ++i) {
         // One day each: no two loggers alike, as no two received ones are.
-        const QDate date = QDate(2000, 1, 1).addDays(i);
+        const QDate date = QDate(2000, 1, 1).addDays(qint64(i) * std::max(1, 10000 / loggers));
         Logger logger;
         const QByteArray bytes = makeLogger(date, QStringLiteral("Block %1").arg(i % 40),
                                             kChannels, i, i % 55);
@@ -150,9 +151,15 @@ int main(int argc, char **argv)
                              v == 3 ? QStringLiteral("Amplifier replaced") : QString());
             visits << r.id;
         }
-        window.SearchText->setText(QStringLiteral("escola"));
+        // The first months of 2025 of every site, the last visit of the school chosen.
+        window.FromDate->setDate(QDate(2025, 1, 1));
+        window.ToDate->setDate(QDate(2025, 4, 30));
         shots::settle(40);
-        window.table()->selectRow(0);
+        QAbstractItemModel *rows = window.table()->model();
+        for (int row = 0; row < rows->rowCount(); ++row)
+            if (rows->index(row, MeasurementsModel::Site).data().toString()
+                == QLatin1String("Escola Nova"))
+                window.table()->selectRow(row);
         window.resize(1100, 560);
         shots::settle();
         ok &= shots::save(window.grab().toImage(), QDir(out).filePath(QStringLiteral("measurements.png")));
