@@ -380,8 +380,11 @@ Status Store::classify(const QSqlError &error)
 
 bool Store::exec(QSqlQuery &query)
 {
-    if (query.exec())
+    // The status tells of the last statement: a catalogue busy a moment ago may be free now.
+    if (query.exec()) {
+        m_status = Status::Ok;
         return true;
+    }
     classify(query.lastError());
     return false;
 }

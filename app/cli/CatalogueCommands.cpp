@@ -326,7 +326,7 @@ int compareCommand(Cli &cli, Store &store, const QStringList &args)
     if (!a || !b)
         return 1;
     const Comparison c = compare(store.channels(a->id), store.channels(b->id), threshold);
-    cli.out << a->id << ": " << a->date.toString(Qt::ISODate) << ' ' << a->time << "  -> " << b->id
+    cli.out << a->id << ": " << a->date.toString(Qt::ISODate) << ' ' << a->time << "  ->  " << b->id
             << ": " << b->date.toString(Qt::ISODate) << ' ' << b->time << '\n';
     // Level or channel power, V/A, C/N, MER: before, after and the change.
     const int shown[] = {7, 8, 9, 10, 11};
@@ -339,8 +339,8 @@ int compareCommand(Cli &cli, Store &store, const QStringList &args)
             + pair.name.leftJustified(7);
         for (int f : shown) {
             const FieldChange &change = pair.fields.at(f - 1);
-            QString cell = change.before + QStringLiteral(" > ") + change.after;
-            if (change.change)
+            QString cell = change.before + QStringLiteral(" -> ") + change.after;
+            if (change.change && *change.change != 0)
                 cell += QStringLiteral(" (%1%2)")
                             .arg(*change.change > 0 ? QStringLiteral("+") : QString())
                             .arg(*change.change, 0, 'f', 1);

@@ -1,3 +1,5 @@
+#include "app/CatalogueSettings.h"
+#include "app/ui/Seleccioport.h"
 #include "loggers/Catalogue.h"
 #include "loggers/ui/MeasurementsWindow.h"
 #include "tests/support/CatalogueFixtures.h"
@@ -5,7 +7,9 @@
 #include "tests/support/TestRig.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -152,6 +156,49 @@ TEST_F(MeasurementsTest, ADamagedCatalogueIsOfferedToBeKeptAsideForANewOne)
     const QStringList aside = QDir(rig.base()).entryList({QStringLiteral("broken.damaged-*")});
     ASSERT_EQ(aside.size(), 1);
     EXPECT_EQ(readAll(QDir(rig.base()).filePath(aside.first())), QByteArray(3000, 'z'));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CatalogueSettingsTest, GeneralSettingsKeepsTheCatalogueChoicesOnOk)
+{
+    QTemporaryDir config;
+    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    const bool had = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const auto restore = qScopeGuard([&] {
+        if (had)
+            qputenv("XDG_CONFIG_HOME", previous);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    });
+    TestRig rig;
+    EXPECT_TRUE(storedCatalogueChoice().record);
+    {
+        TPortComunicacio dialog(rig.settings, rig.interaction);
+        dialog.RecordLoggers->setChecked(false);
+        dialog.Technician->setText(QStringLiteral("Marta Puig"));
+        dialog.CatalogueUrl->setText(QStringLiteral("postgres:/nothing"));
+        dialog.OK->click();
+        // A URL that is none is said, and nothing is kept.
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        ASSERT_EQ(rig.interaction.messages.size(), 1u);
+        EXPECT_TRUE(storedCatalogueChoice().record);
+        dialog.CatalogueUrl->setText(QStringLiteral("postgresql://marta@db.example.org/team"));
+        dialog.OK->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    const CatalogueChoice choice = storedCatalogueChoice();
+    EXPECT_FALSE(choice.record);
+    EXPECT_EQ(choice.technician, QStringLiteral("Marta Puig"));
+    const CatalogueRecorder::Settings settings = recorderSettings();
+    EXPECT_FALSE(settings.enabled);
+    EXPECT_TRUE(settings.catalogue.isServer());
+    EXPECT_EQ(settings.catalogue.host, QStringLiteral("db.example.org"));
+    // Received loggers wait in the file of this computer meanwhile.
+    EXPECT_EQ(settings.local.path, defaultCataloguePath());
 }
 
 } // namespace
