@@ -954,6 +954,42 @@ Comparison compare(const QList<Channel> &before, const QList<Channel> &after, do
     return out;
 }
 
+void addPreviousVisits(Store &store, const QList<qint64> &ids, const QStringList &paths,
+                       QList<LoggerReport::Logger> &loggers)
+{
+    for (LoggerReport::Logger &logger : loggers) {
+        const qsizetype at = paths.indexOf(logger.path);
+        if (at < 0 || at >= ids.size())
+            continue;
+        logger.withChanges = true;
+        const qint64 previous = store.previousVisit(ids.at(at));
+        const std::optional<Entry> before = store.entry(previous);
+        if (!previous || !before)
+            continue;
+        logger.previousVisit = before->date.toString(QStringLiteral("dd/MM/yyyy"))
+            + QLatin1Char(' ') + before->time;
+        // Levels and ratios that moved at all; the threshold marks, it does not hide.
+        const Comparison c = compare(store.channels(previous), store.channels(ids.at(at)), 0);
+        for (const ChannelPair &pair : c.both) {
+            for (int f = 7; f <= 11; ++f) {
+                const FieldChange &change = pair.fields.at(f - 1);
+                if (change.before == change.after)
+                    continue;
+                logger.changes << QStringList {
+                    pair.name, LoggerFile::shownText(QLatin1String(channelFieldName(f))),
+                    change.before, change.after,
+                    change.change ? QString::asprintf("%+.1f dB", *change.change) : QString()};
+            }
+        }
+        for (const QString &name : c.appeared)
+            //: In the report's table of changes: a channel measured now and not before.
+            logger.changes << QStringList {name, Store::tr("new channel"), {}, {}, {}};
+        for (const QString &name : c.disappeared)
+            //: In the report's table of changes: a channel measured before and not now.
+            logger.changes << QStringList {name, Store::tr("channel gone"), {}, {}, {}};
+    }
+}
+
 QList<TrendPoint> trend(Store &store, const QString &site, const QString &channel)
 {
     QSqlQuery q(store.database());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "loggers/LoggerReport.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDate>
@@ -238,6 +240,11 @@ bool isJudgedField(int field);
 Comparison compare(const QList<Channel> &before, const QList<Channel> &after, double threshold);
 // The value of a field as a number ("<45" 45, "UL" 16); none for an empty or other text.
 std::optional<double> numericValue(const QString &text);
+
+// For a report: each entry's change since the previous visit of its site, set on the report's
+// logger read from the entry's exported file (`paths`, in the order of `ids`).
+void addPreviousVisits(Store &store, const QList<qint64> &ids, const QStringList &paths,
+                       QList<LoggerReport::Logger> &loggers);
 
 // A channel of a site over its visits.
 struct TrendPoint

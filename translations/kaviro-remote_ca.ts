@@ -72,6 +72,16 @@
         <extracomment>%1 is the server&apos;s catalogue URL, %2 the catalogue file on this computer.</extracomment>
         <translation>El servidor del catàleg %1 no respon: els registres es desen a %2, marcats «encara no al servidor», i s&apos;envien la propera vegada que respongui.</translation>
     </message>
+    <message>
+        <source>new channel</source>
+        <extracomment>In the report&apos;s table of changes: a channel measured now and not before.</extracomment>
+        <translation>canal nou</translation>
+    </message>
+    <message>
+        <source>channel gone</source>
+        <extracomment>In the report&apos;s table of changes: a channel measured before and not now.</extracomment>
+        <translation>canal desaparegut</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -1333,6 +1343,10 @@ Voleu començar un catàleg nou i buit? El fitxer malmès es desa al costat amb 
         <extracomment>%1 the catalogue, %2 how many measurements are shown.</extracomment>
         <translation>Mesures a %1: %2</translation>
     </message>
+    <message>
+        <source>Add to each logger the change since the previous visit of its site?</source>
+        <translation>Voleu afegir a cada registre el canvi des de la visita anterior a la seva instal·lació?</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -2037,6 +2051,44 @@ d&apos;aquesta execució.
     <message>
         <source>The report %1 could not be written</source>
         <translation>No s&apos;ha pogut escriure l&apos;informe %1</translation>
+    </message>
+    <message>
+        <source>Change since the previous visit of this site</source>
+        <translation>Canvi des de la visita anterior a aquesta instal·lació</translation>
+    </message>
+    <message>
+        <source>No earlier visit of this site is known.</source>
+        <translation>No es coneix cap visita anterior a aquesta instal·lació.</translation>
+    </message>
+    <message>
+        <source>Compared with %1.</source>
+        <extracomment>%1 is the earlier visit: its date and time.</extracomment>
+        <translation>Comparat amb %1.</translation>
+    </message>
+    <message>
+        <source>Nothing changed.</source>
+        <translation>No ha canviat res.</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <extracomment>Column title: which measured field of the channel changed.</extracomment>
+        <translation>Camp</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Abans</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ara</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Canvi</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,16 @@
         <extracomment>%1 is the server&apos;s catalogue URL, %2 the catalogue file on this computer.</extracomment>
         <translation>El servidor del catálogo %1 no responde: los registros se guardan en %2, marcados «aún no en el servidor», y se envían la próxima vez que responda.</translation>
     </message>
+    <message>
+        <source>new channel</source>
+        <extracomment>In the report&apos;s table of changes: a channel measured now and not before.</extracomment>
+        <translation>canal nuevo</translation>
+    </message>
+    <message>
+        <source>channel gone</source>
+        <extracomment>In the report&apos;s table of changes: a channel measured before and not now.</extracomment>
+        <translation>canal desaparecido</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -1333,6 +1343,10 @@ Start a new, empty catalogue? The damaged file is kept beside it under a dated n
         <extracomment>%1 the catalogue, %2 how many measurements are shown.</extracomment>
         <translation>Mediciones en %1: %2</translation>
     </message>
+    <message>
+        <source>Add to each logger the change since the previous visit of its site?</source>
+        <translation>¿Añadir a cada registro el cambio desde la visita anterior a su instalación?</translation>
+    </message>
 </context>
 <context>
     <name>MessageText</name>
@@ -2037,6 +2051,44 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
     <message>
         <source>The report %1 could not be written</source>
         <translation>No se ha podido escribir el informe %1</translation>
+    </message>
+    <message>
+        <source>Change since the previous visit of this site</source>
+        <translation>Cambio desde la visita anterior a esta instalación</translation>
+    </message>
+    <message>
+        <source>No earlier visit of this site is known.</source>
+        <translation>No se conoce ninguna visita anterior a esta instalación.</translation>
+    </message>
+    <message>
+        <source>Compared with %1.</source>
+        <extracomment>%1 is the earlier visit: its date and time.</extracomment>
+        <translation>Comparado con %1.</translation>
+    </message>
+    <message>
+        <source>Nothing changed.</source>
+        <translation>No ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <extracomment>Column title: which measured field of the channel changed.</extracomment>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ahora</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambio</translation>
     </message>
 </context>
 <context>

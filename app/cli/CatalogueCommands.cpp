@@ -35,7 +35,7 @@ QString usage()
         QStringLiteral("kaviro-cli catalogue show ID | compare ID ID [--threshold DB]"),
         QStringLiteral("kaviro-cli catalogue push [--from sqlite:PATH]"),
         QStringLiteral("kaviro-cli catalogue export (ID...|--all) --dir DIR"),
-        QStringLiteral("kaviro-cli catalogue report (ID...|--all) --pdf OUT.pdf"),
+        QStringLiteral("kaviro-cli catalogue report (ID...|--all) --pdf OUT.pdf [--changes]"),
         //: The two forms of URL stay as they are.
         Cli::tr("(URL: sqlite:PATH or postgresql://user@host[:port]/db)"),
     });
@@ -482,7 +482,9 @@ int reportCommand(Cli &cli, Store &store, const QStringList &args)
 {
     QList<qint64> ids;
     QString pdf;
-    if (!readIds(cli, store, args, QStringLiteral("--pdf"), ids, pdf))
+    QStringList rest = args;
+    const bool changes = rest.removeAll(QStringLiteral("--changes")) > 0;
+    if (!readIds(cli, store, rest, QStringLiteral("--pdf"), ids, pdf))
         return 1;
 #ifdef KAVIRO_CLI_PRINTING
     QTemporaryDir dir;
@@ -513,7 +515,15 @@ int reportCommand(Cli &cli, Store &store, const QStringList &args)
     options.creator = versionLine(QStringLiteral("kaviro-remote"));
     options.pageSize = ReportPdf::defaultPageSize();
     const QString pdfPath = QFileInfo(pdf).absoluteFilePath();
-    if (!ReportPdf::makeReport(paths, model, limits, fields, pdfPath, options, &error)) {
+    LoggerReport::Report report;
+    bool made = LoggerReport::buildReport(paths, model, limits, report, &error);
+    if (made) {
+        report.fields = fields;
+        if (changes)
+            addPreviousVisits(store, ids, paths, report.loggers);
+        made = ReportPdf::writeReport(report, pdfPath, options, &error);
+    }
+    if (!made) {
         cli.out << error << Qt::endl;
         return 1;
     }

@@ -668,8 +668,21 @@ void MeasurementsWindow::reportSelected()
     ReportPdf::Options options;
     options.creator = ReportPdf::programLine();
     options.pageSize = ReportPdf::defaultPageSize();
+    const bool changes
+        = m_context.interaction.ask(windowTitle(),
+                                    tr("Add to each logger the change since the previous visit "
+                                       "of its site?"),
+                                    Interaction::Buttons::YesNo, Interaction::Icon::Question)
+        == Interaction::Answer::Yes;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool made = ReportPdf::makeReport(paths, model, limits, fields, pdf, options, &error);
+    LoggerReport::Report report;
+    bool made = LoggerReport::buildReport(paths, model, limits, report, &error);
+    if (made) {
+        report.fields = fields;
+        if (changes)
+            addPreviousVisits(*m_store, ids, paths, report.loggers);
+        made = ReportPdf::writeReport(report, pdf, options, &error);
+    }
     QApplication::restoreOverrideCursor();
     if (!made) {
         m_context.interaction.showMessage(windowTitle(), error, Interaction::Icon::Error);

@@ -432,6 +432,13 @@ TEST_P(CatalogueTest, CommandLineListsShowsComparesAndExportsByteForByte)
     for (int i = 0; i < 3; ++i)
         original << readAll(QDir(folder).filePath(QStringLiteral("l%1.log").arg(i, 4, 10, QLatin1Char('0'))));
     EXPECT_EQ(exported, original);
+
+    // A report of them, each logger with what changed since the one before it.
+    run = runCli(base + QStringList {QStringLiteral("report"), QStringLiteral("--all"),
+                                     QStringLiteral("--changes"), QStringLiteral("--pdf"),
+                                     dir.filePath(QStringLiteral("report.pdf"))});
+    EXPECT_EQ(run.code, 0) << run.out.toStdString();
+    EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("report.pdf"))).startsWith("%PDF"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CatalogueTest,
