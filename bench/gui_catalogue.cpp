@@ -3,9 +3,11 @@
 // opened on them; and the file's bytes per channel. Each figure fails when out of bounds.
 //   bench_gui_catalogue [OUT-FOLDER [LOGGERS]]
 // With an output folder (and a display, for example xvfb-run) it also saves the pictures of the
-// window, a comparison and a trend there: measurements.png, comparison.png, trend.png.
+// window, a comparison, a trend and General Settings there: measurements.png, comparison.png,
+// trend.png, general-settings.png.
 
 #include "app/ui/QtInteraction.h"
+#include "app/ui/Seleccioport.h"
 #include "base/AppContext.h"
 #include "base/Messages.h"
 #include "base/RunSettings.h"
@@ -176,6 +178,18 @@ int main(int argc, char **argv)
         trendDialog.show();
         shots::settle();
         ok &= shots::save(trendDialog.grab().toImage(), QDir(out).filePath(QStringLiteral("trend.png")));
+        trendDialog.close();
+
+        // General Settings with its catalogue choices.
+        settings.ChannelDirectory = QDir(dir.path()).filePath(QStringLiteral("Channel"));
+        settings.VersionDirectory = QDir(dir.path()).filePath(QStringLiteral("Version"));
+        settings.TempDirectory = QDir(dir.path()).filePath(QStringLiteral("Temp"));
+        TPortComunicacio general(settings, interaction);
+        general.Technician->setText(QStringLiteral("Marta Puig"));
+        general.show();
+        shots::settle();
+        ok &= shots::save(general.grab().toImage(),
+                          QDir(out).filePath(QStringLiteral("general-settings.png")));
     }
     return ok ? 0 : 1;
 }
