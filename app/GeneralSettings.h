@@ -26,6 +26,7 @@ public:
     void setEditText(Group group, const QString &text) { m_edits[group] = text; }
     QString workingCopy(Group group) const { return m_copies[group]; }
     QString portText() const { return m_port; }
+    Interaction &interaction() { return m_interaction; }
     // The user's Language choice; OK keeps a changed one for the next start.
     LanguageChoice language() const { return m_language; }
     void setLanguage(LanguageChoice choice) { m_language = choice; }

@@ -1,4 +1,5 @@
 #include "firmware/UpgradeJobs.h"
+#include "loggers/CatalogueRecorder.h"
 #include "loggers/LoggerJobs.h"
 #include "plans/ReceivePlanJob.h"
 #include "plans/SendGroupJobs.h"
@@ -14,11 +15,11 @@ constexpr auto WhileStreaming = JobEngine::CancelRule::WhileStreaming;
 
 // Every code the transfer window accepts, from each subsystem's jobs.
 constexpr std::array kJobs = {
-    // Datalogger download.
+    // Datalogger download; every logger received goes on into the catalogue.
     JobEntry {38, receiveLoggerIndexJob, Always},
-    JobEntry {39, receiveLoggerJob, Always},
-    JobEntry {40, receiveAllLoggersJob, Always},
-    JobEntry {41, receiveAllLoggersJob, Always},
+    JobEntry {39, CatalogueRecorder::receiveLoggerJobRecorded, Always},
+    JobEntry {40, CatalogueRecorder::receiveAllLoggersJobRecorded, Always},
+    JobEntry {41, CatalogueRecorder::receiveAllLoggersJobRecorded, Always},
     // Receiving one channel plan.
     JobEntry {43, receivePlanJob, Always},
     // Firmware upgrade from boot state, loader or main program.

@@ -55,11 +55,12 @@ execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libgcc_s_seh-1.dl
 find_file(KAVIRO_WINPTHREAD libwinpthread-1.dll
           PATHS /usr/${KAVIRO_MINGW_TARGET}/lib /usr/${KAVIRO_MINGW_TARGET}/bin NO_DEFAULT_PATH)
 set(KAVIRO_RUNTIME_DLLS ${KAVIRO_LIBSTDCXX} ${KAVIRO_LIBGCC} ${KAVIRO_WINPTHREAD})
-set(KAVIRO_QT_MODULES Core)
-set(KAVIRO_QT_PLUGINS)
+# The measurement catalogue: Qt SQL with its own SQLite, built into the SQLite driver plugin.
+set(KAVIRO_QT_MODULES Core Sql)
+set(KAVIRO_QT_PLUGINS sqldrivers/qsqlite.dll)
 if(KAVIRO_GUI)
     list(APPEND KAVIRO_QT_MODULES Gui Widgets PrintSupport Network)
-    set(KAVIRO_QT_PLUGINS platforms/qwindows.dll platforms/qoffscreen.dll
+    list(APPEND KAVIRO_QT_PLUGINS platforms/qwindows.dll platforms/qoffscreen.dll
         styles/qwindowsvistastyle.dll imageformats/qjpeg.dll)
 endif()
 foreach(module IN LISTS KAVIRO_QT_MODULES)

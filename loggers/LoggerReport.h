@@ -105,6 +105,11 @@ struct Logger
     int notJudged = 0;
     std::optional<double> worstMargin;
     QString worstChannel;
+    // "Change since the previous visit of this site", when the report asks for it: the visit
+    // (empty: none was found) and a row per change (channel, field, before, after, change).
+    bool withChanges = false;
+    QString previousVisit;
+    QList<QStringList> changes;
 
     int measured() const { return passed + failed + notJudged; }
 

@@ -11,6 +11,7 @@ packages=(
     qt6-qpa-plugins fonts-dejavu-core xvfb xauth imagemagick poppler-utils
     clang libclang-rt-14-dev
     desktop-file-utils appstream lintian dpkg-dev file
+    libqt6sql6-sqlite libqt6sql6-psql postgresql-15
 )
 
 missing=()

@@ -53,6 +53,88 @@
     </message>
 </context>
 <context>
+    <name>Catalogue</name>
+    <message>
+        <source>the catalogue&apos;s URL names no file: sqlite:PATH</source>
+        <translation>l&apos;URL del catàleg no indica cap fitxer: sqlite:PATH</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no catalogue URL: sqlite:PATH or postgresql://user@host[:port]/db</source>
+        <extracomment>%1 is what was typed; the two forms stay as they are.</extracomment>
+        <translation>«%1» no és un URL de catàleg: sqlite:PATH o postgresql://user@host[:port]/db</translation>
+    </message>
+    <message>
+        <source>not a logger&apos;s file: it has no measurement lines</source>
+        <translation>no és un fitxer de registre: no té línies de mesures</translation>
+    </message>
+    <message>
+        <source>a file of several loggers, which names no meter model</source>
+        <translation>un fitxer de diversos registres, que no indica el model del mesurador</translation>
+    </message>
+    <message>
+        <source>no DEVICE line naming the meter&apos;s model</source>
+        <translation>no hi ha cap línia DEVICE amb el model del mesurador</translation>
+    </message>
+    <message>
+        <source>the DEVICE &apos;%1&apos; is no meter model</source>
+        <translation>el DEVICE «%1» no és cap model de mesurador</translation>
+    </message>
+    <message>
+        <source>the file cannot be read as a logger of its model</source>
+        <translation>el fitxer no es pot llegir com a registre del seu model</translation>
+    </message>
+    <message>
+        <source>no DATE line: the meter sent no header for this logger</source>
+        <translation>no hi ha línia DATE: el mesurador no va enviar la capçalera d&apos;aquest registre</translation>
+    </message>
+    <message>
+        <source>The database driver %1 is not installed.</source>
+        <extracomment>%1 is the name of Qt&apos;s database driver, &quot;QSQLITE&quot; or &quot;QPSQL&quot;.</extracomment>
+        <translation>El controlador de base de dades %1 no està instal·lat.</translation>
+    </message>
+    <message>
+        <source>The database %1 holds other tables and no catalogue.</source>
+        <translation>La base de dades %1 conté altres taules i cap catàleg.</translation>
+    </message>
+    <message>
+        <source>new channel</source>
+        <extracomment>In the report&apos;s table of changes: a channel measured now and not before.</extracomment>
+        <translation>canal nou</translation>
+    </message>
+    <message>
+        <source>channel gone</source>
+        <extracomment>In the report&apos;s table of changes: a channel measured before and not now.</extracomment>
+        <translation>canal desaparegut</translation>
+    </message>
+    <message>
+        <source>The catalogue %1 is busy: another program is writing to it. Try again in a moment.</source>
+        <extracomment>%1 is the catalogue&apos;s file.</extracomment>
+        <translation>El catàleg %1 està ocupat: un altre programa hi està escrivint. Torneu-ho a provar d&apos;aquí a un moment.</translation>
+    </message>
+    <message>
+        <source>The catalogue %1 is damaged or is not a catalogue.</source>
+        <translation>El catàleg %1 està malmès o no és un catàleg.</translation>
+    </message>
+    <message>
+        <source>The catalogue %1 was made by a newer version of the program; update the program to use it.</source>
+        <translation>El catàleg %1 el va crear una versió més recent del programa; actualitzeu el programa per fer-lo servir.</translation>
+    </message>
+    <message>
+        <source>The catalogue server %1 does not answer.</source>
+        <extracomment>%1 is the server&apos;s catalogue URL.</extracomment>
+        <translation>El servidor del catàleg %1 no respon.</translation>
+    </message>
+    <message>
+        <source>The catalogue %1 could not be used.</source>
+        <translation>No s&apos;ha pogut fer servir el catàleg %1.</translation>
+    </message>
+    <message>
+        <source>The catalogue server %1 does not answer: the loggers are kept in %2, marked &quot;not yet on the server&quot;, and are sent the next time it answers.</source>
+        <extracomment>%1 is the server&apos;s catalogue URL, %2 the catalogue file on this computer.</extracomment>
+        <translation>El servidor del catàleg %1 no respon: els registres es desen a %2, marcats «encara no al servidor», i s&apos;envien la propera vegada que respongui.</translation>
+    </message>
+</context>
+<context>
     <name>ChannelList</name>
     <message>
         <source>a row needs a name, a frequency and analogue or digital</source>
@@ -430,6 +512,149 @@ iguals en totes.</translation>
     <message>
         <source>a channel plan&apos;s channels as a channel list (CSV)</source>
         <translation>els canals d&apos;un pla com a llista de canals (CSV)</translation>
+    </message>
+    <message>
+        <source>(URL: sqlite:PATH or postgresql://user@host[:port]/db)</source>
+        <extracomment>The two forms of URL stay as they are.</extracomment>
+        <translation>(URL: sqlite:PATH o postgresql://user@host[:port]/db)</translation>
+    </message>
+    <message>
+        <source>The Measurements window offers to keep it aside and start a new catalogue.</source>
+        <extracomment>&quot;Measurements&quot; is the window of the Datalogger menu.</extracomment>
+        <translation>La finestra Mesures ofereix apartar-lo i començar un catàleg nou.</translation>
+    </message>
+    <message>
+        <source>skipped %1: it cannot be read</source>
+        <extracomment>%1 is a file; the line lists a file the import passed over.</extracomment>
+        <translation>omès %1: no es pot llegir</translation>
+    </message>
+    <message>
+        <source>added %1: %2</source>
+        <extracomment>%1 is the new entry&apos;s number, %2 the file.</extracomment>
+        <translation>afegit %1: %2</translation>
+    </message>
+    <message>
+        <source>already in the catalogue as %1: %2</source>
+        <extracomment>%1 is the entry that already holds these bytes, %2 the file.</extracomment>
+        <translation>ja al catàleg com a %1: %2</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2</source>
+        <extracomment>%1 is a file, %2 why it is not a logger.</extracomment>
+        <translation>omès %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already in the catalogue, %3 skipped</source>
+        <extracomment>The import&apos;s last line.</extracomment>
+        <translation>%1 afegits, %2 ja al catàleg, %3 omesos</translation>
+    </message>
+    <message>
+        <source>%1 takes a date as 2024-03-14 or 14/03/2024, not &apos;%2&apos;</source>
+        <extracomment>%1 is an option, %2 what followed it.</extracomment>
+        <translation>%1 admet una data com 2024-03-14 o 14/03/2024, no «%2»</translation>
+    </message>
+    <message>
+        <source>--model takes 40..45 or a model&apos;s name, not &apos;%1&apos;</source>
+        <translation>--model admet 40..45 o el nom d&apos;un model, no «%1»</translation>
+    </message>
+    <message>
+        <source>  (not yet on the server)</source>
+        <translation>  (encara no al servidor)</translation>
+    </message>
+    <message>
+        <source>an entry is named by its number, not &apos;%1&apos;</source>
+        <extracomment>%1 is what was typed where an entry&apos;s number was expected.</extracomment>
+        <translation>una entrada s&apos;indica pel seu número, no «%1»</translation>
+    </message>
+    <message>
+        <source>The catalogue holds no entry %1</source>
+        <translation>El catàleg no té l&apos;entrada %1</translation>
+    </message>
+    <message>
+        <source>--threshold takes a number of dB</source>
+        <translation>--threshold admet un nombre de dB</translation>
+    </message>
+    <message>
+        <source>* changed by more than %1 dB</source>
+        <extracomment>%1 is the threshold in dB; &quot;*&quot; marks the rows in the table above.</extracomment>
+        <translation>* ha canviat més de %1 dB</translation>
+    </message>
+    <message>
+        <source>only in %1: %2</source>
+        <translation>només a %1: %2</translation>
+    </message>
+    <message>
+        <source>push copies this computer&apos;s catalogue to another: name the team&apos;s with --catalogue postgresql://user@host/db</source>
+        <translation>push copia el catàleg d&apos;aquest ordinador a un altre: indiqueu el de l&apos;equip amb --catalogue postgresql://user@host/db</translation>
+    </message>
+    <message>
+        <source>%1 copied, %2 already there: %3</source>
+        <extracomment>%1 entries copied to the catalogue %3, %2 that were there already.</extracomment>
+        <translation>%1 copiats, %2 ja hi eren: %3</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made</source>
+        <translation>No es pot crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>%1 exists with other contents: not overwritten</source>
+        <translation>%1 ja existeix amb un altre contingut: no se sobreescriu</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>No s&apos;ha pogut escriure %1</translation>
+    </message>
+    <message>
+        <source>put .log files and folders of them into the measurement catalogue</source>
+        <translation>afegir fitxers .log i carpetes d&apos;aquests al catàleg de mesures</translation>
+    </message>
+    <message>
+        <source>search the catalogue (--site, --from, --to, --model, --plan, --text, --json), show or compare entries</source>
+        <translation>cercar al catàleg (--site, --from, --to, --model, --plan, --text, --json), mostrar o comparar entrades</translation>
+    </message>
+    <message>
+        <source>copy this computer&apos;s catalogue to the team&apos;s server; entries back as .log files (--dir) or a report (--pdf)</source>
+        <translation>copiar el catàleg d&apos;aquest ordinador al servidor de l&apos;equip; entrades com a fitxers .log (--dir) o un informe (--pdf)</translation>
+    </message>
+    <message>
+        <source>--catalogue needs a URL</source>
+        <translation>--catalogue necessita un URL</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonDialog</name>
+    <message>
+        <source>Compare Measurements</source>
+        <extracomment>The window that compares two measurements.</extracomment>
+        <translation>Compara mesures</translation>
+    </message>
+    <message>
+        <source>Before: %1
+After: %2</source>
+        <translation>Abans: %1
+Després: %2</translation>
+    </message>
+    <message>
+        <source>Mark changes over</source>
+        <extracomment>Before the threshold above which a change is marked.</extracomment>
+        <translation>Marca els canvis de més de</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>T&amp;anca</translation>
+    </message>
+    <message>
+        <source>Channels changed by more than %1 dB: %2</source>
+        <extracomment>%1 the threshold in dB, %2 how many channels changed more.</extracomment>
+        <translation>Canals que han canviat més de %1 dB: %2</translation>
+    </message>
+    <message>
+        <source>New since before: %1</source>
+        <translation>Nous des de l&apos;anterior: %1</translation>
+    </message>
+    <message>
+        <source>Gone since before: %1</source>
+        <translation>Desapareguts des de l&apos;anterior: %1</translation>
     </message>
 </context>
 <context>
@@ -1055,6 +1280,223 @@ iguals en totes.</translation>
     </message>
 </context>
 <context>
+    <name>MeasurementsWindow</name>
+    <message>
+        <source>Not yet on the server</source>
+        <translation>Encara no al servidor</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <extracomment>Column of the Measurements window: the building or place measured.</extracomment>
+        <translation>Instal·lació</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicació</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <extracomment>Column of the Measurements window: the channel plan of the logger.</extracomment>
+        <translation>Pla</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canals</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <extracomment>The window of the Datalogger menu that lists the measurement catalogue.</extracomment>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Search site, customer, location, notes, channel</source>
+        <translation>Cerca instal·lació, client, ubicació, notes, canal</translation>
+    </message>
+    <message>
+        <source>any date</source>
+        <extracomment>A date filter that is off.</extracomment>
+        <translation>qualsevol data</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <extracomment>Before the first date of the date range.</extracomment>
+        <translation>Des de</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <extracomment>Before the last date of the date range.</extracomment>
+        <translation>Fins a</translation>
+    </message>
+    <message>
+        <source>All models</source>
+        <extracomment>The model filter&apos;s choice that shows every model.</extracomment>
+        <translation>Tots els models</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <extracomment>The entry&apos;s customer, editable.</extracomment>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Save &amp;Details</source>
+        <translation>Desa les &amp;dades</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Obre</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare Two</source>
+        <translation>Co&amp;mpara&apos;n dues</translation>
+    </message>
+    <message>
+        <source>&amp;Trend of a Channel</source>
+        <translation>&amp;Tendència d&apos;un canal</translation>
+    </message>
+    <message>
+        <source>&amp;Report...</source>
+        <translation>I&amp;nforme...</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV...</source>
+        <translation>Exporta &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Export .&amp;log Files...</source>
+        <translation>Exporta fitxers .&amp;log...</translation>
+    </message>
+    <message>
+        <source>&amp;Import File...</source>
+        <translation>&amp;Importa un fitxer...</translation>
+    </message>
+    <message>
+        <source>Import a Logger File</source>
+        <translation>Importa un fitxer de registre</translation>
+    </message>
+    <message>
+        <source>Data Files (*.log)|*.log</source>
+        <translation>Fitxers de dades (*.log)|*.log</translation>
+    </message>
+    <message>
+        <source>Import &amp;Folder...</source>
+        <translation>Importa una ca&amp;rpeta...</translation>
+    </message>
+    <message>
+        <source>Import the Loggers of a Folder</source>
+        <translation>Importa els registres d&apos;una carpeta</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>T&amp;anca</translation>
+    </message>
+    <message>
+        <source>%1
+
+Start a new, empty catalogue? The damaged file is kept beside it under a dated name.</source>
+        <extracomment>%1 is what is wrong with the catalogue&apos;s file.</extracomment>
+        <translation>%1
+
+Voleu començar un catàleg nou i buit? El fitxer malmès es desa al costat amb un nom datat.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be renamed.</source>
+        <translation>No s&apos;ha pogut canviar el nom del fitxer %1.</translation>
+    </message>
+    <message>
+        <source>The damaged catalogue is kept as %1.</source>
+        <extracomment>%1 is the damaged file&apos;s new name.</extracomment>
+        <translation>El catàleg malmès es desa com a %1.</translation>
+    </message>
+    <message>
+        <source>All plans</source>
+        <extracomment>The plan filter&apos;s choice that shows every channel plan.</extracomment>
+        <translation>Tots els plans</translation>
+    </message>
+    <message>
+        <source>Measurements in %1: %2</source>
+        <extracomment>%1 the catalogue, %2 how many measurements are shown.</extracomment>
+        <translation>Mesures a %1: %2</translation>
+    </message>
+    <message>
+        <source>Details saved.</source>
+        <translation>Dades desades.</translation>
+    </message>
+    <message>
+        <source>%1: it cannot be read</source>
+        <translation>%1: no es pot llegir</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already in the catalogue, %3 skipped.</source>
+        <extracomment>After an import: %1 added, %2 already there, %3 not loggers.</extracomment>
+        <translation>%1 afegits, %2 ja al catàleg, %3 omesos.</translation>
+    </message>
+    <message>
+        <source>These files are not loggers:</source>
+        <translation>Aquests fitxers no són registres:</translation>
+    </message>
+    <message>
+        <source>Select two measurements to compare, or one with an earlier visit of its site.</source>
+        <translation>Seleccioneu dues mesures per comparar, o una amb una visita anterior a la seva instal·lació.</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Exporta a CSV</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)|*.csv</source>
+        <translation>Fitxers CSV (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>No s&apos;ha pogut escriure %1.</translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Exportat a %1</translation>
+    </message>
+    <message>
+        <source>Export the .log Files to</source>
+        <translation>Exporta els fitxers .log a</translation>
+    </message>
+    <message>
+        <source>%1 files written to %2</source>
+        <extracomment>%1 files written, %2 the folder.</extracomment>
+        <translation>%1 fitxers escrits a %2</translation>
+    </message>
+    <message>
+        <source>These files were already there, or could not be written, and were left as they were:</source>
+        <translation>Aquests fitxers ja hi eren o no s&apos;han pogut escriure, i s&apos;han deixat com eren:</translation>
+    </message>
+    <message>
+        <source>Save the Report</source>
+        <translation>Desa l&apos;informe</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)|*.pdf</source>
+        <translation>Fitxers PDF (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Add to each logger the change since the previous visit of its site?</source>
+        <translation>Voleu afegir a cada registre el canvi des de la visita anterior a la seva instal·lació?</translation>
+    </message>
+    <message>
+        <source>Report written to %1</source>
+        <translation>Informe escrit a %1</translation>
+    </message>
+</context>
+<context>
     <name>MessageText</name>
     <message>
         <source>Another instance of this software is currently running on this machine</source>
@@ -1429,6 +1871,18 @@ Voleu obrir Configura la impressora per triar una impressora o imprimir en un fi
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>%1
+
+Start a new, empty catalogue? The damaged file is kept beside it under a dated name.</source>
+        <extracomment>%1 says what is wrong with the catalogue&apos;s file.</extracomment>
+        <translation>%1
+
+Voleu començar un catàleg nou i buit? El fitxer malmès es desa al costat amb un nom datat.</translation>
+    </message>
+</context>
+<context>
     <name>ProgramApplication</name>
     <message>
         <source>Unknown exception</source>
@@ -1745,6 +2199,44 @@ d&apos;aquesta execució.
     <message>
         <source>The report %1 could not be written</source>
         <translation>No s&apos;ha pogut escriure l&apos;informe %1</translation>
+    </message>
+    <message>
+        <source>Change since the previous visit of this site</source>
+        <translation>Canvi des de la visita anterior a aquesta instal·lació</translation>
+    </message>
+    <message>
+        <source>No earlier visit of this site is known.</source>
+        <translation>No es coneix cap visita anterior a aquesta instal·lació.</translation>
+    </message>
+    <message>
+        <source>Compared with %1.</source>
+        <extracomment>%1 is the earlier visit: its date and time.</extracomment>
+        <translation>Comparat amb %1.</translation>
+    </message>
+    <message>
+        <source>Nothing changed.</source>
+        <translation>No ha canviat res.</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <extracomment>Column title: which measured field of the channel changed.</extracomment>
+        <translation>Camp</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Abans</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ara</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Canvi</translation>
     </message>
 </context>
 <context>
@@ -2087,6 +2579,11 @@ d&apos;aquesta execució.
     <message>
         <source>%1 added to the firmware folder</source>
         <translation>%1 afegit a la carpeta de firmware</translation>
+    </message>
+    <message>
+        <source>&amp;Measurements</source>
+        <extracomment>The Datalogger menu&apos;s item that opens the catalogue of every logger received.</extracomment>
+        <translation>&amp;Mesures</translation>
     </message>
 </context>
 <context>
@@ -2450,6 +2947,29 @@ d&apos;aquesta execució.
         <source>Close without writing the settings file</source>
         <translation>Tanca sense escriure el fitxer de configuració</translation>
     </message>
+    <message>
+        <source>Measurement Catalogue</source>
+        <extracomment>The group of General Settings about the catalogue of received loggers.</extracomment>
+        <translation>Catàleg de mesures</translation>
+    </message>
+    <message>
+        <source>&amp;Keep every received logger</source>
+        <translation>&amp;Desa tots els registres rebuts</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <extracomment>The name of the technician the catalogue&apos;s entries are received by.</extracomment>
+        <translation>Tècnic</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Catàleg</translation>
+    </message>
+    <message>
+        <source>Empty: the file shown. Or sqlite:PATH, or a team&apos;s server as postgresql://user@host[:port]/db</source>
+        <extracomment>The two forms stay as they are.</extracomment>
+        <translation>Buit: el fitxer indicat. O sqlite:PATH, o el servidor d&apos;un equip com a postgresql://user@host[:port]/db</translation>
+    </message>
 </context>
 <context>
     <name>TResumLogger</name>
@@ -2710,6 +3230,40 @@ d&apos;aquesta execució.
     <message>
         <source>Stop the search after the port it is trying (Esc)</source>
         <translation>Atura la cerca després del port que està provant (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>TrendDialog</name>
+    <message>
+        <source>No visit of this channel.</source>
+        <translation>Cap visita d&apos;aquest canal.</translation>
+    </message>
+    <message>
+        <source>Level (dBµV)</source>
+        <extracomment>The trend picture&apos;s legend: the level in dBµV.</extracomment>
+        <translation>Nivell (dBµV)</translation>
+    </message>
+    <message>
+        <source>MER (dB)</source>
+        <translation>MER (dB)</translation>
+    </message>
+    <message>
+        <source>C/N (dB)</source>
+        <translation>C/N (dB)</translation>
+    </message>
+    <message>
+        <source>dashed: report limits</source>
+        <translation>a traços: límits de l&apos;informe</translation>
+    </message>
+    <message>
+        <source>Trend of a Channel</source>
+        <extracomment>The window that shows a channel&apos;s values over the visits of a site.</extracomment>
+        <translation>Tendència d&apos;un canal</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <extracomment>Before the choice of the channel whose trend is shown.</extracomment>
+        <translation>Canal</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,88 @@
     </message>
 </context>
 <context>
+    <name>Catalogue</name>
+    <message>
+        <source>the catalogue&apos;s URL names no file: sqlite:PATH</source>
+        <translation>el URL del catálogo no indica ningún fichero: sqlite:PATH</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no catalogue URL: sqlite:PATH or postgresql://user@host[:port]/db</source>
+        <extracomment>%1 is what was typed; the two forms stay as they are.</extracomment>
+        <translation>«%1» no es un URL de catálogo: sqlite:PATH o postgresql://user@host[:port]/db</translation>
+    </message>
+    <message>
+        <source>not a logger&apos;s file: it has no measurement lines</source>
+        <translation>no es un fichero de registro: no tiene líneas de medidas</translation>
+    </message>
+    <message>
+        <source>a file of several loggers, which names no meter model</source>
+        <translation>un fichero de varios registros, que no indica el modelo del medidor</translation>
+    </message>
+    <message>
+        <source>no DEVICE line naming the meter&apos;s model</source>
+        <translation>no hay línea DEVICE con el modelo del medidor</translation>
+    </message>
+    <message>
+        <source>the DEVICE &apos;%1&apos; is no meter model</source>
+        <translation>el DEVICE «%1» no es un modelo de medidor</translation>
+    </message>
+    <message>
+        <source>the file cannot be read as a logger of its model</source>
+        <translation>el fichero no se puede leer como registro de su modelo</translation>
+    </message>
+    <message>
+        <source>no DATE line: the meter sent no header for this logger</source>
+        <translation>no hay línea DATE: el medidor no envió la cabecera de este registro</translation>
+    </message>
+    <message>
+        <source>The database driver %1 is not installed.</source>
+        <extracomment>%1 is the name of Qt&apos;s database driver, &quot;QSQLITE&quot; or &quot;QPSQL&quot;.</extracomment>
+        <translation>El controlador de base de datos %1 no está instalado.</translation>
+    </message>
+    <message>
+        <source>The database %1 holds other tables and no catalogue.</source>
+        <translation>La base de datos %1 contiene otras tablas y ningún catálogo.</translation>
+    </message>
+    <message>
+        <source>new channel</source>
+        <extracomment>In the report&apos;s table of changes: a channel measured now and not before.</extracomment>
+        <translation>canal nuevo</translation>
+    </message>
+    <message>
+        <source>channel gone</source>
+        <extracomment>In the report&apos;s table of changes: a channel measured before and not now.</extracomment>
+        <translation>canal desaparecido</translation>
+    </message>
+    <message>
+        <source>The catalogue %1 is busy: another program is writing to it. Try again in a moment.</source>
+        <extracomment>%1 is the catalogue&apos;s file.</extracomment>
+        <translation>El catálogo %1 está ocupado: otro programa está escribiendo en él. Vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>The catalogue %1 is damaged or is not a catalogue.</source>
+        <translation>El catálogo %1 está dañado o no es un catálogo.</translation>
+    </message>
+    <message>
+        <source>The catalogue %1 was made by a newer version of the program; update the program to use it.</source>
+        <translation>El catálogo %1 lo creó una versión más reciente del programa; actualice el programa para usarlo.</translation>
+    </message>
+    <message>
+        <source>The catalogue server %1 does not answer.</source>
+        <extracomment>%1 is the server&apos;s catalogue URL.</extracomment>
+        <translation>El servidor del catálogo %1 no responde.</translation>
+    </message>
+    <message>
+        <source>The catalogue %1 could not be used.</source>
+        <translation>No se ha podido usar el catálogo %1.</translation>
+    </message>
+    <message>
+        <source>The catalogue server %1 does not answer: the loggers are kept in %2, marked &quot;not yet on the server&quot;, and are sent the next time it answers.</source>
+        <extracomment>%1 is the server&apos;s catalogue URL, %2 the catalogue file on this computer.</extracomment>
+        <translation>El servidor del catálogo %1 no responde: los registros se guardan en %2, marcados «aún no en el servidor», y se envían la próxima vez que responda.</translation>
+    </message>
+</context>
+<context>
     <name>ChannelList</name>
     <message>
         <source>a row needs a name, a frequency and analogue or digital</source>
@@ -430,6 +512,149 @@ archivos son iguales en todos.</translation>
     <message>
         <source>a channel plan&apos;s channels as a channel list (CSV)</source>
         <translation>los canales de un plan como lista de canales (CSV)</translation>
+    </message>
+    <message>
+        <source>(URL: sqlite:PATH or postgresql://user@host[:port]/db)</source>
+        <extracomment>The two forms of URL stay as they are.</extracomment>
+        <translation>(URL: sqlite:PATH o postgresql://user@host[:port]/db)</translation>
+    </message>
+    <message>
+        <source>The Measurements window offers to keep it aside and start a new catalogue.</source>
+        <extracomment>&quot;Measurements&quot; is the window of the Datalogger menu.</extracomment>
+        <translation>La ventana Mediciones ofrece apartarlo y empezar un catálogo nuevo.</translation>
+    </message>
+    <message>
+        <source>skipped %1: it cannot be read</source>
+        <extracomment>%1 is a file; the line lists a file the import passed over.</extracomment>
+        <translation>omitido %1: no se puede leer</translation>
+    </message>
+    <message>
+        <source>added %1: %2</source>
+        <extracomment>%1 is the new entry&apos;s number, %2 the file.</extracomment>
+        <translation>añadido %1: %2</translation>
+    </message>
+    <message>
+        <source>already in the catalogue as %1: %2</source>
+        <extracomment>%1 is the entry that already holds these bytes, %2 the file.</extracomment>
+        <translation>ya en el catálogo como %1: %2</translation>
+    </message>
+    <message>
+        <source>skipped %1: %2</source>
+        <extracomment>%1 is a file, %2 why it is not a logger.</extracomment>
+        <translation>omitido %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already in the catalogue, %3 skipped</source>
+        <extracomment>The import&apos;s last line.</extracomment>
+        <translation>%1 añadidos, %2 ya en el catálogo, %3 omitidos</translation>
+    </message>
+    <message>
+        <source>%1 takes a date as 2024-03-14 or 14/03/2024, not &apos;%2&apos;</source>
+        <extracomment>%1 is an option, %2 what followed it.</extracomment>
+        <translation>%1 admite una fecha como 2024-03-14 o 14/03/2024, no «%2»</translation>
+    </message>
+    <message>
+        <source>--model takes 40..45 or a model&apos;s name, not &apos;%1&apos;</source>
+        <translation>--model admite 40..45 o el nombre de un modelo, no «%1»</translation>
+    </message>
+    <message>
+        <source>  (not yet on the server)</source>
+        <translation>  (aún no en el servidor)</translation>
+    </message>
+    <message>
+        <source>an entry is named by its number, not &apos;%1&apos;</source>
+        <extracomment>%1 is what was typed where an entry&apos;s number was expected.</extracomment>
+        <translation>una entrada se indica por su número, no «%1»</translation>
+    </message>
+    <message>
+        <source>The catalogue holds no entry %1</source>
+        <translation>El catálogo no tiene la entrada %1</translation>
+    </message>
+    <message>
+        <source>--threshold takes a number of dB</source>
+        <translation>--threshold admite un número de dB</translation>
+    </message>
+    <message>
+        <source>* changed by more than %1 dB</source>
+        <extracomment>%1 is the threshold in dB; &quot;*&quot; marks the rows in the table above.</extracomment>
+        <translation>* ha cambiado más de %1 dB</translation>
+    </message>
+    <message>
+        <source>only in %1: %2</source>
+        <translation>solo en %1: %2</translation>
+    </message>
+    <message>
+        <source>push copies this computer&apos;s catalogue to another: name the team&apos;s with --catalogue postgresql://user@host/db</source>
+        <translation>push copia el catálogo de este ordenador a otro: indique el del equipo con --catalogue postgresql://user@host/db</translation>
+    </message>
+    <message>
+        <source>%1 copied, %2 already there: %3</source>
+        <extracomment>%1 entries copied to the catalogue %3, %2 that were there already.</extracomment>
+        <translation>%1 copiados, %2 ya estaban: %3</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made</source>
+        <translation>No se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>%1 exists with other contents: not overwritten</source>
+        <translation>%1 ya existe con otro contenido: no se sobrescribe</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>No se ha podido escribir %1</translation>
+    </message>
+    <message>
+        <source>put .log files and folders of them into the measurement catalogue</source>
+        <translation>añadir ficheros .log y carpetas de ellos al catálogo de mediciones</translation>
+    </message>
+    <message>
+        <source>search the catalogue (--site, --from, --to, --model, --plan, --text, --json), show or compare entries</source>
+        <translation>buscar en el catálogo (--site, --from, --to, --model, --plan, --text, --json), mostrar o comparar entradas</translation>
+    </message>
+    <message>
+        <source>copy this computer&apos;s catalogue to the team&apos;s server; entries back as .log files (--dir) or a report (--pdf)</source>
+        <translation>copiar el catálogo de este ordenador al servidor del equipo; entradas como ficheros .log (--dir) o un informe (--pdf)</translation>
+    </message>
+    <message>
+        <source>--catalogue needs a URL</source>
+        <translation>--catalogue necesita un URL</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonDialog</name>
+    <message>
+        <source>Compare Measurements</source>
+        <extracomment>The window that compares two measurements.</extracomment>
+        <translation>Comparar mediciones</translation>
+    </message>
+    <message>
+        <source>Before: %1
+After: %2</source>
+        <translation>Antes: %1
+Después: %2</translation>
+    </message>
+    <message>
+        <source>Mark changes over</source>
+        <extracomment>Before the threshold above which a change is marked.</extracomment>
+        <translation>Marcar cambios de más de</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>C&amp;errar</translation>
+    </message>
+    <message>
+        <source>Channels changed by more than %1 dB: %2</source>
+        <extracomment>%1 the threshold in dB, %2 how many channels changed more.</extracomment>
+        <translation>Canales que han cambiado más de %1 dB: %2</translation>
+    </message>
+    <message>
+        <source>New since before: %1</source>
+        <translation>Nuevos desde la anterior: %1</translation>
+    </message>
+    <message>
+        <source>Gone since before: %1</source>
+        <translation>Desaparecidos desde la anterior: %1</translation>
     </message>
 </context>
 <context>
@@ -1055,6 +1280,223 @@ archivos son iguales en todos.</translation>
     </message>
 </context>
 <context>
+    <name>MeasurementsWindow</name>
+    <message>
+        <source>Not yet on the server</source>
+        <translation>Aún no en el servidor</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <extracomment>Column of the Measurements window: the building or place measured.</extracomment>
+        <translation>Instalación</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <extracomment>Column of the Measurements window: the channel plan of the logger.</extracomment>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canales</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <extracomment>The window of the Datalogger menu that lists the measurement catalogue.</extracomment>
+        <translation>Mediciones</translation>
+    </message>
+    <message>
+        <source>Search site, customer, location, notes, channel</source>
+        <translation>Buscar instalación, cliente, ubicación, notas, canal</translation>
+    </message>
+    <message>
+        <source>any date</source>
+        <extracomment>A date filter that is off.</extracomment>
+        <translation>cualquier fecha</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <extracomment>Before the first date of the date range.</extracomment>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <extracomment>Before the last date of the date range.</extracomment>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>All models</source>
+        <extracomment>The model filter&apos;s choice that shows every model.</extracomment>
+        <translation>Todos los modelos</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <extracomment>The entry&apos;s customer, editable.</extracomment>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Save &amp;Details</source>
+        <translation>Guardar &amp;datos</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare Two</source>
+        <translation>Co&amp;mparar dos</translation>
+    </message>
+    <message>
+        <source>&amp;Trend of a Channel</source>
+        <translation>&amp;Tendencia de un canal</translation>
+    </message>
+    <message>
+        <source>&amp;Report...</source>
+        <translation>I&amp;nforme...</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV...</source>
+        <translation>Exportar &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Export .&amp;log Files...</source>
+        <translation>Exportar ficheros .&amp;log...</translation>
+    </message>
+    <message>
+        <source>&amp;Import File...</source>
+        <translation>&amp;Importar fichero...</translation>
+    </message>
+    <message>
+        <source>Import a Logger File</source>
+        <translation>Importar un fichero de registro</translation>
+    </message>
+    <message>
+        <source>Data Files (*.log)|*.log</source>
+        <translation>Ficheros de datos (*.log)|*.log</translation>
+    </message>
+    <message>
+        <source>Import &amp;Folder...</source>
+        <translation>Importar ca&amp;rpeta...</translation>
+    </message>
+    <message>
+        <source>Import the Loggers of a Folder</source>
+        <translation>Importar los registros de una carpeta</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>C&amp;errar</translation>
+    </message>
+    <message>
+        <source>%1
+
+Start a new, empty catalogue? The damaged file is kept beside it under a dated name.</source>
+        <extracomment>%1 is what is wrong with the catalogue&apos;s file.</extracomment>
+        <translation>%1
+
+¿Empezar un catálogo nuevo y vacío? El fichero dañado se guarda a su lado con un nombre fechado.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be renamed.</source>
+        <translation>No se ha podido cambiar el nombre del fichero %1.</translation>
+    </message>
+    <message>
+        <source>The damaged catalogue is kept as %1.</source>
+        <extracomment>%1 is the damaged file&apos;s new name.</extracomment>
+        <translation>El catálogo dañado se guarda como %1.</translation>
+    </message>
+    <message>
+        <source>All plans</source>
+        <extracomment>The plan filter&apos;s choice that shows every channel plan.</extracomment>
+        <translation>Todos los planes</translation>
+    </message>
+    <message>
+        <source>Measurements in %1: %2</source>
+        <extracomment>%1 the catalogue, %2 how many measurements are shown.</extracomment>
+        <translation>Mediciones en %1: %2</translation>
+    </message>
+    <message>
+        <source>Details saved.</source>
+        <translation>Datos guardados.</translation>
+    </message>
+    <message>
+        <source>%1: it cannot be read</source>
+        <translation>%1: no se puede leer</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already in the catalogue, %3 skipped.</source>
+        <extracomment>After an import: %1 added, %2 already there, %3 not loggers.</extracomment>
+        <translation>%1 añadidos, %2 ya en el catálogo, %3 omitidos.</translation>
+    </message>
+    <message>
+        <source>These files are not loggers:</source>
+        <translation>Estos ficheros no son registros:</translation>
+    </message>
+    <message>
+        <source>Select two measurements to compare, or one with an earlier visit of its site.</source>
+        <translation>Seleccione dos mediciones para comparar, o una con una visita anterior a su instalación.</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Exportar a CSV</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)|*.csv</source>
+        <translation>Ficheros CSV (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>No se ha podido escribir %1.</translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Exportado a %1</translation>
+    </message>
+    <message>
+        <source>Export the .log Files to</source>
+        <translation>Exportar los ficheros .log a</translation>
+    </message>
+    <message>
+        <source>%1 files written to %2</source>
+        <extracomment>%1 files written, %2 the folder.</extracomment>
+        <translation>%1 ficheros escritos en %2</translation>
+    </message>
+    <message>
+        <source>These files were already there, or could not be written, and were left as they were:</source>
+        <translation>Estos ficheros ya existían o no se han podido escribir, y se han dejado como estaban:</translation>
+    </message>
+    <message>
+        <source>Save the Report</source>
+        <translation>Guardar el informe</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)|*.pdf</source>
+        <translation>Ficheros PDF (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Add to each logger the change since the previous visit of its site?</source>
+        <translation>¿Añadir a cada registro el cambio desde la visita anterior a su instalación?</translation>
+    </message>
+    <message>
+        <source>Report written to %1</source>
+        <translation>Informe escrito en %1</translation>
+    </message>
+</context>
+<context>
     <name>MessageText</name>
     <message>
         <source>Another instance of this software is currently running on this machine</source>
@@ -1429,6 +1871,18 @@ Open Print Setup to choose a printer or printing to a PDF file?</source>
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>%1
+
+Start a new, empty catalogue? The damaged file is kept beside it under a dated name.</source>
+        <extracomment>%1 says what is wrong with the catalogue&apos;s file.</extracomment>
+        <translation>%1
+
+¿Empezar un catálogo nuevo y vacío? El fichero dañado se guarda a su lado con un nombre fechado.</translation>
+    </message>
+</context>
+<context>
     <name>ProgramApplication</name>
     <message>
         <source>Unknown exception</source>
@@ -1745,6 +2199,44 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
     <message>
         <source>The report %1 could not be written</source>
         <translation>No se ha podido escribir el informe %1</translation>
+    </message>
+    <message>
+        <source>Change since the previous visit of this site</source>
+        <translation>Cambio desde la visita anterior a esta instalación</translation>
+    </message>
+    <message>
+        <source>No earlier visit of this site is known.</source>
+        <translation>No se conoce ninguna visita anterior a esta instalación.</translation>
+    </message>
+    <message>
+        <source>Compared with %1.</source>
+        <extracomment>%1 is the earlier visit: its date and time.</extracomment>
+        <translation>Comparado con %1.</translation>
+    </message>
+    <message>
+        <source>Nothing changed.</source>
+        <translation>No ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <extracomment>Column title: which measured field of the channel changed.</extracomment>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ahora</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambio</translation>
     </message>
 </context>
 <context>
@@ -2087,6 +2579,11 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
     <message>
         <source>%1 added to the firmware folder</source>
         <translation>%1 añadido a la carpeta de firmware</translation>
+    </message>
+    <message>
+        <source>&amp;Measurements</source>
+        <extracomment>The Datalogger menu&apos;s item that opens the catalogue of every logger received.</extracomment>
+        <translation>&amp;Mediciones</translation>
     </message>
 </context>
 <context>
@@ -2450,6 +2947,29 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
         <source>Close without writing the settings file</source>
         <translation>Cerrar sin escribir el archivo de configuración</translation>
     </message>
+    <message>
+        <source>Measurement Catalogue</source>
+        <extracomment>The group of General Settings about the catalogue of received loggers.</extracomment>
+        <translation>Catálogo de mediciones</translation>
+    </message>
+    <message>
+        <source>&amp;Keep every received logger</source>
+        <translation>&amp;Guardar todo registro recibido</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <extracomment>The name of the technician the catalogue&apos;s entries are received by.</extracomment>
+        <translation>Técnico</translation>
+    </message>
+    <message>
+        <source>Catalogue</source>
+        <translation>Catálogo</translation>
+    </message>
+    <message>
+        <source>Empty: the file shown. Or sqlite:PATH, or a team&apos;s server as postgresql://user@host[:port]/db</source>
+        <extracomment>The two forms stay as they are.</extracomment>
+        <translation>Vacío: el fichero indicado. O sqlite:PATH, o el servidor de un equipo como postgresql://user@host[:port]/db</translation>
+    </message>
 </context>
 <context>
     <name>TResumLogger</name>
@@ -2710,6 +3230,40 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
     <message>
         <source>Stop the search after the port it is trying (Esc)</source>
         <translation>Detener la búsqueda tras el puerto que está probando (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>TrendDialog</name>
+    <message>
+        <source>No visit of this channel.</source>
+        <translation>Ninguna visita de este canal.</translation>
+    </message>
+    <message>
+        <source>Level (dBµV)</source>
+        <extracomment>The trend picture&apos;s legend: the level in dBµV.</extracomment>
+        <translation>Nivel (dBµV)</translation>
+    </message>
+    <message>
+        <source>MER (dB)</source>
+        <translation>MER (dB)</translation>
+    </message>
+    <message>
+        <source>C/N (dB)</source>
+        <translation>C/N (dB)</translation>
+    </message>
+    <message>
+        <source>dashed: report limits</source>
+        <translation>a trazos: límites del informe</translation>
+    </message>
+    <message>
+        <source>Trend of a Channel</source>
+        <extracomment>The window that shows a channel&apos;s values over the visits of a site.</extracomment>
+        <translation>Tendencia de un canal</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <extracomment>Before the choice of the channel whose trend is shown.</extracomment>
+        <translation>Canal</translation>
     </message>
 </context>
 <context>

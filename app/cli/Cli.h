@@ -46,6 +46,8 @@ public:
     AppContext context{settings, port, interaction, messages, SteadyClock::instance(), {}};
 
     QTextStream out;
+    // --catalogue URL: the catalogue of this run; empty: General Settings' or the default.
+    QString catalogue;
 
     // Prints a result as the message routine composes it ("Not Free Port (-87)"); exit status
     // 0 for a success, 1 otherwise.
@@ -79,3 +81,5 @@ int planCommand(Cli &cli, const QStringList &args);
 int loggerPrintCommand(Cli &cli, const QStringList &args);
 // "loggers report": the measurement report PDF; needs the GUI library too.
 int loggerReportCommand(Cli &cli, const QStringList &args);
+// "catalogue import|list|show|compare|push|export|report": the measurement catalogue.
+int catalogueCommand(Cli &cli, const QStringList &args);

@@ -1,3 +1,4 @@
+#include "app/CatalogueSettings.h"
 #include "app/cli/Cli.h"
 #include "app/Language.h"
 #include "app/ProgramOptions.h"
@@ -78,12 +79,25 @@ constexpr Command kCommands[] = {
      planCommand},
     {"plan", "plan export PLAN.ch6 LIST.csv",
      QT_TRANSLATE_NOOP("Cli", "a channel plan's channels as a channel list (CSV)"), planCommand},
+    {"catalogue", "catalogue import PATH...",
+     QT_TRANSLATE_NOOP("Cli", "put .log files and folders of them into the measurement catalogue"),
+     catalogueCommand},
+    {"catalogue", "catalogue list|show|compare [...]",
+     QT_TRANSLATE_NOOP("Cli",
+                       "search the catalogue (--site, --from, --to, --model, --plan, --text, "
+                       "--json), show or compare entries"),
+     catalogueCommand},
+    {"catalogue", "catalogue push|export|report",
+     QT_TRANSLATE_NOOP("Cli",
+                       "copy this computer's catalogue to the team's server; entries back as "
+                       ".log files (--dir) or a report (--pdf)"),
+     catalogueCommand},
 };
 
 void printHelp(QTextStream &out)
 {
     out << usageText(
-        {QStringLiteral("kaviro-cli [--base-dir DIR] [--lang en|es|ca] COMMAND [options]"),
+        {QStringLiteral("kaviro-cli [--base-dir DIR] [--lang en|es|ca] [--catalogue URL] COMMAND"),
          QStringLiteral("kaviro-cli --version")})
         << "\n\n"
         //: The option names, folder and file names (st.stg, ports/, ports/COM3, /dev/ttyUSB0),
@@ -113,7 +127,7 @@ std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
 {
 #ifdef KAVIRO_CLI_PRINTING
     for (int i = 1; i + 1 < argc; ++i) {
-        if (qstrcmp(argv[i], "loggers") == 0
+        if ((qstrcmp(argv[i], "loggers") == 0 || qstrcmp(argv[i], "catalogue") == 0)
             && (qstrcmp(argv[i + 1], "print") == 0 || qstrcmp(argv[i + 1], "report") == 0)) {
             // Nothing is shown: without a display the offscreen platform draws as well.
             if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
@@ -154,6 +168,26 @@ int main(int argc, char **argv)
         printHelp(cli.out);
         return options.help ? 0 : 1;
     }
+    // --catalogue URL, wherever it stands before the command's own options.
+    if (const qsizetype at = args.indexOf(QStringLiteral("--catalogue")); at >= 0) {
+        if (at + 1 >= args.size()) {
+            err << "kaviro-cli: " << Cli::tr("--catalogue needs a URL") << '\n';
+            return 1;
+        }
+        cli.catalogue = args.at(at + 1);
+        args.remove(at, 2);
+    }
+    if (args.isEmpty()) {
+        printHelp(cli.out);
+        return 1;
+    }
+    // Every logger a command receives goes into the catalogue, unless General Settings says no.
+    CatalogueRecorder::setSink([&cli](const QList<QByteArray> &loggers, int modelCode) {
+        const CatalogueRecorder::Outcome outcome
+            = CatalogueRecorder::record(loggers, modelCode, recorderSettings(cli.catalogue));
+        if (!outcome.message.isEmpty())
+            printReason(outcome.message);
+    });
     const QString name = args.takeFirst();
     for (const auto &command : kCommands) {
         if (name == QLatin1String(command.name)) {

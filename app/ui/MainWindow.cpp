@@ -210,6 +210,9 @@ void TMainWindow::buildMenus()
         = Datalogger->addAction(tr("&Open Logger File"), this, [this] { OpenLoggerFileClick(); });
     ReceiveLogger = Datalogger->addAction(tr("&Receive Logger"), this,
                                           [this] { runCommand(Command::DataloggerIndex); });
+    //: The Datalogger menu's item that opens the catalogue of every logger received.
+    Measurements = Datalogger->addAction(tr("&Measurements"), this,
+                                         [this] { runCommand(Command::Measurements); });
 
     //: The menu of the firmware upgrade.
     UpGrade = menuBar()->addMenu(tr("&UpGrade"));
@@ -283,6 +286,7 @@ void TMainWindow::updateEnabled()
     GeneralModel->setEnabled(m_manualModel);
     OpenLoggerFile->setEnabled(viewer);
     ReceiveLogger->setEnabled(loggerIndex);
+    Measurements->setEnabled(isWired(Command::Measurements));
     UpGradeFirmware->setEnabled(firmware);
 
     RapidChannelPlan->setEnabled(groupEditor);

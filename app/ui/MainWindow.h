@@ -26,7 +26,7 @@ class TMainWindow : public QMainWindow, public SearchView
 public:
     // Commands whose windows are not part of the shell. Each stays offered but disabled until it
     // is wired; wiring it enables it in every place it appears.
-    enum class Command { ChannelPlanGroup, DataloggerIndex, UpgradeFirmware };
+    enum class Command { ChannelPlanGroup, DataloggerIndex, UpgradeFirmware, Measurements };
     using LoggerViewerOpener = std::function<void(bool largerFamily, const QString &path)>;
 
     // Sets the run-wide settings for the start-up directory (the current one) and the program's
@@ -83,6 +83,7 @@ public:
     QMenu *Datalogger = nullptr;
     QAction *OpenLoggerFile = nullptr;
     QAction *ReceiveLogger = nullptr;
+    QAction *Measurements = nullptr;
     QMenu *UpGrade = nullptr;
     QAction *AddUpgradeFile = nullptr;
     QAction *UpGradeFirmware = nullptr;

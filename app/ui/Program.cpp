@@ -1,5 +1,10 @@
 #include "app/ui/Program.h"
 
+#include "app/CatalogueSettings.h"
+#include "link/Models.h"
+#include "loggers/CatalogueRecorder.h"
+#include "loggers/ui/MeasurementsWindow.h"
+
 #include "base/ui/Look.h"
 #include "firmware/ui/LlistatFirmware.h"
 #include "loggers/ui/DataloggerKv12.h"
@@ -73,11 +78,64 @@ Program::Program(const StartupFolders &folders)
         viewer->SetLoggerFile(path);
         viewer->exec();
     });
+    MainWindow->wireCommand(TMainWindow::Command::Measurements, [this] { openMeasurements(); });
+    CatalogueRecorder::setSink([this](const QList<QByteArray> &loggers, int modelCode) {
+        recordLoggers(loggers, modelCode);
+    });
     interaction.setRetryWindow(BuscarDeNou.get());
+}
+
+void Program::openMeasurements()
+{
+    Catalogue::Url url;
+    QString error;
+    if (!chosenCatalogue({}, url, &error)) {
+        interaction.showMessage(QCoreApplication::applicationName(), error,
+                                Interaction::Icon::Error);
+        return;
+    }
+    MeasurementsWindow window(
+        context, url,
+        [this](int modelCode, const QString &path) {
+            // The viewer reads a file as the run's model; an entry's model is its own.
+            const int runModel = context.settings.ModelCode;
+            context.settings.ModelCode = modelCode;
+            MainWindow->openLoggerViewer(Models::isLargerFamily(modelCode), path);
+            context.settings.ModelCode = runModel;
+        },
+        MainWindow.get());
+    if (window.openCatalogue())
+        window.exec();
+}
+
+void Program::recordLoggers(const QList<QByteArray> &loggers, int modelCode)
+{
+    const CatalogueRecorder::Settings settings = recorderSettings();
+    CatalogueRecorder::Outcome outcome = CatalogueRecorder::record(loggers, modelCode, settings);
+    if (outcome.status == Catalogue::Status::Damaged) {
+        // The loggers stay in their files either way; a new catalogue takes them at once.
+        const QString path = outcome.where;
+        if (interaction.ask(QCoreApplication::applicationName(),
+                            //: %1 says what is wrong with the catalogue's file.
+                            tr("%1\n\nStart a new, empty catalogue? The damaged file is kept "
+                               "beside it under a dated name.")
+                                .arg(outcome.message),
+                            Interaction::Buttons::YesNo, Interaction::Icon::Warning)
+                == Interaction::Answer::Yes
+            && !Catalogue::setAsideDamaged(path).isEmpty())
+            outcome = CatalogueRecorder::record(loggers, modelCode, settings);
+        else
+            return;
+    }
+    if (!outcome.message.isEmpty())
+        interaction.showMessage(QCoreApplication::applicationName(), outcome.message,
+                                outcome.keptLocally ? Interaction::Icon::Information
+                                                    : Interaction::Icon::Warning);
 }
 
 Program::~Program()
 {
+    CatalogueRecorder::setSink({});
     interaction.setRetryWindow(nullptr);
     MainWindow->setWaitWindow(nullptr);
 }

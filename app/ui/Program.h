@@ -33,10 +33,18 @@ public:
 // the message routine and the three long-lived windows. The main window is built but not shown.
 struct Program
 {
+    Q_DECLARE_TR_FUNCTIONS(Program)
+
+public:
     // In the start-up directory (the current one), with the folders beside the program.
     explicit Program(const QString &programFolder);
     explicit Program(const StartupFolders &folders);
     ~Program();
+
+    // Datalogger > Measurements: the catalogue General Settings names.
+    void openMeasurements();
+    // Every logger received goes into the catalogue; a problem is said, the reception stands.
+    void recordLoggers(const QList<QByteArray> &loggers, int modelCode);
 
     RunSettings settings;
     SystemSerialDevice device;

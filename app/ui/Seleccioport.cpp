@@ -1,10 +1,15 @@
 // The General Settings dialog: port, rate and the program's folders.
 #include "app/ui/Seleccioport.h"
 
+#include "app/CatalogueSettings.h"
+#include "base/Interaction.h"
+
 #include "base/ui/FitTexts.h"
 #include "base/ui/Look.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -19,7 +24,7 @@ TPortComunicacio::TPortComunicacio(RunSettings &settings, Interaction &interacti
 {
     setObjectName(QStringLiteral("PortComunicacio"));
     setWindowTitle(tr("General Settings"));
-    setFixedSize(505, 304);
+    setFixedSize(505, 414);
     Look::dressWindow(this, Look::kPanelColour);
 
     // Three "Change" buttons and "Cancel" share one word, so each takes its own letter of it.
@@ -91,16 +96,41 @@ TPortComunicacio::TPortComunicacio(RunSettings &settings, Interaction &interacti
     languageNote->setObjectName(QStringLiteral("LanguageNote"));
     languageNote->setGeometry(120, 26, 190, 22);
 
+    const CatalogueChoice catalogue = storedCatalogueChoice();
+    //: The group of General Settings about the catalogue of received loggers.
+    auto *groupCatalogue = new QGroupBox(tr("Measurement Catalogue"), this);
+    groupCatalogue->setGeometry(8, 300, 489, 74);
+    RecordLoggers = new QCheckBox(tr("&Keep every received logger"), groupCatalogue);
+    RecordLoggers->setObjectName(QStringLiteral("RecordLoggers"));
+    RecordLoggers->setGeometry(12, 20, 200, 22);
+    RecordLoggers->setChecked(catalogue.record);
+    //: The name of the technician the catalogue's entries are received by.
+    auto *technicianLabel = new QLabel(tr("Technician"), groupCatalogue);
+    technicianLabel->setGeometry(220, 20, 80, 22);
+    Technician = new QLineEdit(catalogue.technician, groupCatalogue);
+    Technician->setObjectName(QStringLiteral("Technician"));
+    Technician->setGeometry(300, 20, 175, 22);
+    auto *urlLabel = new QLabel(tr("Catalogue"), groupCatalogue);
+    urlLabel->setGeometry(12, 46, 80, 22);
+    CatalogueUrl = new QLineEdit(catalogue.url, groupCatalogue);
+    CatalogueUrl->setObjectName(QStringLiteral("CatalogueUrl"));
+    CatalogueUrl->setGeometry(92, 46, 383, 22);
+    CatalogueUrl->setPlaceholderText(QDir::toNativeSeparators(defaultCataloguePath()));
+    CatalogueUrl->setToolTip(
+        //: The two forms stay as they are.
+        tr("Empty: the file shown. Or sqlite:PATH, or a team's server as "
+           "postgresql://user@host[:port]/db"));
+
     OK = new QPushButton(tr("&OK"), this);
     OK->setObjectName(QStringLiteral("OK"));
     OK->setToolTip(tr("Keep these folders and write them to the settings file"));
-    OK->setGeometry(334, 266, 75, 25);
+    OK->setGeometry(334, 380, 75, 25);
     OK->setDefault(true);
     connect(OK, &QPushButton::clicked, this, [this] { OKClick(); });
     Cancel = new QPushButton(tr("&Cancel"), this);
     Cancel->setObjectName(QStringLiteral("Cancel"));
     Cancel->setToolTip(tr("Close without writing the settings file"));
-    Cancel->setGeometry(418, 266, 75, 25);
+    Cancel->setGeometry(418, 380, 75, 25);
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     showEdits();
@@ -147,6 +177,17 @@ void TPortComunicacio::changeClick(GeneralSettings::Group group)
 void TPortComunicacio::OKClick()
 {
     takeEdits();
+    CatalogueChoice catalogue;
+    catalogue.record = RecordLoggers->isChecked();
+    catalogue.technician = Technician->text().trimmed();
+    catalogue.url = CatalogueUrl->text().trimmed();
+    QString error;
+    Catalogue::Url url;
+    if (!catalogue.url.isEmpty() && !chosenCatalogue(catalogue.url, url, &error)) {
+        m_logic.interaction().showMessage(windowTitle(), error, Interaction::Icon::Warning);
+        return;
+    }
+    storeCatalogueChoice(catalogue);
     m_logic.accept();
     showEdits();
     accept();

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 class Interaction;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
@@ -37,6 +38,10 @@ public:
     QGroupBox *GroupPort = nullptr;
     QComboBox *ComboPort = nullptr;
     QComboBox *ComboLanguage = nullptr; // System, English, Español, Català
+    // The measurement catalogue: record received loggers, by whom, into which catalogue.
+    QCheckBox *RecordLoggers = nullptr;
+    QLineEdit *Technician = nullptr;
+    QLineEdit *CatalogueUrl = nullptr;
     QPushButton *OK = nullptr;
     QPushButton *Cancel = nullptr;
 

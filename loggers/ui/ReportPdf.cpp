@@ -344,6 +344,37 @@ void titlePage(Layout &layout, const LoggerReport::Report &report)
         font(8), kMuted);
 }
 
+// What changed since the site was measured before, from the catalogue.
+void changesSection(Layout &layout, const LoggerReport::Logger &logger)
+{
+    layout.skip(10);
+    layout.heading(QCoreApplication::translate("ReportPdf",
+                                               "Change since the previous visit of this site"),
+                   11);
+    if (logger.previousVisit.isEmpty()) {
+        layout.paragraph(
+            QCoreApplication::translate("ReportPdf", "No earlier visit of this site is known."), font(9));
+        return;
+    }
+    //: %1 is the earlier visit: its date and time.
+    layout.paragraph(QCoreApplication::translate("ReportPdf", "Compared with %1.")
+                         .arg(logger.previousVisit),
+                     font(9));
+    if (logger.changes.isEmpty()) {
+        layout.paragraph(QCoreApplication::translate("ReportPdf", "Nothing changed."), font(9));
+        return;
+    }
+    QList<Column> columns = {
+        {QCoreApplication::translate("ReportPdf", "Channel"), 0, Qt::AlignLeft},
+        //: Column title: which measured field of the channel changed.
+        {QCoreApplication::translate("ReportPdf", "Field"), 0, Qt::AlignLeft},
+        {QCoreApplication::translate("ReportPdf", "Before"), 0, Qt::AlignRight},
+        {QCoreApplication::translate("ReportPdf", "Now"), 0, Qt::AlignRight},
+        {QCoreApplication::translate("ReportPdf", "Change"), 0, Qt::AlignRight}};
+    Layout::fitColumns(columns, logger.changes, layout.width());
+    layout.table(columns, logger.changes);
+}
+
 void loggerSection(Layout &layout, const LoggerReport::Logger &logger)
 {
     layout.newPage();
@@ -421,6 +452,8 @@ void loggerSection(Layout &layout, const LoggerReport::Logger &logger)
             return verdictColour(logger.channels[row].judgement.verdict);
         return column == verdictColumn + 1 ? kMuted : QColor();
     });
+    if (logger.withChanges)
+        changesSection(layout, logger);
 }
 
 void summary(Layout &layout, const LoggerReport::Report &report)

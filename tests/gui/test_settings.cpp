@@ -82,7 +82,7 @@ TEST_F(GeneralSettingsTest, OkAfterStartWritesTheStartValues)
     TPortComunicacio dialog(rig.settings, interaction);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("General Settings"));
     // Wider only where the system's font needs more room for a caption.
-    EXPECT_EQ(dialog.height(), 304);
+    EXPECT_EQ(dialog.height(), 414);
     EXPECT_GE(dialog.width(), 505);
     EXPECT_EQ(describeClippedTexts(&dialog), "");
     EXPECT_EQ(dialog.Directory1->text(), path("prog/Channel"));

@@ -1,0 +1,692 @@
+#include "loggers/Catalogue.h"
+#include "loggers/CatalogueRecorder.h"
+#include "tests/support/CatalogueFixtures.h"
+#include "tests/support/LoggerFixtures.h"
+#include "tests/support/PostgresServer.h"
+#include "tests/support/Programs.h"
+#include "tests/support/SimHarness.h"
+#include "tests/support/TestRig.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <thread>
+
+using namespace Catalogue;
+
+namespace {
+
+enum class Backend { Sqlite, Postgres };
+
+// One server for the whole test program, started when a test first needs it and stopped when
+// the tests end; each test gets a database of its own.
+class ServerEnvironment : public ::testing::Environment
+{
+public:
+    PostgresServer *server(QString *error)
+    {
+        if (!m_server && m_failure.isEmpty()) {
+            auto started = std::make_unique<PostgresServer>();
+            if (started->start(&m_failure))
+                m_server = std::move(started);
+        }
+        if (error)
+            *error = m_failure;
+        return m_server.get();
+    }
+    void TearDown() override { m_server.reset(); }
+
+private:
+    std::unique_ptr<PostgresServer> m_server;
+    QString m_failure;
+};
+auto *const serverEnvironment = static_cast<ServerEnvironment *>(
+    ::testing::AddGlobalTestEnvironment(new ServerEnvironment));
+
+PostgresServer *sharedServer(QString *error)
+{
+    return serverEnvironment->server(error);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+struct CliRun
+{
+    int code = -1;
+    QByteArray out;
+};
+
+CliRun runCli(const QStringList &args, const QString &folder = {})
+{
+    QProcess process;
+    if (!folder.isEmpty())
+        process.setWorkingDirectory(folder);
+    process.start(cliProgram(), args);
+    CliRun run;
+    if (!process.waitForFinished(120000))
+        return run;
+    run.code = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    return run;
+}
+
+class CatalogueTest : public ::testing::TestWithParam<Backend>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == Backend::Sqlite) {
+            url = QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("catalogue.sqlite"));
+            return;
+        }
+        QString error;
+        server = sharedServer(&error);
+        if (!server && PostgresServer::binaries().isEmpty())
+            GTEST_SKIP() << error.toStdString();
+        ASSERT_TRUE(server) << error.toStdString();
+        static int count = 0;
+        url = server->createDatabase(QStringLiteral("catalogue_%1").arg(++count), &error);
+        ASSERT_FALSE(url.isEmpty()) << error.toStdString();
+    }
+
+    Url parsed() const { return *parseUrl(url); }
+
+    // Loggers of different visits, as files in a folder of their own.
+    QString loggerFolder(const QString &name, int count, int channels = 6)
+    {
+        const QString folder = dir.filePath(name);
+        QDir().mkpath(folder);
+        for (int i = 0; i < count; ++i)
+            writeFile(QDir(folder).filePath(QStringLiteral("l%1.log").arg(i, 4, 10, QLatin1Char('0'))),
+                      makeLogger(QDate(2024, 1, 1).addDays(i), QStringLiteral("Block %1").arg(i),
+                                 channels, i));
+        return folder;
+    }
+
+    qint64 countEntries()
+    {
+        Store store(parsed());
+        EXPECT_EQ(store.open(), Status::Ok) << store.errorText().toStdString();
+        QSqlQuery q(store.database());
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT count(*), count(DISTINCT digest) FROM entries")));
+        EXPECT_TRUE(q.next());
+        // An entry doubled would count twice here and once by its digest.
+        EXPECT_EQ(q.value(0).toLongLong(), q.value(1).toLongLong());
+        return q.value(0).toLongLong();
+    }
+
+    QTemporaryDir dir;
+    QString url;
+    PostgresServer *server = nullptr;
+};
+
+TEST_P(CatalogueTest, KeepsEachLoggerOnceWithItsFieldsAndBytes)
+{
+    Store store(parsed());
+    ASSERT_EQ(store.open(), Status::Ok) << store.errorText().toStdString();
+    EXPECT_EQ(store.schemaVersion(), kSchemaVersion);
+    ImportInfo info;
+    info.technician = QStringLiteral("Marta");
+    const ImportResult first = store.importBytes(kType3Logger, info);
+    ASSERT_EQ(first.kind, ImportResult::Added) << first.reason.toStdString();
+
+    const Entry e = *store.entry(first.id);
+    EXPECT_EQ(e.model, 44);
+    EXPECT_EQ(e.slot, 0);
+    EXPECT_EQ(e.date, QDate(2024, 3, 14));
+    EXPECT_EQ(e.time, QStringLiteral("09:15:30"));
+    EXPECT_EQ(e.plan, QStringLiteral("C21"));
+    EXPECT_EQ(e.units, QStringLiteral("dBuV"));
+    EXPECT_EQ(e.audioCarrier, QStringLiteral("FM"));
+    EXPECT_EQ(e.threshold, QStringLiteral("OFF"));
+    EXPECT_EQ(e.channelCount, 3);
+    EXPECT_EQ(e.technician, QStringLiteral("Marta"));
+    EXPECT_FALSE(e.receivedAt.isEmpty());
+    const QList<Channel> channels = store.channels(first.id);
+    ASSERT_EQ(channels.size(), 3);
+    EXPECT_EQ(channels[0].name, QStringLiteral("CH21"));
+    EXPECT_EQ(channels[0].modulation, QStringLiteral("QAM64"));
+    EXPECT_EQ(channels[0].channelPower, QStringLiteral("65"));
+    EXPECT_EQ(channels[0].mer, QStringLiteral("34"));
+    EXPECT_EQ(channels[1].level, QStringLiteral("71"));
+    EXPECT_EQ(channels[1].cn, QStringLiteral(">48"));
+    EXPECT_EQ(channels[2].level, QStringLiteral("<40"));
+    EXPECT_EQ(store.fileBytes(first.id), kType3Logger);
+
+    // The same bytes again, whoever receives them: the one entry.
+    info.technician = QStringLiteral("Jordi");
+    const ImportResult again = store.importBytes(kType3Logger, info);
+    EXPECT_EQ(again.kind, ImportResult::Duplicate);
+    EXPECT_EQ(again.id, first.id);
+    EXPECT_EQ(store.list({}).size(), 1);
+
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+    };
+    QByteArray multiple = kType3Logger;
+    multiple.replace("DEVICE=KAVIRO-12 LT", "DEVICE=MULTIPLE LOGGER FILE");
+    QByteArray noHeader = kType3Logger.left(kType3Logger.indexOf("AUDIO CARRIER"));
+    noHeader += "[MEASURES]\r\nLOGGER=0\r\nNUMBER,CHANNEL,FREQUENCY\r\n";
+    const std::vector<Case> rejected = {
+        {"empty", {}},
+        {"a channel plan", "#=====\r\nCHANNEL=21\r\n"},
+        {"all loggers in one", multiple},
+        {"another device", QByteArray(kType3Logger).replace("KAVIRO-12 LT", "OTHER METER")},
+        {"no header", noHeader},
+    };
+    for (const Case &c : rejected) {
+        SCOPED_TRACE(c.name);
+        const ImportResult r = store.importBytes(c.bytes, info);
+        EXPECT_EQ(r.kind, ImportResult::Rejected);
+        EXPECT_FALSE(r.reason.isEmpty());
+    }
+    EXPECT_EQ(store.list({}).size(), 1);
+}
+
+TEST_P(CatalogueTest, SearchesByTextDateModelAndPlan)
+{
+    Store store(parsed());
+    ASSERT_EQ(store.open(), Status::Ok) << store.errorText().toStdString();
+    QList<qint64> ids;
+    for (int i = 0; i < 4; ++i) {
+        const ImportResult r = store.importBytes(
+            makeLogger(QDate(2024, 1, 10).addMonths(i), QStringLiteral("Block %1").arg(i), 5, i,
+                       i, i == 3 ? QByteArray("B7") : QByteArray("C21")),
+            {});
+        ASSERT_EQ(r.kind, ImportResult::Added);
+        ids << r.id;
+    }
+    ASSERT_TRUE(store.setDetails(ids[0], QStringLiteral("Torre Àgora"), QStringLiteral("Acme"),
+                                 QStringLiteral("amplifier replaced")));
+    ASSERT_TRUE(store.setDetails(ids[1], QStringLiteral("Torre Àgora"), QStringLiteral("Acme"), {}));
+    ASSERT_TRUE(store.setDetails(ids[2], QStringLiteral("Hotel 50%"), {}, {}));
+
+    struct Case
+    {
+        const char *name;
+        Filter filter;
+        QList<int> expected; // indexes into ids
+    };
+    const auto filter = [](auto &&set) {
+        Filter f;
+        set(f);
+        return f;
+    };
+    const std::vector<Case> cases = {
+        {"everything", {}, {0, 1, 2, 3}},
+        {"site, any case", filter([](Filter &f) { f.site = QStringLiteral("torre"); }), {0, 1}},
+        {"customer", filter([](Filter &f) { f.text = QStringLiteral("ACME"); }), {0, 1}},
+        {"notes", filter([](Filter &f) { f.text = QStringLiteral("amplifier"); }), {0}},
+        {"location", filter([](Filter &f) { f.text = QStringLiteral("block 2"); }), {2}},
+        {"channel name", filter([](Filter &f) { f.text = QStringLiteral("ch25"); }), {0, 1, 2, 3}},
+        {"a % is a character", filter([](Filter &f) { f.text = QStringLiteral("50%"); }), {2}},
+        {"date range",
+         filter([](Filter &f) {
+             f.from = QDate(2024, 2, 1);
+             f.to = QDate(2024, 3, 10);
+         }),
+         {1, 2}},
+        {"text and dates",
+         filter([](Filter &f) {
+             f.text = QStringLiteral("acme");
+             f.from = QDate(2024, 2, 1);
+         }),
+         {1}},
+        {"plan", filter([](Filter &f) { f.plan = QStringLiteral("B7"); }), {3}},
+        {"model", filter([](Filter &f) { f.model = 44; }), {0, 1, 2, 3}},
+        {"another model", filter([](Filter &f) { f.model = 41; }), {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<qint64> found;
+        for (const Entry &e : store.list(c.filter))
+            found << e.id;
+        QList<qint64> expected;
+        for (int i : c.expected)
+            expected << ids[i];
+        EXPECT_EQ(found, expected);
+    }
+    EXPECT_EQ(store.sites(), (QStringList {QStringLiteral("Hotel 50%"), QStringLiteral("Torre Àgora")}));
+    EXPECT_EQ(store.previousVisit(ids[1]), ids[0]);
+    EXPECT_EQ(store.previousVisit(ids[0]), 0);
+}
+
+TEST_P(CatalogueTest, MigratesACatalogueOfTheFirstSchema)
+{
+    {
+        // The fixture as the first version of the program left it.
+        QSqlDatabase db = QSqlDatabase::addDatabase(
+            GetParam() == Backend::Sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"),
+            QStringLiteral("fixture"));
+        const Url u = parsed();
+        if (u.isServer()) {
+            db.setHostName(u.host);
+            db.setPort(u.port);
+            db.setUserName(u.user);
+            db.setDatabaseName(u.database);
+        } else {
+            db.setDatabaseName(u.path);
+        }
+        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+        QString sql = QString::fromUtf8(readAll(QStringLiteral(KAVIRO_FIXTURES "/catalogue-v1.sql")));
+        ASSERT_FALSE(sql.isEmpty());
+        if (u.isServer()) {
+            sql.replace(QLatin1String("INTEGER PRIMARY KEY AUTOINCREMENT"),
+                        QLatin1String("BIGSERIAL PRIMARY KEY"));
+            sql.replace(QLatin1String(" BLOB "), QLatin1String(" BYTEA "));
+            sql.replace(QLatin1String(" WITHOUT ROWID"), QString());
+            sql.replace(QRegularExpression(QStringLiteral("X'([0-9a-f]*)'")),
+                        QStringLiteral("decode('\\1', 'hex')"));
+        }
+        // Comment lines are for the reader.
+        sql.remove(QRegularExpression(QStringLiteral("^--[^\n]*\n"),
+                                      QRegularExpression::MultilineOption));
+        QSqlQuery q(db);
+        for (const QString &statement : sql.split(QStringLiteral(";\n"), Qt::SkipEmptyParts)) {
+            if (statement.trimmed().isEmpty())
+                continue;
+            ASSERT_TRUE(q.exec(statement)) << q.lastError().text().toStdString() << "\n"
+                                           << statement.toStdString();
+        }
+        if (u.isServer())
+            q.exec(QStringLiteral("SELECT setval('entries_id_seq', 2)"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+
+    Store store(parsed());
+    ASSERT_EQ(store.open(), Status::Ok) << store.errorText().toStdString();
+    EXPECT_EQ(store.schemaVersion(), kSchemaVersion);
+    const QList<Entry> entries = store.list({});
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0].site, QStringLiteral("Escola Nova"));
+    EXPECT_FALSE(entries[0].waiting);
+    EXPECT_EQ(store.channels(entries[0].id).size(), 3);
+    EXPECT_EQ(store.fileBytes(entries[0].id), kType3Logger);
+    // The old catalogue goes on taking entries, and knows its own.
+    EXPECT_EQ(store.importBytes(kType3Logger, {}).kind, ImportResult::Duplicate);
+    EXPECT_EQ(store.importBytes(makeLogger(QDate(2025, 1, 1), {}, 4, 1), {}).kind,
+              ImportResult::Added);
+}
+
+TEST_P(CatalogueTest, TwoProgramsImportingAtOnceDoubleNothing)
+{
+    const QString folder = loggerFolder(QStringLiteral("in"), 60);
+    QProcess a;
+    QProcess b;
+    const QStringList args = {QStringLiteral("--catalogue"), url, QStringLiteral("catalogue"),
+                              QStringLiteral("import"), folder};
+    a.start(cliProgram(), args);
+    b.start(cliProgram(), args);
+    ASSERT_TRUE(a.waitForFinished(120000));
+    ASSERT_TRUE(b.waitForFinished(120000));
+    const QByteArray outA = a.readAllStandardOutput();
+    const QByteArray outB = b.readAllStandardOutput();
+    EXPECT_EQ(a.exitCode(), 0) << outA.toStdString();
+    EXPECT_EQ(b.exitCode(), 0) << outB.toStdString();
+    // Each file was added by one of them and found by the other.
+    EXPECT_EQ(outA.count("\nadded ") + outA.startsWith("added ") + outB.count("\nadded ")
+                  + outB.startsWith("added "),
+              60);
+    EXPECT_EQ(countEntries(), 60);
+}
+
+TEST_P(CatalogueTest, AnImportKilledMidWayLosesNothingAndTheNextDoesTheRest)
+{
+    const QString folder = loggerFolder(QStringLiteral("in"), 400, 40);
+    QProcess process;
+    process.start(cliProgram(), {QStringLiteral("--catalogue"), url, QStringLiteral("catalogue"),
+                                 QStringLiteral("import"), folder});
+    ASSERT_TRUE(process.waitForStarted());
+    QByteArray out;
+    while (out.count("added ") < 30 && process.state() == QProcess::Running) {
+        process.waitForReadyRead(100);
+        out += process.readAllStandardOutput();
+    }
+    ASSERT_EQ(process.state(), QProcess::Running) << "the import ended before it was killed";
+    process.kill();
+    process.waitForFinished();
+    const qint64 before = countEntries();
+    EXPECT_GE(before, 30);
+    EXPECT_LT(before, 400);
+
+    const CliRun again = runCli({QStringLiteral("--catalogue"), url, QStringLiteral("catalogue"),
+                              QStringLiteral("import"), folder});
+    EXPECT_EQ(again.code, 0);
+    EXPECT_TRUE(again.out.contains(
+        QStringLiteral("%1 added, %2 already in the catalogue, 0 skipped").arg(400 - before).arg(before).toUtf8()))
+        << again.out.right(200).toStdString();
+    EXPECT_EQ(countEntries(), 400);
+}
+
+TEST_P(CatalogueTest, CommandLineListsShowsComparesAndExportsByteForByte)
+{
+    const QString folder = loggerFolder(QStringLiteral("in"), 3, 4);
+    writeFile(QDir(folder).filePath(QStringLiteral("notes.log")), "not a logger\r\n");
+    const QStringList base = {QStringLiteral("--catalogue"), url, QStringLiteral("catalogue")};
+    CliRun run = runCli(base + QStringList {QStringLiteral("import"), folder});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_TRUE(run.out.contains("notes.log: not a logger's file")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("3 added, 0 already in the catalogue, 1 skipped"));
+
+    run = runCli(base + QStringList {QStringLiteral("list"), QStringLiteral("--from"),
+                                     QStringLiteral("2024-01-02"), QStringLiteral("--json")});
+    EXPECT_EQ(run.code, 0);
+    const QJsonArray array = QJsonDocument::fromJson(run.out).array();
+    ASSERT_EQ(array.size(), 2) << run.out.toStdString();
+    const QJsonObject first = array.at(0).toObject();
+    EXPECT_EQ(first.value(QStringLiteral("date")).toString(), QStringLiteral("2024-01-02"));
+    EXPECT_EQ(first.value(QStringLiteral("location")).toString(), QStringLiteral("Block 1"));
+    EXPECT_EQ(first.value(QStringLiteral("model")).toString(), QStringLiteral("KAVIRO-12 LT"));
+    EXPECT_EQ(first.value(QStringLiteral("plan")).toString(), QStringLiteral("C21"));
+    EXPECT_EQ(first.value(QStringLiteral("channel_count")).toInt(), 4);
+    for (const char *key : {"id", "site", "customer", "slot"})
+        EXPECT_TRUE(first.contains(QLatin1String(key))) << key;
+
+    const QString id1 = QString::number(first.value(QStringLiteral("id")).toInteger());
+    const QString id2 = QString::number(array.at(1).toObject().value(QStringLiteral("id")).toInteger());
+    run = runCli(base + QStringList {QStringLiteral("show"), id1});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_TRUE(run.out.contains("LOCATION=Block 1\n"));
+    EXPECT_TRUE(run.out.contains("CH21"));
+    run = runCli(base + QStringList {QStringLiteral("compare"), id1, id2});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_TRUE(run.out.contains("CH22")) << run.out.toStdString();
+    run = runCli(base + QStringList {QStringLiteral("show"), QStringLiteral("999")});
+    EXPECT_EQ(run.code, 1);
+
+    const QString out = dir.filePath(QStringLiteral("out"));
+    run = runCli(base + QStringList {QStringLiteral("export"), QStringLiteral("--all"),
+                                     QStringLiteral("--dir"), out});
+    EXPECT_EQ(run.code, 0) << run.out.toStdString();
+    QSet<QByteArray> exported;
+    for (const QString &name : QDir(out).entryList(QDir::Files))
+        exported << readAll(QDir(out).filePath(name));
+    QSet<QByteArray> original;
+    for (int i = 0; i < 3; ++i)
+        original << readAll(QDir(folder).filePath(QStringLiteral("l%1.log").arg(i, 4, 10, QLatin1Char('0'))));
+    EXPECT_EQ(exported, original);
+
+    // A report of them, each logger with what changed since the one before it.
+    run = runCli(base + QStringList {QStringLiteral("report"), QStringLiteral("--all"),
+                                     QStringLiteral("--changes"), QStringLiteral("--pdf"),
+                                     dir.filePath(QStringLiteral("report.pdf"))});
+    EXPECT_EQ(run.code, 0) << run.out.toStdString();
+    EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("report.pdf"))).startsWith("%PDF"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, CatalogueTest,
+                         ::testing::Values(Backend::Sqlite, Backend::Postgres),
+                         [](const auto &info) {
+                             return info.param == Backend::Sqlite ? "SQLite" : "PostgreSQL";
+                         });
+
+// ---- SQLite's own faults ---------------------------------------------------------------
+
+TEST(CatalogueFile, ABusyFileIsWaitedForThenNamedAndNeverHarmed)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("catalogue.sqlite"));
+    Store store(sqliteUrl(path));
+    ASSERT_EQ(store.open(300), Status::Ok);
+    ASSERT_EQ(store.importBytes(kType3Logger, {}).kind, ImportResult::Added);
+    {
+        // Another program in the middle of writing.
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                       QStringLiteral("other"));
+        other.setDatabaseName(path);
+        ASSERT_TRUE(other.open());
+        QSqlQuery q(other);
+        ASSERT_TRUE(q.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QElapsedTimer waited;
+        waited.start();
+        const ImportResult r = store.importBytes(makeLogger(QDate(2024, 5, 1), {}, 3, 2), {});
+        EXPECT_GE(waited.elapsed(), 250);
+        EXPECT_EQ(r.kind, ImportResult::Failed);
+        EXPECT_EQ(store.status(), Status::Busy);
+        EXPECT_TRUE(r.reason.contains(QLatin1String("busy"))) << r.reason.toStdString();
+        ASSERT_TRUE(q.exec(QStringLiteral("ROLLBACK")));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    EXPECT_EQ(store.importBytes(makeLogger(QDate(2024, 5, 1), {}, 3, 2), {}).kind,
+              ImportResult::Added);
+    QSqlQuery check(store.database());
+    ASSERT_TRUE(check.exec(QStringLiteral("PRAGMA integrity_check")) && check.next());
+    EXPECT_EQ(check.value(0).toString(), QStringLiteral("ok"));
+}
+
+TEST(CatalogueFile, ADamagedOrForeignFileIsNamedAndKeptAside)
+{
+    QTemporaryDir dir;
+    struct Case
+    {
+        const char *name;
+        std::function<void(const QString &)> make;
+    };
+    const std::vector<Case> cases = {
+        {"not SQLite", [](const QString &p) { writeFile(p, QByteArray(5000, 'x')); }},
+        {"SQLite of another program",
+         [](const QString &p) {
+             {
+                 QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                             QStringLiteral("foreign"));
+                 db.setDatabaseName(p);
+                 ASSERT_TRUE(db.open());
+                 QSqlQuery(db).exec(QStringLiteral("CREATE TABLE songs (title TEXT)"));
+                 db.close();
+             }
+             QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
+         }},
+        {"a catalogue with its pages overwritten",
+         [](const QString &p) {
+             {
+                 Store s(sqliteUrl(p));
+                 ASSERT_EQ(s.open(), Status::Ok);
+                 for (int i = 0; i < 20; ++i)
+                     s.importBytes(makeLogger(QDate(2024, 1, 1).addDays(i), {}, 30, i), {});
+             }
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             f.seek(4096);
+             f.write(QByteArray(f.size() - 4096, '\x5a'));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("%1.sqlite").arg(c.name));
+        c.make(path);
+        const QByteArray damaged = readAll(path);
+        Status status = Status::Ok;
+        {
+            Store store(sqliteUrl(path));
+            status = store.open();
+            if (status == Status::Ok)
+                store.list({});
+            status = store.status();
+            EXPECT_EQ(status, Status::Damaged) << store.errorText().toStdString();
+            EXPECT_TRUE(store.errorText().contains(QLatin1String("damaged")));
+        }
+        const QString aside = setAsideDamaged(path);
+        ASSERT_FALSE(aside.isEmpty());
+        EXPECT_TRUE(aside.contains(QLatin1String(".damaged-")));
+        EXPECT_EQ(readAll(aside), damaged);
+        Store fresh(sqliteUrl(path));
+        EXPECT_EQ(fresh.open(), Status::Ok);
+        EXPECT_EQ(fresh.importBytes(kType3Logger, {}).kind, ImportResult::Added);
+    }
+}
+
+// ---- The team's server --------------------------------------------------------------------
+
+class CatalogueServer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QString error;
+        server = sharedServer(&error);
+        if (!server && PostgresServer::binaries().isEmpty())
+            GTEST_SKIP() << error.toStdString();
+        ASSERT_TRUE(server) << error.toStdString();
+        static int count = 0;
+        url = server->createDatabase(QStringLiteral("team_%1").arg(++count), &error);
+        ASSERT_FALSE(url.isEmpty()) << error.toStdString();
+    }
+    QTemporaryDir dir;
+    PostgresServer *server = nullptr;
+    QString url;
+};
+
+TEST_F(CatalogueServer, AServerStoppedMidPushLosesAndDoublesNothing)
+{
+    Store local(sqliteUrl(dir.filePath(QStringLiteral("laptop.sqlite"))));
+    ASSERT_EQ(local.open(), Status::Ok);
+    constexpr int kLoggers = 150;
+    for (int i = 0; i < kLoggers; ++i)
+        ASSERT_EQ(local.importBytes(makeLogger(QDate(2023, 1, 1).addDays(i), {}, 140, i), {}).kind,
+                  ImportResult::Added);
+
+    PushResult first;
+    {
+        Store team(*parseUrl(url));
+        ASSERT_EQ(team.open(), Status::Ok);
+        const qint64 pid = server->pid();
+        std::thread stopper([pid] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            ::kill(static_cast<pid_t>(pid), SIGINT);
+        });
+        first = push(local, team, false);
+        stopper.join();
+    }
+    server->stop();
+    EXPECT_NE(first.status, Status::Ok) << "the push ended before the server stopped";
+    EXPECT_LT(first.copied, kLoggers);
+    QString error;
+    ASSERT_TRUE(server->restart(&error)) << error.toStdString();
+
+    Store team(*parseUrl(url));
+    ASSERT_EQ(team.open(), Status::Ok) << team.errorText().toStdString();
+    const PushResult second = push(local, team, false);
+    EXPECT_EQ(second.status, Status::Ok) << second.error.toStdString();
+    EXPECT_EQ(first.copied + second.copied, kLoggers);
+    EXPECT_EQ(second.alreadyThere, first.copied);
+    QSqlQuery q(team.database());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT count(*), count(DISTINCT digest) FROM entries")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), kLoggers);
+    EXPECT_EQ(q.value(1).toInt(), kLoggers);
+    // Nothing copied twice on the next push.
+    const PushResult third = push(local, team, false);
+    EXPECT_EQ(third.copied, 0);
+    EXPECT_EQ(third.alreadyThere, kLoggers);
+}
+
+TEST_F(CatalogueServer, ReceivedLoggersWaitLocallyUntilTheServerAnswers)
+{
+    CatalogueRecorder::Settings settings;
+    settings.technician = QStringLiteral("Marta");
+    settings.local = sqliteUrl(dir.filePath(QStringLiteral("local.sqlite")));
+    Url gone = *parseUrl(url);
+    gone.port += 1; // no server there
+    settings.catalogue = gone;
+
+    const QByteArray a = makeLogger(QDate(2024, 6, 1), QStringLiteral("Hall"), 5, 1);
+    const QByteArray b = makeLogger(QDate(2024, 6, 2), QStringLiteral("Roof"), 5, 2);
+    CatalogueRecorder::Outcome outcome = CatalogueRecorder::record({a}, 44, settings);
+    EXPECT_EQ(outcome.added, 1);
+    EXPECT_TRUE(outcome.keptLocally);
+    EXPECT_TRUE(outcome.message.contains(QLatin1String("not yet on the server")));
+    {
+        Store local(settings.local);
+        ASSERT_EQ(local.open(), Status::Ok);
+        Filter waiting;
+        waiting.waitingOnly = true;
+        EXPECT_EQ(local.list(waiting).size(), 1);
+    }
+
+    settings.catalogue = *parseUrl(url);
+    outcome = CatalogueRecorder::record({b}, 44, settings);
+    EXPECT_FALSE(outcome.keptLocally) << outcome.message.toStdString();
+    EXPECT_EQ(outcome.sent, 2);
+    Store local(settings.local);
+    ASSERT_EQ(local.open(), Status::Ok);
+    Filter waiting;
+    waiting.waitingOnly = true;
+    EXPECT_TRUE(local.list(waiting).isEmpty());
+    Store team(settings.catalogue);
+    ASSERT_EQ(team.open(), Status::Ok);
+    const QList<Entry> onServer = team.list({});
+    ASSERT_EQ(onServer.size(), 2);
+    EXPECT_EQ(onServer[0].technician, QStringLiteral("Marta"));
+    EXPECT_FALSE(onServer[0].waiting);
+}
+
+// ---- Every reception goes in --------------------------------------------------------------
+
+TEST(CatalogueReception, EveryLoggerTheCommandLineReceivesGoesInOnce)
+{
+    TestRig rig;
+    const auto meter = startMeter(rig, 1, meterScenario(QStringLiteral("KAVIRO-6 VELTANO/S")));
+    ASSERT_TRUE(meter);
+    const QString catalogue
+        = QStringLiteral("sqlite:") + QDir(rig.base()).filePath(QStringLiteral("c.sqlite"));
+    const auto cli = [&](const QStringList &args) {
+        return runCli(QStringList {QStringLiteral("--catalogue"), catalogue,
+                                   QStringLiteral("loggers")}
+                          + args + QStringList {QStringLiteral("--port"), QStringLiteral("1")},
+                      rig.base());
+    };
+    EXPECT_EQ(cli({QStringLiteral("all")}).code, 0);
+    const auto count = [&] {
+        Store store(*parseUrl(catalogue));
+        EXPECT_EQ(store.open(), Status::Ok);
+        return store.list({}).size();
+    };
+    EXPECT_EQ(count(), 3);
+    // The same loggers again, one by one and in one file: the same bytes, no new entry.
+    EXPECT_EQ(cli({QStringLiteral("get"), QStringLiteral("2")}).code, 0);
+    EXPECT_EQ(cli({QStringLiteral("all"), QStringLiteral("--single-file"),
+                   QStringLiteral("all.log")})
+                  .code,
+              0);
+    EXPECT_EQ(count(), 3);
+    Store store(*parseUrl(catalogue));
+    ASSERT_EQ(store.open(), Status::Ok);
+    const QList<Entry> entries = store.list({});
+    const auto slot2 = std::find_if(entries.begin(), entries.end(),
+                                    [](const Entry &e) { return e.slot == 2; });
+    ASSERT_NE(slot2, entries.end());
+    EXPECT_EQ(slot2->model, 41);
+    // Exported, an entry is the file the download wrote.
+    EXPECT_EQ(store.fileBytes(slot2->id),
+              readAll(QDir(rig.base()).filePath(QStringLiteral("temp/temp02.log"))));
+}
+
+} // namespace
