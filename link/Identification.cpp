@@ -210,6 +210,10 @@ int Identification::SearchPort()
         m_report << QCoreApplication::translate("Identification", "No device: %1")
                         .arg(comRanges(noDevice));
     m_port.Close();
+    // The port and rate that worked last stay: a meter switched off for a moment is found there
+    // again by the next job, without another search.
+    m_settings.ActivePort = startPort;
+    m_settings.ActiveBaud = startBaud;
     m_view.showModelLabel(modelLabelText({}));
     return -1;
 }
@@ -223,9 +227,11 @@ QString Identification::modelLabelText(const QString &modelName)
     return QCoreApplication::translate("Identification", "Model: %1").arg(modelName);
 }
 
-int Dades::Identify()
+int Dades::Identify(QByteArray *stateAnswer)
 {
     int result = 0;
+    if (stateAnswer)
+        stateAnswer->clear();
     if (m_port.OpenActive() != 0) {
         result = -96;
     } else {
@@ -234,6 +240,8 @@ int Dades::Identify()
             result = -96;
         } else {
             result = 20;
+            if (stateAnswer)
+                *stateAnswer = answer;
             const auto state = Identification::stateOf(answer);
             if (state == Identification::State::Boot) {
                 result = 103;
