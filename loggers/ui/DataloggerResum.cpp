@@ -1,6 +1,8 @@
 // The datalogger index window: the meter's 55 logger slots, received, viewed, printed.
 #include "loggers/ui/DataloggerResum.h"
 
+#include "base/MessageText.h"
+
 #include "base/AppContext.h"
 #include "base/Interaction.h"
 #include "base/Messages.h"
@@ -772,7 +774,8 @@ void TResumLogger::RunLoggerJob(int mode)
         m_context.messages.ShowMessageCode(jobResult);
     else
         ReceiveAll->setEnabled(true);
-    showStatus(readyStatus());
+    // A failure stays in sight until the next action.
+    showStatus(jobResult < 0 ? failureStatus(jobResult) : readyStatus());
     if (!notice.isEmpty())
         Missatge->setText(notice);
 }
