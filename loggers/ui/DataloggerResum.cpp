@@ -22,6 +22,7 @@
 #include "loggers/ui/Printing.h"
 #include "loggers/ui/ReportDialog.h"
 #include "loggers/ui/TamanyFont.h"
+#include "transfer/JobEngine.h"
 #include "transfer/ui/FinestraTransmisio.h"
 
 #include <QAbstractButton>
@@ -775,7 +776,8 @@ void TResumLogger::RunLoggerJob(int mode)
     else
         ReceiveAll->setEnabled(true);
     // A failure stays in sight until the next action.
-    showStatus(jobResult < 0 ? failureStatus(jobResult) : readyStatus());
+    showStatus(jobResult < 0 && jobResult != JobEngine::kUserBreak ? failureStatus(jobResult)
+                                                                    : readyStatus());
     if (!notice.isEmpty())
         Missatge->setText(notice);
 }

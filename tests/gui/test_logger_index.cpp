@@ -508,7 +508,7 @@ TEST_F(LoggerIndexTest, AFailedCheckOrTransferRunsNothingMore)
          sim::MeterState::Version,
          54,
          {"Error : Unable To Open Comunication (-89)"},
-         "Status : Ready",
+         "Status : Error : Unable To Open Comunication (-89)", // kept until the next action
          false},
         {"cancelled",
          true,
