@@ -48,6 +48,30 @@ void Messages::ShowMessageWithLine(int code, const QString &line)
                                           : Interaction::Icon::Error);
 }
 
+void Messages::ShowSaveFailure(int code, const QString &path)
+{
+    const QFileInfo file(path);
+    const QString shown = QDir::toNativeSeparators(file.absoluteFilePath());
+    QString line;
+    QFile probe(path);
+    if (file.exists() && !probe.open(QIODevice::ReadWrite | QIODevice::Append))
+        //: Under the message of a file that could not be written: %1 the file.
+        line = QCoreApplication::translate(
+                   "Messages", "%1 is open in another program, or read-only: close it there "
+                               "(a spreadsheet, an editor), then save again.")
+                   .arg(shown);
+    else if (!QFileInfo(file.absolutePath()).isWritable())
+        //: Under the message of a file that could not be written: %1 the file, %2 its folder.
+        line = QCoreApplication::translate("Messages",
+                                           "%1 cannot be written: the folder %2 is missing or "
+                                           "refuses it.")
+                   .arg(shown, QDir::toNativeSeparators(file.absolutePath()));
+    else
+        //: Under the message of a file that could not be written: %1 the file.
+        line = QCoreApplication::translate("Messages", "%1 could not be written.").arg(shown);
+    ShowMessageWithLine(code, line);
+}
+
 void Messages::ShowFileMessage(int code, const QString &path)
 {
     const QFileInfo file(path);

@@ -29,6 +29,9 @@ public:
     void ShowMessageCode(int code, const QString &details);
     // The code's message with a line of its own under it ("the meter runs its new program").
     void ShowMessageWithLine(int code, const QString &line);
+    // The message of a file that could not be written, naming it and saying why when the
+    // system can tell: another program holds it (or it is read-only), or its folder refuses.
+    void ShowSaveFailure(int code, const QString &path);
     // The message of a file that could not be opened, naming the file and the folder it was
     // looked for in under the code's text.
     void ShowFileMessage(int code, const QString &path);

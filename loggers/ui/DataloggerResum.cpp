@@ -280,8 +280,8 @@ TResumLogger::TResumLogger(AppContext &context, QPrinter &printer, LoggerViewerO
     m_printing.setTitle = [target](const QString &title) {
         Printing::SetPrintTitle(*target, title);
     };
-    m_printing.print = [target](const QString &printPath, int fontSize) {
-        Printing::PrintTextFile(*target, printPath, fontSize);
+    m_printing.print = [this, target](const QString &printPath, int fontSize) {
+        Printing::PrintKeepingEveryPdf(*target, m_context.interaction, printPath, fontSize);
     };
     m_printing.ready = [this, target] {
         return Printing::EnsurePrinter(*target, m_context.interaction);

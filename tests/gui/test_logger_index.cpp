@@ -471,7 +471,12 @@ TEST_F(LoggerIndexTest, PrintingSlot7OnTheRealPrinter)
     EXPECT_EQ(readAll(tempPath("print07.txt")), readAll(probe));
     EXPECT_EQ(printer.docName(), QStringLiteral("DATALOGGER 7"));
     EXPECT_TRUE(rig.interaction.messages.empty());
-    EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 0);
+    // Into a file of its own beside the one chosen, so that the next logger does not replace it.
+    const QFileInfo chosen(printer.outputFileName());
+    EXPECT_GT(QFileInfo(chosen.absolutePath() + '/' + chosen.completeBaseName()
+                        + " DATALOGGER 7.pdf")
+                  .size(),
+              0);
 }
 
 TEST_F(LoggerIndexTest, AFailedCheckOrTransferRunsNothingMore)
