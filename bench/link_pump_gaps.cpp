@@ -3,7 +3,6 @@
 // stays painted and its Cancel alive only if each is short. Bound: 100 ms; Cancel 200 ms.
 
 #include "MeterRig.h"
-
 #include "link/Identification.h"
 #include "transfer/JobContext.h"
 #include "transfer/JobSteps.h"
@@ -43,7 +42,7 @@ public:
     bool cancelRequested() const override
     {
         return cancelAt != 0
-               && static_cast<int32_t>(SteadyClock::instance().tick() - cancelAt) >= 0;
+            && static_cast<int32_t>(SteadyClock::instance().tick() - cancelAt) >= 0;
     }
 };
 
@@ -83,8 +82,8 @@ bool silentSearch()
     start = std::chrono::steady_clock::now();
     result = search.SearchPort();
     const uint32_t late = SteadyClock::instance().tick() - view.cancelAt;
-    std::printf("%-32s result %4d, returned %4u ms after Cancel (bound %u)\n",
-                "  its Cancel", result, late, kCancelBound);
+    std::printf("%-32s result %4d, returned %4u ms after Cancel (bound %u)\n", "  its Cancel",
+                result, late, kCancelBound);
     return ok && result == -98 && late <= kCancelBound;
 }
 
@@ -99,7 +98,9 @@ bool longErase()
         return false;
     HeadlessJobContext context(rig.port, rig.settings, SteadyClock::instance());
     PumpGaps gaps;
-    context.onPump = [&] { gaps.pump(); };
+    context.onPump = [&] {
+        gaps.pump();
+    };
     rig.port.SetFlowMode(PortSerie::kFlowWatchXonXoff);
     if (rig.port.OpenActive() != 0)
         return false;

@@ -4,9 +4,9 @@
 #include "base/MessageText.h"
 #include "base/Messages.h"
 #include "link/Commands.h"
-#include "link/PortSerie.h"
 #include "link/Dades.h"
 #include "link/Models.h"
+#include "link/PortSerie.h"
 #include "link/TextFile.h"
 #include "transfer/JobEngine.h"
 #include "transfer/JobSteps.h"
@@ -203,11 +203,6 @@ int linesSent(const QString &path, bool deleteChannels)
 
 namespace {
 
-QString upgradeText(const char *text)
-{
-    return QCoreApplication::translate("FirmwareUpgrade", text);
-}
-
 // Sets the upgrade mark on a meter found in its loader, so that the job's check lets it finish
 // an upgrade that was broken off before the mark was set or after it was cleared. 0, or -96.
 int markForUpgrade(PortSerie &port)
@@ -221,12 +216,16 @@ int markForUpgrade(PortSerie &port)
 QString afterUpgradeLine(int identified, const QByteArray &stateAnswer)
 {
     if (!Models::isVersionState(identified))
-        return upgradeText("The meter did not come back running a program: press Upgrade again "
-                           "to send it once more.");
+        return QCoreApplication::translate(
+            "FirmwareUpgrade",
+            "The meter did not come back running a program: press Upgrade again "
+            "to send it once more.");
     const QString version = QString::fromLatin1(stateAnswer.mid(10)).trimmed();
     const QString model = Models::name(Models::modelOfIdentifyResult(identified));
     //: After an upgrade: %1 the model ("KAVIRO-12 LT"), %2 the version it reports ("2.80").
-    return upgradeText("The %1 runs its new program, version %2.").arg(model, version);
+    return QCoreApplication::translate("FirmwareUpgrade",
+                                       "The %1 runs its new program, version %2.")
+        .arg(model, version);
 }
 
 } // namespace
@@ -242,7 +241,7 @@ int runUpgrade(AppContext &app, UpgradeView &view, const QString &path,
         return code;
     }
 
-    view.setNote(upgradeText("Checking Device Version"));
+    view.setNote(QCoreApplication::translate("FirmwareUpgrade", "Checking Device Version"));
     view.enableUpgrade(false);
     pumpIfSet(app.pump);
     const auto stop = [&](int code) {
@@ -261,7 +260,7 @@ int runUpgrade(AppContext &app, UpgradeView &view, const QString &path,
     if (view.deleteChannelsPlan() && meterFound) {
         const int plans = Models::isVersionState(identified) ? dades.CountPlans() : -1;
         if (!view.confirmDeletePlans(plans)) {
-            view.setNote(upgradeText("Status : Ready"));
+            view.setNote(QCoreApplication::translate("FirmwareUpgrade", "Status : Ready"));
             view.enableUpgrade(true);
             return JobEngine::kUserBreak;
         }
@@ -270,7 +269,8 @@ int runUpgrade(AppContext &app, UpgradeView &view, const QString &path,
     // this upgrade finishes it.
     const bool finishing = Firmware::isBootState(identified) || Models::isLoaderState(identified);
     if (finishing)
-        view.setNote(upgradeText("Status : Finishing an interrupted upgrade"));
+        view.setNote(QCoreApplication::translate("FirmwareUpgrade",
+                                                 "Status : Finishing an interrupted upgrade"));
     if (Firmware::isBootState(identified)) {
         // Without its program the instrument takes the firmware only through its loader.
         if (const int loader = runJob(120, path); loader != 0)
@@ -282,7 +282,7 @@ int runUpgrade(AppContext &app, UpgradeView &view, const QString &path,
     const QString expected = Firmware::expectedExtension(identified);
     if (expected.isEmpty()) {
         app.messages.ShowMessageCode(identified);
-        view.setNote(upgradeText("Communication Error"));
+        view.setNote(QCoreApplication::translate("FirmwareUpgrade", "Communication Error"));
         view.enableUpgrade(true);
         return identified;
     }
@@ -290,14 +290,14 @@ int runUpgrade(AppContext &app, UpgradeView &view, const QString &path,
         if (!view.refillVersions())
             return stop(-99);
         app.messages.ShowMessageCode(-252);
-        view.setNote(upgradeText("Status : Ready"));
+        view.setNote(QCoreApplication::translate("FirmwareUpgrade", "Status : Ready"));
         view.enableUpgrade(true);
         return -252;
     }
     if (Models::isLoaderState(identified) && markForUpgrade(app.port) < 0)
         return stop(-96);
 
-    view.setNote(upgradeText("Status : Sending Firmware"));
+    view.setNote(QCoreApplication::translate("FirmwareUpgrade", "Status : Sending Firmware"));
     pumpIfSet(app.pump);
     const int result = runJob(Firmware::jobFor(identified), path);
     if (result != 0)
@@ -308,12 +308,14 @@ int runUpgrade(AppContext &app, UpgradeView &view, const QString &path,
     const int after = dades.Identify(&stateAnswer);
     QString line;
     if (finishing)
-        line = upgradeText("The meter was waiting in its loader, as an interrupted upgrade "
-                           "leaves it; the upgrade is now finished.")
-               + QLatin1Char('\n');
+        line = QCoreApplication::translate(
+                   "FirmwareUpgrade",
+                   "The meter was waiting in its loader, as an interrupted upgrade "
+                   "leaves it; the upgrade is now finished.")
+            + QLatin1Char('\n');
     line += afterUpgradeLine(after, stateAnswer);
     app.messages.ShowMessageWithLine(Firmware::kEndUpdate, line);
-    view.setNote(upgradeText("Status : Ready"));
+    view.setNote(QCoreApplication::translate("FirmwareUpgrade", "Status : Ready"));
     view.enableUpgrade(true);
     return Firmware::kEndUpdate;
 }

@@ -15,11 +15,6 @@ namespace {
 // A meter answers "*?VE" within milliseconds; the user waits for this look on top of the failure.
 constexpr uint32_t kLookTimeout = 1000;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FailureDetail", text);
-}
-
 // "COM3 (/dev/ttyUSB0)", or "COM3" when nothing maps it.
 QString where(const Finding &finding)
 {
@@ -92,73 +87,99 @@ QString text(const Finding &finding, PortSerie::MeterChange change)
     switch (finding.seen) {
     case Seen::NoByte:
         //: Under a link failure: %1 the port ("COM3 (/dev/ttyUSB0)"), %2 and %3 rates in baud.
-        seen = tr("No byte at all came back on %1 at %2 baud, nor at %3.")
+        seen = QCoreApplication::translate("FailureDetail",
+                                           "No byte at all came back on %1 at %2 baud, nor at %3.")
                    .arg(where(finding))
                    .arg(finding.baud)
                    .arg(finding.otherBaud);
-        next = tr("Check that the meter is switched on and its cable plugged in, then try again.");
+        next = QCoreApplication::translate(
+            "FailureDetail",
+            "Check that the meter is switched on and its cable plugged in, then try again.");
         break;
     case Seen::OtherRate:
         //: Under a link failure: %1 the port, %2 the rate the meter answers at, %3 the rate used.
-        seen = tr("The meter on %1 answers at %2 baud only, not at %3.")
+        seen = QCoreApplication::translate("FailureDetail",
+                                           "The meter on %1 answers at %2 baud only, not at %3.")
                    .arg(where(finding))
                    .arg(finding.otherBaud)
                    .arg(finding.baud);
         //: %1 is a rate in baud.
-        next = tr("Choose %1 baud in General Settings, or press Model to search the meter again.")
+        next = QCoreApplication::translate(
+                   "FailureDetail",
+                   "Choose %1 baud in General Settings, or press Model to search the meter again.")
                    .arg(finding.otherBaud);
         break;
     case Seen::NoAnswer:
         //: Under a link failure: %1 the port, %2 and %3 rates in baud.
-        seen = tr("Bytes came back on %1 at %2 or %3 baud, but no answer of a meter.")
+        seen = QCoreApplication::translate(
+                   "FailureDetail",
+                   "Bytes came back on %1 at %2 or %3 baud, but no answer of a meter.")
                    .arg(where(finding))
                    .arg(finding.baud)
                    .arg(finding.otherBaud);
-        next = tr("Check that the meter, and no other device, is on this port; press Model to "
-                  "search it.");
+        next = QCoreApplication::translate(
+            "FailureDetail",
+            "Check that the meter, and no other device, is on this port; press Model to "
+            "search it.");
         break;
     case Seen::Vanished:
         //: Under a link failure: %1 the port.
-        seen = tr("%1 is gone: the adapter was unplugged.").arg(where(finding));
-        next = tr("Plug the adapter in again and press Model to find the meter.");
+        seen
+            = QCoreApplication::translate("FailureDetail", "%1 is gone: the adapter was unplugged.")
+                  .arg(where(finding));
+        next = QCoreApplication::translate(
+            "FailureDetail", "Plug the adapter in again and press Model to find the meter.");
         break;
     case Seen::Busy:
         //: Under a link failure: %1 the port.
-        seen = tr("Another program holds %1.").arg(where(finding));
-        next = tr("Close the other program that uses the port, then try again.");
+        seen = QCoreApplication::translate("FailureDetail", "Another program holds %1.")
+                   .arg(where(finding));
+        next = QCoreApplication::translate(
+            "FailureDetail", "Close the other program that uses the port, then try again.");
         break;
     case Seen::NoPermission:
         //: Under a link failure: %1 the port.
-        seen = tr("This user may not open %1.").arg(where(finding));
+        seen = QCoreApplication::translate("FailureDetail", "This user may not open %1.")
+                   .arg(where(finding));
 #if defined(Q_OS_LINUX)
         //: "dialout" is the name of a system group and stays as it is.
-        next = tr("Add your user to the dialout group and log in again.");
+        next = QCoreApplication::translate("FailureDetail",
+                                           "Add your user to the dialout group and log in again.");
 #else
-        next = tr("Ask the administrator for access to the port.");
+        next = QCoreApplication::translate("FailureDetail",
+                                           "Ask the administrator for access to the port.");
 #endif
         break;
     case Seen::AnswersNow:
         //: Under a link failure: %1 the port.
-        seen = tr("The meter on %1 answers again now: the link was lost for a while.")
+        seen = QCoreApplication::translate(
+                   "FailureDetail",
+                   "The meter on %1 answers again now: the link was lost for a while.")
                    .arg(where(finding));
-        next = tr("Try again.");
+        next = QCoreApplication::translate("FailureDetail", "Try again.");
         break;
     }
 
     QString changed;
     switch (change) {
     case PortSerie::MeterChange::None:
-        changed = tr("Nothing in the meter was changed.");
+        changed = QCoreApplication::translate("FailureDetail", "Nothing in the meter was changed.");
         break;
     case PortSerie::MeterChange::PlansPartlyWritten:
-        changed = tr("The meter's channel plans were partly written.");
-        next += ' ' + tr("Send the group again once the meter answers.");
+        changed = QCoreApplication::translate("FailureDetail",
+                                              "The meter's channel plans were partly written.");
+        next += ' '
+            + QCoreApplication::translate("FailureDetail",
+                                          "Send the group again once the meter answers.");
         break;
     case PortSerie::MeterChange::ProgramErased:
-        changed = tr("The meter's program was erased; the meter waits in its loader.");
+        changed = QCoreApplication::translate(
+            "FailureDetail", "The meter's program was erased; the meter waits in its loader.");
         next += ' '
-                + tr("Once the meter answers, run the upgrade again from Upgrade Firmware: it "
-                     "finishes from the loader.");
+            + QCoreApplication::translate(
+                    "FailureDetail",
+                    "Once the meter answers, run the upgrade again from UpGrade Firmware: it "
+                    "finishes from the loader.");
         break;
     }
     return seen + ' ' + changed + ' ' + next;

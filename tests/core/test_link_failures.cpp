@@ -98,7 +98,9 @@ TEST(LinkWaits, ThePumpRunsThroughEveryLongWait)
              auto meter = startMeter(rig, 1, scenario);
              HeadlessJobContext context(rig.port, rig.settings, SteadyClock::instance());
              PumpGaps gaps;
-             context.onPump = [&] { gaps.pump(); };
+             context.onPump = [&] {
+                 gaps.pump();
+             };
              JobEngine engine(context);
              EXPECT_TRUE(engine.SetJob(120, QString()));
              gaps.start();
@@ -169,7 +171,9 @@ TEST(LinkWaits, CancelEndsTheWaitItCameIn)
     auto silent = linkSilentPort(rig, 2);
     QuietView view;
     qint64 cancelAt = -1;
-    view.cancel = [&] { return cancelAt >= 0 && clock.elapsed() >= cancelAt; };
+    view.cancel = [&] {
+        return cancelAt >= 0 && clock.elapsed() >= cancelAt;
+    };
     Identification search(rig.port, rig.settings, view);
     rig.settings.ActivePort = QStringLiteral("2");
     clock.restart();
@@ -191,16 +195,15 @@ TEST(FailureLine, SaysWhatWasSeenWhatBecameOfTheMeterAndWhatNext)
         QString line; // %1: the device of COM1
     };
     const std::vector<Case> cases = {
-        {"meter off",
-         [](TestRig &rig) { return std::shared_ptr<void>(linkSilentPort(rig, 1)); },
+        {"meter off", [](TestRig &rig) { return std::shared_ptr<void>(linkSilentPort(rig, 1)); },
          PortSerie::MeterChange::None,
          "No byte at all came back on COM1 (%1) at 19200 baud, nor at 57600. Nothing in the "
          "meter was changed. Check that the meter is switched on and its cable plugged in, then "
          "try again."},
         {"wrong rate",
          [](TestRig &rig) {
-             return std::shared_ptr<void>(
-                 startMeter(rig, 1, meterScenario("KAVIRO-12 LT", sim::MeterState::Version, 57600)));
+             return std::shared_ptr<void>(startMeter(
+                 rig, 1, meterScenario("KAVIRO-12 LT", sim::MeterState::Version, 57600)));
          },
          PortSerie::MeterChange::None,
          "The meter on COM1 (%1) answers at 57600 baud only, not at 19200. Nothing in the meter "
@@ -232,10 +235,11 @@ TEST(FailureLine, SaysWhatWasSeenWhatBecameOfTheMeterAndWhatNext)
              auto holder = std::make_shared<QSerialPort>();
              holder->setPortName(port->devicePath());
              EXPECT_TRUE(holder->open(QIODevice::ReadWrite));
-             return std::shared_ptr<void>(
-                 new std::pair(std::move(port), holder),
-                 [](void *p) { delete static_cast<std::pair<std::unique_ptr<sim::SilentPort>,
-                                                            std::shared_ptr<QSerialPort>> *>(p); });
+             return std::shared_ptr<void>(new std::pair(std::move(port), holder), [](void *p) {
+                 delete static_cast<
+                     std::pair<std::unique_ptr<sim::SilentPort>, std::shared_ptr<QSerialPort>> *>(
+                     p);
+             });
          },
          PortSerie::MeterChange::None,
          "Another program holds COM1 (%1). Nothing in the meter was changed. Close the other "
@@ -245,7 +249,7 @@ TEST(FailureLine, SaysWhatWasSeenWhatBecameOfTheMeterAndWhatNext)
          PortSerie::MeterChange::ProgramErased,
          "The meter on COM1 (%1) answers again now: the link was lost for a while. The meter's "
          "program was erased; the meter waits in its loader. Try again. Once the meter answers, "
-         "run the upgrade again from Upgrade Firmware: it finishes from the loader."},
+         "run the upgrade again from UpGrade Firmware: it finishes from the loader."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -276,12 +280,14 @@ TEST(FailureLine, UnderTheMessageInTheWindowAndOnTheCommandLine)
     const QStringList lines = rig.interaction.messages[0].text.split('\n');
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0], QStringLiteral("Communication Error (-96)"));
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("The meter on COM1 ("))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("The meter on COM1 (")))
+        << lines[1].toStdString();
     EXPECT_TRUE(lines[1].contains(QStringLiteral("answers at 19200 baud only, not at 57600.")));
 
     // kaviro-cli identify --baud 57600 against the meter at 19200.
     QProcess cli;
-    cli.start(cliProgram(), {"--base-dir", rig.base(), "identify", "--port", "1", "--baud", "57600"});
+    cli.start(cliProgram(),
+              {"--base-dir", rig.base(), "identify", "--port", "1", "--baud", "57600"});
     ASSERT_TRUE(cli.waitForFinished(60000));
     EXPECT_EQ(cli.exitCode(), 1);
     const QString output = QString::fromUtf8(cli.readAllStandardOutput());
