@@ -2511,6 +2511,15 @@ Voleu copiar-los a la biblioteca (%2) abans de tancar? Descarta els elimina.</tr
         <source>Open folder</source>
         <translation>Obre la carpeta</translation>
     </message>
+    <message>
+        <source>Logger %1 was received before into %2, with the location &quot;%3&quot; you saved.
+
+Yes receives it again and keeps that location; No opens the file as it is.</source>
+        <extracomment>%1 a logger&apos;s number, %2 its file, %3 the location the user saved in it.</extracomment>
+        <translation>El registre %1 ja es va rebre a %2, amb la ubicació «%3» que vau desar.
+
+Sí el torna a rebre i en conserva la ubicació; No obre el fitxer tal com és.</translation>
+    </message>
 </context>
 <context>
     <name>TSelectionFolder</name>

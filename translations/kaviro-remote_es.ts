@@ -2511,6 +2511,15 @@ Copy them into the library (%2) before closing? Discard drops them.</source>
         <source>Open folder</source>
         <translation>Abrir carpeta</translation>
     </message>
+    <message>
+        <source>Logger %1 was received before into %2, with the location &quot;%3&quot; you saved.
+
+Yes receives it again and keeps that location; No opens the file as it is.</source>
+        <extracomment>%1 a logger&apos;s number, %2 its file, %3 the location the user saved in it.</extracomment>
+        <translation>El registro %1 ya se recibió en %2, con la ubicación «%3» que usted guardó.
+
+Sí lo recibe de nuevo y conserva esa ubicación; No abre el archivo tal como está.</translation>
+    </message>
 </context>
 <context>
     <name>TSelectionFolder</name>
