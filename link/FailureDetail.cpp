@@ -57,6 +57,8 @@ Finding examine(PortSerie &port, const RunSettings &settings)
 
     switch (PortCheck::probe(finding.device)) {
     case PortCheck::State::NoDevice:
+        finding.seen = Seen::NoPort;
+        return finding;
     case PortCheck::State::Missing:
         finding.seen = Seen::Vanished;
         return finding;
@@ -129,6 +131,13 @@ QString text(const Finding &finding, PortSerie::MeterChange change)
                   .arg(where(finding));
         next = QCoreApplication::translate(
             "FailureDetail", "Plug the adapter in again and press Model to find the meter.");
+        break;
+    case Seen::NoPort:
+        //: Under a link failure: %1 the port ("COM3").
+        seen = QCoreApplication::translate("FailureDetail", "%1 is no port of this system.")
+                   .arg(where(finding));
+        next = QCoreApplication::translate(
+            "FailureDetail", "Plug the adapter in and press Model to find the meter.");
         break;
     case Seen::Busy:
         //: Under a link failure: %1 the port.

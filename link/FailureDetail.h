@@ -17,6 +17,7 @@ enum class Seen {
     OtherRate, // the meter answers, but only at the other rate
     NoAnswer, // bytes came, but no answer of a meter
     Vanished, // the device is gone (the adapter was unplugged)
+    NoPort, // nothing on this system stands for the port
     Busy, // another program holds the port
     NoPermission, // the user may not open the port
     AnswersNow, // the meter answers again: the link was lost for a while

@@ -514,6 +514,15 @@ iguals en totes.</translation>
         <source>Once the meter answers, run the upgrade again from UpGrade Firmware: it finishes from the loader.</source>
         <translation>Quan l&apos;equip respongui, torneu a actualitzar-lo des d&apos;Actualitza el firmware: l&apos;actualització es completa des del carregador.</translation>
     </message>
+    <message>
+        <source>%1 is no port of this system.</source>
+        <extracomment>Under a link failure: %1 the port (&quot;COM3&quot;).</extracomment>
+        <translation>%1 no és cap port d&apos;aquest sistema.</translation>
+    </message>
+    <message>
+        <source>Plug the adapter in and press Model to find the meter.</source>
+        <translation>Connecteu l&apos;adaptador i premeu Model per trobar l&apos;equip.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpgrade</name>

@@ -514,6 +514,15 @@ archivos son iguales en todos.</translation>
         <source>Once the meter answers, run the upgrade again from UpGrade Firmware: it finishes from the loader.</source>
         <translation>Cuando el equipo responda, vuelva a actualizarlo desde Actualizar firmware: la actualización se completa desde el cargador.</translation>
     </message>
+    <message>
+        <source>%1 is no port of this system.</source>
+        <extracomment>Under a link failure: %1 the port (&quot;COM3&quot;).</extracomment>
+        <translation>%1 no es ningún puerto de este sistema.</translation>
+    </message>
+    <message>
+        <source>Plug the adapter in and press Model to find the meter.</source>
+        <translation>Conecte el adaptador y pulse Modelo para encontrar el equipo.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpgrade</name>

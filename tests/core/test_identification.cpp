@@ -432,7 +432,8 @@ TEST(CommandLine, SearchPrintsWhereTheMeterIs)
     cli.start(cliProgram(), {"identify", "--port", "4"});
     ASSERT_TRUE(cli.waitForFinished(60000));
     EXPECT_EQ(cli.exitCode(), 1);
-    EXPECT_EQ(cli.readAllStandardOutput(), "Communication Error (-96)\n");
+    // The message and code, then what the program saw (COM4 has no device).
+    EXPECT_TRUE(cli.readAllStandardOutput().startsWith("Communication Error (-96)\nCOM4 "));
 }
 
 } // namespace

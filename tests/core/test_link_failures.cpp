@@ -229,6 +229,11 @@ TEST(FailureLine, SaysWhatWasSeenWhatBecameOfTheMeterAndWhatNext)
          "COM1 (%1) is gone: the adapter was unplugged. The meter's channel plans were partly "
          "written. Plug the adapter in again and press Model to find the meter. Send the group "
          "again once the meter answers."},
+        {"no such port",
+         [](TestRig &) { return std::shared_ptr<void>(); },
+         PortSerie::MeterChange::None,
+         "COM1 is no port of this system. Nothing in the meter was changed. Plug the adapter in "
+         "and press Model to find the meter."},
         {"held by another program",
          [](TestRig &rig) {
              auto port = linkSilentPort(rig, 1);
@@ -257,7 +262,8 @@ TEST(FailureLine, SaysWhatWasSeenWhatBecameOfTheMeterAndWhatNext)
         const auto keep = c.setUp(rig);
         rig.port.NoteMeterChange(c.change);
         const QString device = rig.port.portMap().devicePath(1);
-        EXPECT_EQ(FailureDetail::forCode(-96, rig.port, rig.settings), QString(c.line).arg(device));
+        const QString line = c.line.contains("%1") ? c.line.arg(device) : c.line;
+        EXPECT_EQ(FailureDetail::forCode(-96, rig.port, rig.settings), line);
         EXPECT_TRUE(FailureDetail::forCode(-252, rig.port, rig.settings).isEmpty());
         EXPECT_FALSE(rig.port.isOpen());
         EXPECT_EQ(rig.settings.ActiveBaud, 19200) << "the look changes no setting";
