@@ -6,6 +6,7 @@
 #include "base/Messages.h"
 #include "base/ProgramTitle.h"
 #include "base/RunSettings.h"
+#include "link/Identification.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -78,11 +79,29 @@ int runInteractiveSearch(AppContext &context, SearchView &view)
         view.showModelLabel(notRecognized());
         context.messages.ShowMessageCode(-254);
         break;
-    case -1:
-        view.showPortLabel(QStringLiteral("COM ?"), false);
-        view.showModelLabel(notRecognized());
-        context.messages.ShowMessageCode(-253, identification.report().join('\n'));
+    case -1: {
+        QStringList report = identification.report();
+        // A meter found before keeps its port and model: switched off for a moment, it is
+        // found there by the next job without another search.
+        const bool knewMeter = modelBefore != Identification::modelLabelText({})
+                               && modelBefore != notRecognized() && !modelBefore.isEmpty();
+        if (knewMeter) {
+            view.showModelLabel(modelBefore);
+            view.showPortLabel(portBefore, portFailedBefore);
+            //: Under the search's report: %1 a port ("COM3"), %2 a rate in baud.
+            report << QCoreApplication::translate(
+                          "InteractiveSearch",
+                          "The program keeps %1 at %2 baud, where the meter answered last: the "
+                          "next job looks for it there.")
+                          .arg(QStringLiteral("COM") + context.settings.ActivePort)
+                          .arg(context.settings.ActiveBaud);
+        } else {
+            view.showPortLabel(QStringLiteral("COM ?"), false);
+            view.showModelLabel(notRecognized());
+        }
+        context.messages.ShowMessageCode(-253, report.join('\n'));
         break;
+    }
     case 1:
         view.enableManualModel(false);
         rememberPort(context.settings);

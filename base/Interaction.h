@@ -11,7 +11,9 @@ class Interaction
 public:
     enum class Icon { None, Information, Warning, Error, Question };
     enum class Answer { Ok, Cancel, Yes, No, Save, Discard };
-    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, SaveDiscardCancel };
+    // OkCancelDefaultCancel: OK and Cancel with Cancel the default, for a step that erases
+    // what the user cannot get back.
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, SaveDiscardCancel, OkCancelDefaultCancel };
 
     struct FileDialog
     {

@@ -210,3 +210,13 @@ QString composedMessage(int code)
         return {};
     return text + QStringLiteral(" (") + QString::number(code) + QLatin1Char(')');
 }
+
+QString failureStatus(int code)
+{
+    const QString message = composedMessage(code);
+    if (message.isEmpty())
+        //: A status line after a failure whose code has no message: %1 is the code.
+        return QCoreApplication::translate("MessageText", "Status : Failed (%1)").arg(code);
+    //: A status line after a failure: %1 is its message with the code, "Communication Error (-96)".
+    return QCoreApplication::translate("MessageText", "Status : %1").arg(message);
+}

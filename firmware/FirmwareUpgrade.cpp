@@ -1,10 +1,14 @@
 #include "firmware/FirmwareUpgrade.h"
 
 #include "base/AppContext.h"
+#include "base/MessageText.h"
 #include "base/Messages.h"
+#include "link/Commands.h"
 #include "link/Dades.h"
 #include "link/Models.h"
+#include "link/PortSerie.h"
 #include "link/TextFile.h"
+#include "transfer/JobEngine.h"
 #include "transfer/JobSteps.h"
 
 #include <QCoreApplication>
@@ -197,6 +201,35 @@ int linesSent(const QString &path, bool deleteChannels)
 
 } // namespace Firmware
 
+namespace {
+
+// Sets the upgrade mark on a meter found in its loader, so that the job's check lets it finish
+// an upgrade that was broken off before the mark was set or after it was cleared. 0, or -96.
+int markForUpgrade(PortSerie &port)
+{
+    int result = port.OpenActive() == 0 ? port.Transact(Commands::kUpgradeMark.set) : -1;
+    port.Close();
+    return result < 0 ? -96 : 0;
+}
+
+// What the meter runs after the upgrade, in words, from its answers once it restarted.
+QString afterUpgradeLine(int identified, const QByteArray &stateAnswer)
+{
+    if (!Models::isVersionState(identified))
+        return QCoreApplication::translate(
+            "FirmwareUpgrade",
+            "The meter did not come back running a program: press Upgrade again "
+            "to send it once more.");
+    const QString version = QString::fromLatin1(stateAnswer.mid(10)).trimmed();
+    const QString model = Models::name(Models::modelOfIdentifyResult(identified));
+    //: After an upgrade: %1 the model ("KAVIRO-12 LT"), %2 the version it reports ("2.80").
+    return QCoreApplication::translate("FirmwareUpgrade",
+                                       "The %1 runs its new program, version %2.")
+        .arg(model, version);
+}
+
+} // namespace
+
 int runUpgrade(AppContext &app, UpgradeView &view, const QString &path,
                const UpgradeJobRunner &runJob, double waitScale)
 {
@@ -213,12 +246,31 @@ int runUpgrade(AppContext &app, UpgradeView &view, const QString &path,
     pumpIfSet(app.pump);
     const auto stop = [&](int code) {
         app.messages.ShowMessageCode(code);
+        // The failure stays in sight until the next action.
+        view.setNote(failureStatus(code));
         view.enableUpgrade(true);
         return code;
     };
 
     Dades dades(app.port, app.settings);
     int identified = dades.Identify();
+    // Nothing that changes the meter has been sent yet: the plans are asked for here.
+    const bool meterFound
+        = Firmware::isBootState(identified) || !Firmware::expectedExtension(identified).isEmpty();
+    if (view.deleteChannelsPlan() && meterFound) {
+        const int plans = Models::isVersionState(identified) ? dades.CountPlans() : -1;
+        if (!view.confirmDeletePlans(plans)) {
+            view.setNote(QCoreApplication::translate("FirmwareUpgrade", "Status : Ready"));
+            view.enableUpgrade(true);
+            return JobEngine::kUserBreak;
+        }
+    }
+    // A meter without a program of its own running is one an interrupted upgrade left behind:
+    // this upgrade finishes it.
+    const bool finishing = Firmware::isBootState(identified) || Models::isLoaderState(identified);
+    if (finishing)
+        view.setNote(QCoreApplication::translate("FirmwareUpgrade",
+                                                 "Status : Finishing an interrupted upgrade"));
     if (Firmware::isBootState(identified)) {
         // Without its program the instrument takes the firmware only through its loader.
         if (const int loader = runJob(120, path); loader != 0)
@@ -229,8 +281,10 @@ int runUpgrade(AppContext &app, UpgradeView &view, const QString &path,
 
     const QString expected = Firmware::expectedExtension(identified);
     if (expected.isEmpty()) {
+        app.messages.ShowMessageCode(identified);
         view.setNote(QCoreApplication::translate("FirmwareUpgrade", "Communication Error"));
-        return stop(identified);
+        view.enableUpgrade(true);
+        return identified;
     }
     if (extension.compare(expected, Qt::CaseInsensitive) != 0) {
         if (!view.refillVersions())
@@ -240,13 +294,28 @@ int runUpgrade(AppContext &app, UpgradeView &view, const QString &path,
         view.enableUpgrade(true);
         return -252;
     }
+    if (Models::isLoaderState(identified) && markForUpgrade(app.port) < 0)
+        return stop(-96);
 
     view.setNote(QCoreApplication::translate("FirmwareUpgrade", "Status : Sending Firmware"));
     pumpIfSet(app.pump);
     const int result = runJob(Firmware::jobFor(identified), path);
-    const int shown = result == 0 ? Firmware::kEndUpdate : result;
-    app.messages.ShowMessageCode(shown);
+    if (result != 0)
+        return stop(result);
+
+    // "End Update Process" alone does not say whether the meter runs: it is asked again.
+    QByteArray stateAnswer;
+    const int after = dades.Identify(&stateAnswer);
+    QString line;
+    if (finishing)
+        line = QCoreApplication::translate(
+                   "FirmwareUpgrade",
+                   "The meter was waiting in its loader, as an interrupted upgrade "
+                   "leaves it; the upgrade is now finished.")
+            + QLatin1Char('\n');
+    line += afterUpgradeLine(after, stateAnswer);
+    app.messages.ShowMessageWithLine(Firmware::kEndUpdate, line);
     view.setNote(QCoreApplication::translate("FirmwareUpgrade", "Status : Ready"));
     view.enableUpgrade(true);
-    return shown;
+    return Firmware::kEndUpdate;
 }

@@ -63,6 +63,9 @@ public:
     virtual bool refillVersions() = 0;
     // "Delete Channels Plan" as the user chose it.
     virtual bool deleteChannelsPlan() const = 0;
+    // Asked before anything that changes the meter, when the upgrade would erase its channel
+    // plans: `plans` is how many it holds, -1 when it cannot tell. False stops the upgrade.
+    virtual bool confirmDeletePlans(int plans) = 0;
 };
 
 // Runs one transfer job to its end: the job's result, 0 when it is done (the transfer window

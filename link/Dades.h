@@ -57,8 +57,9 @@ public:
     // empty name or one that cannot be a file name in the temp folder.
     int PlanFileName(int index, QString &fileName);
 
-    // Identification (link/Identification.cpp).
-    int Identify();
+    // Identification (link/Identification.cpp). The meter's answer to "*?VE" goes to
+    // `stateAnswer` when given ("*VEVERSION 2.80"), empty when there was none.
+    int Identify(QByteArray *stateAnswer = nullptr);
     bool CheckSelectedModel(Messages &messages);
 
     // One field of a datalogger header answer (loggers/LoggerDecoding.cpp): kinds 0 time,

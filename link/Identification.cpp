@@ -135,14 +135,22 @@ int Identification::SearchPort()
             order << p;
     }
 
+    // A silent port keeps the link waiting for seconds: the wait window and its Cancel must
+    // live through it.
+    ScopedWaitHooks hooks(m_port, {m_pump, [this] { return m_view.cancelRequested(); }});
+    const auto cancelled = [&] {
+        if (!m_view.cancelRequested())
+            return false;
+        m_port.Close();
+        m_settings.ActivePort = startPort;
+        m_settings.ActiveBaud = startBaud;
+        return true;
+    };
+
     for (const int p : order) {
         pumpIfSet(m_pump);
-        if (m_view.cancelRequested()) {
-            m_port.Close();
-            m_settings.ActivePort = startPort;
-            m_settings.ActiveBaud = startBaud;
+        if (cancelled())
             return -98;
-        }
         const QString com = QStringLiteral("COM%1").arg(p);
         const QString device = m_port.portMap().devicePath(p);
         const QString where = device.isEmpty() ? com : com + QStringLiteral(" (") + device + ')';
@@ -167,11 +175,15 @@ int Identification::SearchPort()
         const int firstBaud = m_settings.ActiveBaud;
         int result = DetectModel();
         bool answered = m_answered;
+        if (cancelled())
+            return -98;
         if (result < 0 && result != -254) {
             m_settings.ActiveBaud = m_settings.ActiveBaud == 57600 ? 19200 : 57600;
             m_port.OpenActive();
             result = DetectModel();
             answered = answered || m_answered;
+            if (cancelled())
+                return -98;
         }
         if (result == -254 || result == 1) {
             // Found: every later exchange opens the port itself, and meanwhile it stays free
@@ -198,6 +210,10 @@ int Identification::SearchPort()
         m_report << QCoreApplication::translate("Identification", "No device: %1")
                         .arg(comRanges(noDevice));
     m_port.Close();
+    // The port and rate that worked last stay: a meter switched off for a moment is found there
+    // again by the next job, without another search.
+    m_settings.ActivePort = startPort;
+    m_settings.ActiveBaud = startBaud;
     m_view.showModelLabel(modelLabelText({}));
     return -1;
 }
@@ -211,9 +227,11 @@ QString Identification::modelLabelText(const QString &modelName)
     return QCoreApplication::translate("Identification", "Model: %1").arg(modelName);
 }
 
-int Dades::Identify()
+int Dades::Identify(QByteArray *stateAnswer)
 {
     int result = 0;
+    if (stateAnswer)
+        stateAnswer->clear();
     if (m_port.OpenActive() != 0) {
         result = -96;
     } else {
@@ -222,6 +240,8 @@ int Dades::Identify()
             result = -96;
         } else {
             result = 20;
+            if (stateAnswer)
+                *stateAnswer = answer;
             const auto state = Identification::stateOf(answer);
             if (state == Identification::State::Boot) {
                 result = 103;

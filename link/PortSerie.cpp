@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <thread>
-
 #include <vector>
 
 namespace {
@@ -83,20 +82,47 @@ void PortSerie::startWait(uint32_t timeout)
     m_waitTimeout = timeout;
 }
 
+PortSerie::WaitHooks PortSerie::SetWaitHooks(WaitHooks hooks)
+{
+    std::swap(m_hooks, hooks);
+    return hooks;
+}
+
 bool PortSerie::waitExpired()
 {
     const uint32_t now = m_clock.tick();
-    if (!hasExpired(now, m_waitStart, m_waitTimeout))
+    const bool broken = m_hooks.broken && m_hooks.broken();
+    if (!broken && !hasExpired(now, m_waitStart, m_waitTimeout))
         return false;
     m_lastActivity = now;
     return true;
 }
 
-int PortSerie::readByte(char &byte, int waitMs)
+int PortSerie::readByte(char &byte)
 {
-    const qint64 got = m_device.read(&byte, 1, waitMs);
+    const uint32_t elapsed = m_clock.tick() - m_waitStart;
+    const uint32_t remaining = elapsed < m_waitTimeout ? m_waitTimeout - elapsed : 0;
+    const int slice = static_cast<int>(std::min<uint32_t>(remaining, kWaitSliceMs));
+    const qint64 got = m_device.read(&byte, 1, slice);
     if (got < 0)
         return -3;
+    m_bytesReceived += got;
+    if (got > 0)
+        noteByte(byte);
+    // Bytes that keep coming must not starve the windows either.
+    if (m_hooks.pump && (got == 0 || m_clock.tick() - m_lastPump >= kWaitSliceMs / 2)) {
+        m_hooks.pump();
+        m_lastPump = m_clock.tick();
+    }
+    return got > 0 ? 1 : 0;
+}
+
+int PortSerie::pollByte(char &byte)
+{
+    const qint64 got = m_device.read(&byte, 1, 0);
+    if (got < 0)
+        return -3;
+    m_bytesReceived += got;
     if (got > 0)
         noteByte(byte);
     return got > 0 ? 1 : 0;
@@ -135,10 +161,8 @@ int PortSerie::readBytes(char terminator, int maxLength, char *buffer, uint32_t 
     startWait(timeout);
     int stored = 0;
     while (!waitExpired()) {
-        const uint32_t elapsed = m_clock.tick() - m_waitStart;
-        const int remaining = elapsed < m_waitTimeout ? static_cast<int>(m_waitTimeout - elapsed) : 0;
         char byte = 0;
-        const int got = readByte(byte, remaining);
+        const int got = readByte(byte);
         if (got < 0)
             return -3;
         if (got == 0)
@@ -198,6 +222,7 @@ int PortSerie::takeWaitingBytes(Waiting *seen)
             return -3;
         if (got == 0)
             return 0;
+        m_bytesReceived += got;
         for (qint64 i = 0; i < got; ++i) {
             noteByte(bytes[i]);
             if (seen && bytes[i] != XON && bytes[i] != XOFF) {
@@ -220,7 +245,7 @@ int PortSerie::settle()
         if (now >= until)
             return 0;
         char byte = 0;
-        const int got = readByte(byte, 0);
+        const int got = pollByte(byte);
         if (got < 0)
             return -3;
         if (got > 0 && byte != XON && byte != XOFF) {
@@ -316,7 +341,8 @@ int PortSerie::resyncOnce()
             if (quiet >= kQuietAfterResyncMs || now - start >= m_timeout)
                 break;
             char byte = 0;
-            if (readByte(byte, static_cast<int>(kQuietAfterResyncMs - quiet)) < 0) {
+            startWait(kQuietAfterResyncMs - quiet);
+            if (readByte(byte) < 0) {
                 result = -3;
                 break;
             }
@@ -346,12 +372,9 @@ int PortSerie::WriteBytes(int length, const char *bytes, uint32_t timeout)
         }
         if (waitExpired())
             return -4;
-        // Sleeps in the device until a byte or the deadline; a line that failed ends the wait.
-        const uint32_t elapsed = m_clock.tick() - m_waitStart;
-        const int remaining
-            = elapsed < m_waitTimeout ? static_cast<int>(m_waitTimeout - elapsed) : 0;
+        // Sleeps in the device for a slice or until a byte; a line that failed ends the wait.
         char byte = 0;
-        const int got = readByte(byte, remaining);
+        const int got = readByte(byte);
         if (got < 0)
             return -3;
         if (got > 0) {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "base/Pump.h"
+
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class Clock;
@@ -24,6 +28,17 @@ public:
     static constexpr uint32_t kEraseTimeout = 40000;
     static constexpr int kFlowWatchXonXoff = 5;
     static constexpr int kMaxAnswer = 100;
+    // No wait on the device lasts longer than this without the pump running: a window that
+    // stops repainting for seconds is offered to be killed, and a meter left in its loader.
+    static constexpr int kWaitSliceMs = 50;
+
+    // What runs between the slices of every wait, and whether the user broke the wait off: a
+    // broken wait ends at once as one that ran out of time (-4).
+    struct WaitHooks
+    {
+        Pump pump;
+        std::function<bool()> broken;
+    };
 
     static constexpr char ACK = 0x06;
     static constexpr char NAK = 0x15;
@@ -42,6 +57,19 @@ public:
     bool isOpen() const;
     // How COM numbers become devices, for telling the user which device a port is.
     const PortMap &portMap() const { return m_ports; }
+
+    // What the last job did to the meter, for telling the user after a failure.
+    enum class MeterChange { None, PlansPartlyWritten, ProgramErased };
+    // Keeps the gravest change noted since the last clear.
+    void NoteMeterChange(MeterChange change) { m_meterChange = std::max(m_meterChange, change); }
+    void ClearMeterChange() { m_meterChange = MeterChange::None; }
+    MeterChange LastMeterChange() const { return m_meterChange; }
+    // Every byte read from the device since the link was made, XON and XOFF included: whether
+    // anything at all came back.
+    quint64 BytesReceived() const { return m_bytesReceived; }
+
+    // The hooks for the following waits; the ones they replace.
+    WaitHooks SetWaitHooks(WaitHooks hooks);
 
     void SetTimeout(uint32_t ms) { m_timeout = ms; }
     uint32_t Timeout() const { return m_timeout; }
@@ -93,8 +121,11 @@ private:
     int resyncOnce();
     void startWait(uint32_t timeout);
     bool waitExpired();
-    // One byte if one is waiting (or arrives before `waitMs`); 0 none, 1 got one, -3 failure.
-    int readByte(char &byte, int waitMs);
+    // One byte if one is waiting or arrives within one slice of the current wait; 0 none, 1 got
+    // one, -3 failure. The pump runs between slices.
+    int readByte(char &byte);
+    // One byte if one is waiting now, without waiting; 0 none, 1 got one, -3 failure.
+    int pollByte(char &byte);
     // Reads every byte already waiting, keeping only what XON and XOFF say; 0, or -3. Any other
     // byte is counted in `stray` (a NAK also sets `refusal`) when asked.
     struct Waiting
@@ -119,6 +150,10 @@ private:
     uint32_t m_waitStart = 0;
     uint32_t m_waitTimeout = 0;
     uint32_t m_lastActivity = 0;
+    uint32_t m_lastPump = 0;
+    quint64 m_bytesReceived = 0;
+    MeterChange m_meterChange = MeterChange::None;
+    WaitHooks m_hooks;
     QByteArray m_lastRead; // what the last read stored, without its CR
     // Keeping step: whether anything came since the port was opened (a line that never spoke has
     // nothing on its way), when the last byte other than XON/XOFF came, and whether an earlier
@@ -134,4 +169,21 @@ private:
     QString m_logPath;
     bool m_channelLog = false;
     bool m_upgradeLog = false;
+};
+
+// Puts hooks on the link for a scope (a job, a search) and the earlier ones back after it.
+class ScopedWaitHooks
+{
+public:
+    ScopedWaitHooks(PortSerie &port, PortSerie::WaitHooks hooks)
+        : m_port(port), m_before(port.SetWaitHooks(std::move(hooks)))
+    {
+    }
+    ~ScopedWaitHooks() { m_port.SetWaitHooks(std::move(m_before)); }
+    ScopedWaitHooks(const ScopedWaitHooks &) = delete;
+    ScopedWaitHooks &operator=(const ScopedWaitHooks &) = delete;
+
+private:
+    PortSerie &m_port;
+    PortSerie::WaitHooks m_before;
 };

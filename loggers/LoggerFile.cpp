@@ -285,6 +285,19 @@ bool CopyWithLocation(const QString &source, const QString &target, const QStrin
     return out.commit();
 }
 
+QString SavedLocation(const QString &path)
+{
+    TextReader in(path);
+    QByteArray line;
+    while (in.isOpen() && in.readLine(line)) {
+        if (LoggerDecoding::isKeyLine(line, LogKeys::kLocation))
+            return QString::fromLatin1(LoggerDecoding::keyValue(line)).trimmed();
+        if (line.startsWith("[MEASURES]"))
+            break;
+    }
+    return {};
+}
+
 bool isSameFile(const QString &a, const QString &b)
 {
     std::error_code error;

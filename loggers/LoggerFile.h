@@ -111,6 +111,10 @@ bool isGrayCell(const ViewerFamily &family, const QStringList &row, int column);
 // so a copy onto the source itself, or a failure, loses nothing. False when nothing was written.
 bool CopyWithLocation(const QString &source, const QString &target, const QString &location);
 
+// The location saved in a .log file (its "LOCATION" line, trimmed); empty when there is none or
+// the file cannot be read. A freshly received file has none: a text here is the user's.
+QString SavedLocation(const QString &path);
+
 // True when the two paths name one existing file (whatever letter case the system ignores).
 bool isSameFile(const QString &a, const QString &b);
 

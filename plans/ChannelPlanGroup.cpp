@@ -149,8 +149,38 @@ bool ChannelPlanGroup::removePlan(int index)
     if (index < 0 || index >= m_names.size())
         return false;
     removeWorkingCopy(m_names.at(index));
+    m_received.remove(m_names.at(index));
     m_names.removeAt(index);
     return true;
+}
+
+QStringList ChannelPlanGroup::receivedNotInLibrary() const
+{
+    QStringList unkept;
+    for (const QString &name : m_names) {
+        if (!m_received.contains(name))
+            continue;
+        QFile copy(workingCopyPath(name));
+        QFile library(libraryPath(name));
+        if (!copy.open(QIODevice::ReadOnly))
+            continue;
+        if (!library.open(QIODevice::ReadOnly) || library.readAll() != copy.readAll())
+            unkept << name;
+    }
+    return unkept;
+}
+
+QString ChannelPlanGroup::keepInLibrary(const QString &name)
+{
+    const QFileInfo info(name);
+    QString target = name;
+    for (int n = 2; QFileInfo::exists(libraryPath(target)); ++n)
+        target = info.completeBaseName() + QStringLiteral("-%1.").arg(n) + info.suffix();
+    QDir().mkpath(m_settings.ChannelDirectory);
+    if (!copyTextFile(workingCopyPath(name), libraryPath(target)))
+        return {};
+    m_received.remove(name);
+    return target;
 }
 
 void ChannelPlanGroup::clear()
@@ -158,6 +188,7 @@ void ChannelPlanGroup::clear()
     for (const QString &name : std::as_const(m_names))
         removeWorkingCopy(name);
     m_names.clear();
+    m_received.clear();
 }
 
 bool ChannelPlanGroup::renamePlan(int index, const QString &newPath)
@@ -176,6 +207,8 @@ bool ChannelPlanGroup::renamePlan(int index, const QString &newPath)
             return false;
         removeWorkingCopy(oldName);
     }
+    if (m_received.remove(oldName))
+        m_received.insert(newName);
     m_names.removeAt(index);
     m_names.append(newName);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -40,7 +41,18 @@ public:
     // appended all the same, as the group list shows it.
     bool addLibraryPlan(const QString &libraryName, const QString &name = {});
     // Appends a plan whose working copy is already in place (a plan received from the meter).
-    void appendWorkingCopy(const QString &name) { m_names.append(name); }
+    void appendWorkingCopy(const QString &name)
+    {
+        m_names.append(name);
+        m_received.insert(name);
+    }
+    // The received plans whose working copy the library does not hold as it stands: closing the
+    // group would lose them.
+    QStringList receivedNotInLibrary() const;
+    // Copies a plan's working copy into the library, under its own name or, when the library
+    // has another plan of that name, the first free "name-2.ch6", "name-3.ch6"... The library
+    // name it took; empty when the copy failed.
+    QString keepInLibrary(const QString &name);
     // Deletes the working copy and drops the name; false for an index out of range.
     bool removePlan(int index);
     // Deletes every working copy and empties the group.
@@ -77,4 +89,5 @@ private:
 
     const RunSettings &m_settings;
     QStringList m_names;
+    QSet<QString> m_received; // names appended as received from the meter
 };

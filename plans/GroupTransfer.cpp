@@ -178,7 +178,9 @@ int GroupTransfer::Transmit()
             }
             m_view.showStatus(tr("Status : End Data Transmit"));
         }
-        m_view.showStatus(readyStatus());
+        // A failure stays in sight until the next action.
+        m_view.showStatus(result < 0 && result != kUserBreak ? failureStatus(result)
+                                                             : readyStatus());
         m_busy = false;
     }
     m_view.enableGroupSet(true);
@@ -223,7 +225,8 @@ int GroupTransfer::Receive()
     m_busy = true;
     const int result = receivePlans();
     m_busy = false;
-    m_view.showStatus(readyStatus());
+    m_view.showStatus(result < 0 && result != kUserBreak ? failureStatus(result)
+                                                         : readyStatus());
     m_view.enableLibrarySet(true);
     return result;
 }

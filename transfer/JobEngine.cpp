@@ -62,8 +62,23 @@ int JobEngine::Run(JobFunction job)
     state.streaming = false;
     state.breakWhileStreaming = false;
     m_busy = true;
-    m_result = job(m_context);
+    m_broken = false;
+    m_context.port().ClearMeterChange();
+    {
+        // The window lives while the link waits, and a Cancel the job takes ends the wait it
+        // came in, not the time-out after it.
+        ScopedWaitHooks hooks(m_context.port(),
+                              {[this] { m_context.pump(); }, [this] { return m_broken; }});
+        m_result = job(m_context);
+    }
     m_busy = false;
+    // A wait the user broke off fails its transaction like a silent meter; the job's end is
+    // still the user's break.
+    if (m_broken && m_result != 0)
+        m_result = kUserBreak;
+    // A job that ended well left the meter whole.
+    if (m_result == 0)
+        m_context.port().ClearMeterChange();
     return m_result;
 }
 
@@ -86,6 +101,7 @@ bool JobEngine::Cancel()
     if (job->cancel == CancelRule::WhileStreaming && !state.streaming)
         return false;
     state.status = kUserBreak;
+    m_broken = true;
     if (job->cancel == CancelRule::WhileStreaming)
         state.breakWhileStreaming = true;
     m_context.progress().setPosition(0);

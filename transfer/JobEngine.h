@@ -55,6 +55,7 @@ private:
     int m_result = kNotRun;
     bool m_busy = false;
     bool m_ran = false;
+    bool m_broken = false; // Cancel reached the running job
 };
 
 // One row of the table of jobs: a code the window accepts, the function that runs it and how it

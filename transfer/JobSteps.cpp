@@ -113,11 +113,15 @@ int StreamFile(JobContext &context, const QString &path, int mode)
             break;
         const QByteArray command = prefix + line;
 
-        if (sent.sends(line) && context.port().Transact(command) < 0) {
+        // A line whose wait the user broke off still ends with the meter's reset below.
+        if (sent.sends(line) && context.port().Transact(command) < 0
+            && !(state.breakWhileStreaming && state.streaming)) {
             state.status = kCommandFailed;
             break;
         }
 
+        if (mode == CommandStream && sent.sends(line))
+            context.port().NoteMeterChange(PortSerie::MeterChange::PlansPartlyWritten);
         context.pump();
         context.progress().stepIt();
         if (state.breakWhileStreaming && state.streaming) {
@@ -157,6 +161,9 @@ int EraseSectors(JobContext &context, int kind)
                 QCoreApplication::translate("JobSteps", "Erasing Sector : %1").arg(sector));
             result = port.Transact(QByteArray("*FE") + QByteArray::number(sector));
             if (result >= 0) {
+                // Sector 0 holds the channel plans, the others the program.
+                port.NoteMeterChange(sector == 0 ? PortSerie::MeterChange::PlansPartlyWritten
+                                                 : PortSerie::MeterChange::ProgramErased);
                 context.setFileText(
                     QCoreApplication::translate("JobSteps", "Erased Sector : %1").arg(sector));
                 context.pump();

@@ -620,6 +620,16 @@ iguals en totes.</translation>
         <source>--catalogue needs a URL</source>
         <translation>--catalogue necessita un URL</translation>
     </message>
+    <message>
+        <source>the report is a PDF: give the file to write with --pdf OUT.pdf</source>
+        <extracomment>&quot;--pdf&quot; is an option and stays as it is.</extracomment>
+        <translation>l&apos;informe és un PDF: indiqueu el fitxer que s&apos;escriurà amb --pdf OUT.pdf</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a firmware file: name one of its files, as %1/280.k1lt</source>
+        <extracomment>%1 is a folder the user gave where a firmware file was expected.</extracomment>
+        <translation>%1 és una carpeta, no un fitxer de firmware: indiqueu un dels seus fitxers, com ara %1/280.k1lt</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonDialog</name>
@@ -787,6 +797,107 @@ Després: %2</translation>
     </message>
 </context>
 <context>
+    <name>FailureDetail</name>
+    <message>
+        <source>No byte at all came back on %1 at %2 baud, nor at %3.</source>
+        <extracomment>Under a link failure: %1 the port (&quot;COM3 (/dev/ttyUSB0)&quot;), %2 and %3 rates in baud.</extracomment>
+        <translation>No ha arribat cap byte per %1 a %2 bauds, ni a %3.</translation>
+    </message>
+    <message>
+        <source>Check that the meter is switched on and its cable plugged in, then try again.</source>
+        <translation>Comproveu que l&apos;equip està engegat i el cable connectat, i torneu-ho a provar.</translation>
+    </message>
+    <message>
+        <source>The meter on %1 answers at %2 baud only, not at %3.</source>
+        <extracomment>Under a link failure: %1 the port, %2 the rate the meter answers at, %3 the rate used.</extracomment>
+        <translation>L&apos;equip de %1 només respon a %2 bauds, no a %3.</translation>
+    </message>
+    <message>
+        <source>Choose %1 baud in General Settings, or press Model to search the meter again.</source>
+        <extracomment>%1 is a rate in baud.</extracomment>
+        <translation>Trieu %1 bauds a Configuració general, o premeu Model per tornar a cercar l&apos;equip.</translation>
+    </message>
+    <message>
+        <source>Bytes came back on %1 at %2 or %3 baud, but no answer of a meter.</source>
+        <extracomment>Under a link failure: %1 the port, %2 and %3 rates in baud.</extracomment>
+        <translation>Han arribat bytes per %1 a %2 o %3 bauds, però cap resposta d&apos;un equip.</translation>
+    </message>
+    <message>
+        <source>Check that the meter, and no other device, is on this port; press Model to search it.</source>
+        <translation>Comproveu que en aquest port hi ha l&apos;equip i no un altre dispositiu; premeu Model per cercar-lo.</translation>
+    </message>
+    <message>
+        <source>%1 is gone: the adapter was unplugged.</source>
+        <extracomment>Under a link failure: %1 the port.</extracomment>
+        <translation>%1 ha desaparegut: s&apos;ha desconnectat l&apos;adaptador.</translation>
+    </message>
+    <message>
+        <source>Plug the adapter in again and press Model to find the meter.</source>
+        <translation>Torneu a connectar l&apos;adaptador i premeu Model per trobar l&apos;equip.</translation>
+    </message>
+    <message>
+        <source>%1 is no port of this system.</source>
+        <extracomment>Under a link failure: %1 the port (&quot;COM3&quot;).</extracomment>
+        <translation>%1 no és cap port d&apos;aquest sistema.</translation>
+    </message>
+    <message>
+        <source>Plug the adapter in and press Model to find the meter.</source>
+        <translation>Connecteu l&apos;adaptador i premeu Model per trobar l&apos;equip.</translation>
+    </message>
+    <message>
+        <source>Another program holds %1.</source>
+        <extracomment>Under a link failure: %1 the port.</extracomment>
+        <translation>Un altre programa té obert %1.</translation>
+    </message>
+    <message>
+        <source>Close the other program that uses the port, then try again.</source>
+        <translation>Tanqueu l&apos;altre programa que fa servir el port i torneu-ho a provar.</translation>
+    </message>
+    <message>
+        <source>This user may not open %1.</source>
+        <extracomment>Under a link failure: %1 the port.</extracomment>
+        <translation>Aquest usuari no pot obrir %1.</translation>
+    </message>
+    <message>
+        <source>Add your user to the dialout group and log in again.</source>
+        <extracomment>&quot;dialout&quot; is the name of a system group and stays as it is.</extracomment>
+        <translation>Afegiu el vostre usuari al grup dialout i torneu a iniciar la sessió.</translation>
+    </message>
+    <message>
+        <source>Ask the administrator for access to the port.</source>
+        <translation>Demaneu a l&apos;administrador accés al port.</translation>
+    </message>
+    <message>
+        <source>The meter on %1 answers again now: the link was lost for a while.</source>
+        <extracomment>Under a link failure: %1 the port.</extracomment>
+        <translation>L&apos;equip de %1 torna a respondre: la connexió es va perdre una estona.</translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation>Torneu-ho a provar.</translation>
+    </message>
+    <message>
+        <source>Nothing in the meter was changed.</source>
+        <translation>No s&apos;ha canviat res a l&apos;equip.</translation>
+    </message>
+    <message>
+        <source>The meter&apos;s channel plans were partly written.</source>
+        <translation>Els plans de canals de l&apos;equip han quedat escrits en part.</translation>
+    </message>
+    <message>
+        <source>Send the group again once the meter answers.</source>
+        <translation>Torneu a enviar el grup quan l&apos;equip respongui.</translation>
+    </message>
+    <message>
+        <source>The meter&apos;s program was erased; the meter waits in its loader.</source>
+        <translation>El programa de l&apos;equip s&apos;ha esborrat; l&apos;equip espera en el seu carregador.</translation>
+    </message>
+    <message>
+        <source>Once the meter answers, run the upgrade again from UpGrade Firmware: it finishes from the loader.</source>
+        <translation>Quan l&apos;equip respongui, torneu a actualitzar-lo des d&apos;Actualitza el firmware: l&apos;actualització es completa des del carregador.</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareUpgrade</name>
     <message>
         <source>Checking Device Version</source>
@@ -803,6 +914,23 @@ Després: %2</translation>
     <message>
         <source>Status : Sending Firmware</source>
         <translation>Estat: enviant el firmware</translation>
+    </message>
+    <message>
+        <source>The meter did not come back running a program: press Upgrade again to send it once more.</source>
+        <translation>L&apos;equip no ha tornat executant un programa: premeu Actualitza un altre cop per tornar-lo a enviar.</translation>
+    </message>
+    <message>
+        <source>The %1 runs its new program, version %2.</source>
+        <extracomment>After an upgrade: %1 the model (&quot;KAVIRO-12 LT&quot;), %2 the version it reports (&quot;2.80&quot;).</extracomment>
+        <translation>El %1 executa el seu programa nou, versió %2.</translation>
+    </message>
+    <message>
+        <source>Status : Finishing an interrupted upgrade</source>
+        <translation>Estat: completant una actualització interrompuda</translation>
+    </message>
+    <message>
+        <source>The meter was waiting in its loader, as an interrupted upgrade leaves it; the upgrade is now finished.</source>
+        <translation>L&apos;equip esperava en el seu carregador, com el deixa una actualització interrompuda; l&apos;actualització ja és completa.</translation>
     </message>
 </context>
 <context>
@@ -906,6 +1034,11 @@ Després: %2</translation>
         <source>Searching ...</source>
         <extracomment>The main window&apos;s model label while the ports are searched.</extracomment>
         <translation>Cercant...</translation>
+    </message>
+    <message>
+        <source>The program keeps %1 at %2 baud, where the meter answered last: the next job looks for it there.</source>
+        <extracomment>Under the search&apos;s report: %1 a port (&quot;COM3&quot;), %2 a rate in baud.</extracomment>
+        <translation>El programa conserva %1 a %2 bauds, on l&apos;equip va respondre per última vegada: la propera tasca el cerca allà.</translation>
     </message>
 </context>
 <context>
@@ -1738,6 +1871,16 @@ Voleu començar un catàleg nou i buit? El fitxer malmès es desa al costat amb 
         <extracomment>A result code&apos;s message; the code follows it in parentheses, as &quot;Not Free Port (-87)&quot;.</extracomment>
         <translation>No es troba Loadtwl.hex</translation>
     </message>
+    <message>
+        <source>Status : Failed (%1)</source>
+        <extracomment>A status line after a failure whose code has no message: %1 is the code.</extracomment>
+        <translation>Estat: error (%1)</translation>
+    </message>
+    <message>
+        <source>Status : %1</source>
+        <extracomment>A status line after a failure: %1 is its message with the code, &quot;Communication Error (-96)&quot;.</extracomment>
+        <translation>Estat: %1</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1748,7 +1891,23 @@ Voleu començar un catàleg nou i buit? El fitxer malmès es desa al costat amb 
     </message>
     <message>
         <source>Looked for %1 in %2</source>
+        <extracomment>Under the message of a file that could not be opened: %1 the file, %2 its folder.</extracomment>
         <translation>S&apos;ha cercat %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 is open in another program, or read-only: close it there (a spreadsheet, an editor), then save again.</source>
+        <extracomment>Under the message of a file that could not be written: %1 the file.</extracomment>
+        <translation>%1 és obert en un altre programa o és només de lectura: tanqueu-lo allà (un full de càlcul, un editor) i torneu a desar.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the folder %2 is missing or refuses it.</source>
+        <extracomment>Under the message of a file that could not be written: %1 the file, %2 its folder.</extracomment>
+        <translation>No es pot escriure %1: la carpeta %2 no existeix o no ho permet.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <extracomment>Under the message of a file that could not be written: %1 the file.</extracomment>
+        <translation>No s&apos;ha pogut escriure %1.</translation>
     </message>
 </context>
 <context>
@@ -1868,6 +2027,11 @@ Open Print Setup to choose a printer or printing to a PDF file?</source>
         <translation>No hi ha cap impressora disponible
 
 Voleu obrir Configura la impressora per triar una impressora o imprimir en un fitxer PDF?</translation>
+    </message>
+    <message>
+        <source>%1 exists already. Replace it?</source>
+        <extracomment>%1 is a PDF file a print would go into.</extracomment>
+        <translation>%1 ja existeix. Voleu reemplaçar-lo?</translation>
     </message>
 </context>
 <context>
@@ -2868,6 +3032,15 @@ d&apos;aquesta execució.
         <extracomment>%1 is the number of plans (not 1), %2 the working folder.</extracomment>
         <translation>%1 plans de canals rebuts a %2</translation>
     </message>
+    <message>
+        <source>Channel plans received from the meter are not in the library: %1.
+
+Copy them into the library (%2) before closing? Discard drops them.</source>
+        <extracomment>Asked when the group editor closes: %1 the plans received from the meter (&quot;c21.ch6, tv2.ch6&quot;), %2 the library folder.</extracomment>
+        <translation>Hi ha plans de canals rebuts de l&apos;equip que no són a la biblioteca: %1.
+
+Voleu copiar-los a la biblioteca (%2) abans de tancar? Descarta els elimina.</translation>
+    </message>
 </context>
 <context>
     <name>TPortComunicacio</name>
@@ -3142,6 +3315,15 @@ d&apos;aquesta execució.
         <source>Open folder</source>
         <translation>Obre la carpeta</translation>
     </message>
+    <message>
+        <source>Logger %1 was received before into %2, with the location &quot;%3&quot; you saved.
+
+Yes receives it again and keeps that location; No opens the file as it is.</source>
+        <extracomment>%1 a logger&apos;s number, %2 its file, %3 the location the user saved in it.</extracomment>
+        <translation>El registre %1 ja es va rebre a %2, amb la ubicació «%3» que vau desar.
+
+Sí el torna a rebre i en conserva la ubicació; No obre el fitxer tal com és.</translation>
+    </message>
 </context>
 <context>
     <name>TSelectionFolder</name>
@@ -3211,6 +3393,23 @@ d&apos;aquesta execució.
     <message>
         <source>Erase the meter&apos;s channel plans with the upgrade</source>
         <translation>Esborra els plans de canals de l&apos;equip amb l&apos;actualització</translation>
+    </message>
+    <message>
+        <source>&quot;Delete Channels Plan&quot; is ticked: the upgrade erases every channel plan stored in the meter (%1 now). They cannot be got back unless you received them first.
+
+Upgrade all the same?</source>
+        <extracomment>Asked before an upgrade with &quot;Delete Channels Plan&quot; ticked; %1 is how many plans the meter holds now.</extracomment>
+        <translation>«Suprimeix els plans de canals» està marcat: l&apos;actualització esborra tots els plans de canals desats a l&apos;equip (ara %1). No es poden recuperar si no els heu rebut abans.
+
+Voleu actualitzar igualment?</translation>
+    </message>
+    <message>
+        <source>&quot;Delete Channels Plan&quot; is ticked: the upgrade erases every channel plan stored in the meter. They cannot be got back unless you received them first.
+
+Upgrade all the same?</source>
+        <translation>«Suprimeix els plans de canals» està marcat: l&apos;actualització esborra tots els plans de canals desats a l&apos;equip. No es poden recuperar si no els heu rebut abans.
+
+Voleu actualitzar igualment?</translation>
     </message>
 </context>
 <context>

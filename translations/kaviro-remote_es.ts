@@ -620,6 +620,16 @@ archivos son iguales en todos.</translation>
         <source>--catalogue needs a URL</source>
         <translation>--catalogue necesita un URL</translation>
     </message>
+    <message>
+        <source>the report is a PDF: give the file to write with --pdf OUT.pdf</source>
+        <extracomment>&quot;--pdf&quot; is an option and stays as it is.</extracomment>
+        <translation>el informe es un PDF: indique el archivo que se escribirá con --pdf OUT.pdf</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a firmware file: name one of its files, as %1/280.k1lt</source>
+        <extracomment>%1 is a folder the user gave where a firmware file was expected.</extracomment>
+        <translation>%1 es una carpeta, no un archivo de firmware: indique uno de sus archivos, como %1/280.k1lt</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonDialog</name>
@@ -787,6 +797,107 @@ Después: %2</translation>
     </message>
 </context>
 <context>
+    <name>FailureDetail</name>
+    <message>
+        <source>No byte at all came back on %1 at %2 baud, nor at %3.</source>
+        <extracomment>Under a link failure: %1 the port (&quot;COM3 (/dev/ttyUSB0)&quot;), %2 and %3 rates in baud.</extracomment>
+        <translation>No llegó ningún byte por %1 a %2 baudios, ni a %3.</translation>
+    </message>
+    <message>
+        <source>Check that the meter is switched on and its cable plugged in, then try again.</source>
+        <translation>Compruebe que el equipo está encendido y el cable conectado, y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The meter on %1 answers at %2 baud only, not at %3.</source>
+        <extracomment>Under a link failure: %1 the port, %2 the rate the meter answers at, %3 the rate used.</extracomment>
+        <translation>El equipo de %1 solo responde a %2 baudios, no a %3.</translation>
+    </message>
+    <message>
+        <source>Choose %1 baud in General Settings, or press Model to search the meter again.</source>
+        <extracomment>%1 is a rate in baud.</extracomment>
+        <translation>Elija %1 baudios en Configuración general, o pulse Modelo para volver a buscar el equipo.</translation>
+    </message>
+    <message>
+        <source>Bytes came back on %1 at %2 or %3 baud, but no answer of a meter.</source>
+        <extracomment>Under a link failure: %1 the port, %2 and %3 rates in baud.</extracomment>
+        <translation>Llegaron bytes por %1 a %2 o %3 baudios, pero ninguna respuesta de un equipo.</translation>
+    </message>
+    <message>
+        <source>Check that the meter, and no other device, is on this port; press Model to search it.</source>
+        <translation>Compruebe que en este puerto está el equipo y no otro dispositivo; pulse Modelo para buscarlo.</translation>
+    </message>
+    <message>
+        <source>%1 is gone: the adapter was unplugged.</source>
+        <extracomment>Under a link failure: %1 the port.</extracomment>
+        <translation>%1 ha desaparecido: se desconectó el adaptador.</translation>
+    </message>
+    <message>
+        <source>Plug the adapter in again and press Model to find the meter.</source>
+        <translation>Vuelva a conectar el adaptador y pulse Modelo para encontrar el equipo.</translation>
+    </message>
+    <message>
+        <source>%1 is no port of this system.</source>
+        <extracomment>Under a link failure: %1 the port (&quot;COM3&quot;).</extracomment>
+        <translation>%1 no es ningún puerto de este sistema.</translation>
+    </message>
+    <message>
+        <source>Plug the adapter in and press Model to find the meter.</source>
+        <translation>Conecte el adaptador y pulse Modelo para encontrar el equipo.</translation>
+    </message>
+    <message>
+        <source>Another program holds %1.</source>
+        <extracomment>Under a link failure: %1 the port.</extracomment>
+        <translation>Otro programa tiene abierto %1.</translation>
+    </message>
+    <message>
+        <source>Close the other program that uses the port, then try again.</source>
+        <translation>Cierre el otro programa que usa el puerto y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>This user may not open %1.</source>
+        <extracomment>Under a link failure: %1 the port.</extracomment>
+        <translation>Este usuario no puede abrir %1.</translation>
+    </message>
+    <message>
+        <source>Add your user to the dialout group and log in again.</source>
+        <extracomment>&quot;dialout&quot; is the name of a system group and stays as it is.</extracomment>
+        <translation>Añada su usuario al grupo dialout y vuelva a iniciar la sesión.</translation>
+    </message>
+    <message>
+        <source>Ask the administrator for access to the port.</source>
+        <translation>Pida al administrador acceso al puerto.</translation>
+    </message>
+    <message>
+        <source>The meter on %1 answers again now: the link was lost for a while.</source>
+        <extracomment>Under a link failure: %1 the port.</extracomment>
+        <translation>El equipo de %1 vuelve a responder: la conexión se perdió un tiempo.</translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation>Vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Nothing in the meter was changed.</source>
+        <translation>No se cambió nada en el equipo.</translation>
+    </message>
+    <message>
+        <source>The meter&apos;s channel plans were partly written.</source>
+        <translation>Los planes de canales del equipo quedaron escritos en parte.</translation>
+    </message>
+    <message>
+        <source>Send the group again once the meter answers.</source>
+        <translation>Vuelva a enviar el grupo cuando el equipo responda.</translation>
+    </message>
+    <message>
+        <source>The meter&apos;s program was erased; the meter waits in its loader.</source>
+        <translation>El programa del equipo se borró; el equipo espera en su cargador.</translation>
+    </message>
+    <message>
+        <source>Once the meter answers, run the upgrade again from UpGrade Firmware: it finishes from the loader.</source>
+        <translation>Cuando el equipo responda, vuelva a actualizarlo desde Actualizar firmware: la actualización se completa desde el cargador.</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareUpgrade</name>
     <message>
         <source>Checking Device Version</source>
@@ -803,6 +914,23 @@ Después: %2</translation>
     <message>
         <source>Status : Sending Firmware</source>
         <translation>Estado: enviando el firmware</translation>
+    </message>
+    <message>
+        <source>The meter did not come back running a program: press Upgrade again to send it once more.</source>
+        <translation>El equipo no ha vuelto ejecutando un programa: pulse Actualizar otra vez para enviarlo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The %1 runs its new program, version %2.</source>
+        <extracomment>After an upgrade: %1 the model (&quot;KAVIRO-12 LT&quot;), %2 the version it reports (&quot;2.80&quot;).</extracomment>
+        <translation>El %1 ejecuta su nuevo programa, versión %2.</translation>
+    </message>
+    <message>
+        <source>Status : Finishing an interrupted upgrade</source>
+        <translation>Estado: completando una actualización interrumpida</translation>
+    </message>
+    <message>
+        <source>The meter was waiting in its loader, as an interrupted upgrade leaves it; the upgrade is now finished.</source>
+        <translation>El equipo esperaba en su cargador, como lo deja una actualización interrumpida; la actualización ya está completa.</translation>
     </message>
 </context>
 <context>
@@ -906,6 +1034,11 @@ Después: %2</translation>
         <source>Searching ...</source>
         <extracomment>The main window&apos;s model label while the ports are searched.</extracomment>
         <translation>Buscando...</translation>
+    </message>
+    <message>
+        <source>The program keeps %1 at %2 baud, where the meter answered last: the next job looks for it there.</source>
+        <extracomment>Under the search&apos;s report: %1 a port (&quot;COM3&quot;), %2 a rate in baud.</extracomment>
+        <translation>El programa conserva %1 a %2 baudios, donde el equipo respondió por última vez: la próxima tarea lo busca allí.</translation>
     </message>
 </context>
 <context>
@@ -1738,6 +1871,16 @@ Start a new, empty catalogue? The damaged file is kept beside it under a dated n
         <extracomment>A result code&apos;s message; the code follows it in parentheses, as &quot;Not Free Port (-87)&quot;.</extracomment>
         <translation>No se encuentra Loadtwl.hex</translation>
     </message>
+    <message>
+        <source>Status : Failed (%1)</source>
+        <extracomment>A status line after a failure whose code has no message: %1 is the code.</extracomment>
+        <translation>Estado: error (%1)</translation>
+    </message>
+    <message>
+        <source>Status : %1</source>
+        <extracomment>A status line after a failure: %1 is its message with the code, &quot;Communication Error (-96)&quot;.</extracomment>
+        <translation>Estado: %1</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1748,7 +1891,23 @@ Start a new, empty catalogue? The damaged file is kept beside it under a dated n
     </message>
     <message>
         <source>Looked for %1 in %2</source>
+        <extracomment>Under the message of a file that could not be opened: %1 the file, %2 its folder.</extracomment>
         <translation>Se buscó %1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 is open in another program, or read-only: close it there (a spreadsheet, an editor), then save again.</source>
+        <extracomment>Under the message of a file that could not be written: %1 the file.</extracomment>
+        <translation>%1 está abierto en otro programa o es de solo lectura: ciérrelo allí (una hoja de cálculo, un editor) y vuelva a guardar.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the folder %2 is missing or refuses it.</source>
+        <extracomment>Under the message of a file that could not be written: %1 the file, %2 its folder.</extracomment>
+        <translation>No se puede escribir %1: la carpeta %2 no existe o no lo permite.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <extracomment>Under the message of a file that could not be written: %1 the file.</extracomment>
+        <translation>No se pudo escribir %1.</translation>
     </message>
 </context>
 <context>
@@ -1868,6 +2027,11 @@ Open Print Setup to choose a printer or printing to a PDF file?</source>
         <translation>No hay ninguna impresora disponible
 
 ¿Abrir Configurar impresora para elegir una impresora o imprimir en un archivo PDF?</translation>
+    </message>
+    <message>
+        <source>%1 exists already. Replace it?</source>
+        <extracomment>%1 is a PDF file a print would go into.</extracomment>
+        <translation>%1 ya existe. ¿Reemplazarlo?</translation>
     </message>
 </context>
 <context>
@@ -2868,6 +3032,15 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
         <extracomment>%1 is the number of plans (not 1), %2 the working folder.</extracomment>
         <translation>%1 planes de canales recibidos en %2</translation>
     </message>
+    <message>
+        <source>Channel plans received from the meter are not in the library: %1.
+
+Copy them into the library (%2) before closing? Discard drops them.</source>
+        <extracomment>Asked when the group editor closes: %1 the plans received from the meter (&quot;c21.ch6, tv2.ch6&quot;), %2 the library folder.</extracomment>
+        <translation>Hay planes de canales recibidos del equipo que no están en la biblioteca: %1.
+
+¿Copiarlos a la biblioteca (%2) antes de cerrar? Descartar los elimina.</translation>
+    </message>
 </context>
 <context>
     <name>TPortComunicacio</name>
@@ -3142,6 +3315,15 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
         <source>Open folder</source>
         <translation>Abrir carpeta</translation>
     </message>
+    <message>
+        <source>Logger %1 was received before into %2, with the location &quot;%3&quot; you saved.
+
+Yes receives it again and keeps that location; No opens the file as it is.</source>
+        <extracomment>%1 a logger&apos;s number, %2 its file, %3 the location the user saved in it.</extracomment>
+        <translation>El registro %1 ya se recibió en %2, con la ubicación «%3» que usted guardó.
+
+Sí lo recibe de nuevo y conserva esa ubicación; No abre el archivo tal como está.</translation>
+    </message>
 </context>
 <context>
     <name>TSelectionFolder</name>
@@ -3211,6 +3393,23 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
     <message>
         <source>Erase the meter&apos;s channel plans with the upgrade</source>
         <translation>Borrar los planes de canales del equipo con la actualización</translation>
+    </message>
+    <message>
+        <source>&quot;Delete Channels Plan&quot; is ticked: the upgrade erases every channel plan stored in the meter (%1 now). They cannot be got back unless you received them first.
+
+Upgrade all the same?</source>
+        <extracomment>Asked before an upgrade with &quot;Delete Channels Plan&quot; ticked; %1 is how many plans the meter holds now.</extracomment>
+        <translation>«Borrar los planes de canales» está marcado: la actualización borra todos los planes de canales guardados en el equipo (ahora %1). No se pueden recuperar si no los recibió antes.
+
+¿Actualizar de todos modos?</translation>
+    </message>
+    <message>
+        <source>&quot;Delete Channels Plan&quot; is ticked: the upgrade erases every channel plan stored in the meter. They cannot be got back unless you received them first.
+
+Upgrade all the same?</source>
+        <translation>«Borrar los planes de canales» está marcado: la actualización borra todos los planes de canales guardados en el equipo. No se pueden recuperar si no los recibió antes.
+
+¿Actualizar de todos modos?</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "app/cli/Cli.h"
 
 #include "base/MessageText.h"
+#include "link/FailureDetail.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +27,10 @@ Interaction::Answer TerminalInteraction::ask(const QString &, const QString &tex
                                                                         : Answer::Cancel;
 }
 
-Cli::Cli() : out(stdout) { }
+Cli::Cli() : out(stdout)
+{
+    FailureDetail::wire(messages, port, settings);
+}
 
 void printReason(const QString &reason)
 {
@@ -78,11 +82,18 @@ int Cli::finish(int result)
         if (const QString problem = portProblem(*this); !problem.isEmpty())
             printReason(problem);
     }
-    const QString text = composedMessage(result);
+    const QString text = messages.messageWithDetail(result);
     if (!text.isEmpty())
         out << text << Qt::endl;
     out.flush();
     return result >= 0 ? 0 : 1;
+}
+
+int Cli::finishMissingFile(const QString &path)
+{
+    messages.ShowFileMessage(-65, path);
+    out.flush();
+    return 1;
 }
 
 bool readLinkOptions(Cli &cli, const QStringList &args)

@@ -52,6 +52,9 @@ public:
     // Prints a result as the message routine composes it ("Not Free Port (-87)"); exit status
     // 0 for a success, 1 otherwise.
     int finish(int result);
+    // "Error : Unable To Open File (-65)" with the file and the folder it was looked for in, for
+    // a file that is not there; exit status 1.
+    int finishMissingFile(const QString &path);
 };
 
 // One line on stderr saying what is wrong, before the message and code on stdout.

@@ -122,6 +122,10 @@ int sendGroupCommand(Cli &cli, const QStringList &args)
     ChannelPlanGroup group(cli.settings);
     QString groupName;
     int result = group.readGroupFile(groupPath, group.libraryNames(), groupName);
+    if (result == 0 && !QFileInfo::exists(groupPath)) {
+        group.clear();
+        return cli.finishMissingFile(groupPath);
+    }
     if (result == 0)
         result = -65;
     if (result > 0 && group.isEmpty())

@@ -22,6 +22,8 @@ int imageCommand(Cli &cli, const QStringList &args)
     ChannelPlanGroup group(cli.settings);
     QString groupName;
     int result = group.readGroupFile(groupPath, group.libraryNames(), groupName);
+    if (result == 0 && !QFileInfo::exists(groupPath))
+        return cli.finishMissingFile(groupPath);
     if (result == 0)
         result = -65; // a group file that cannot be opened is worth saying so here
     if (result > 0 && group.isEmpty())

@@ -73,7 +73,11 @@ bool readOptions(Cli &cli, const QStringList &args, ReportOptions &options)
 int loggerReportCommand(Cli &cli, const QStringList &args)
 {
     ReportOptions options;
-    if (!readOptions(cli, args, options)) {
+    const bool read = readOptions(cli, args, options);
+    if (!options.logPaths.isEmpty() && options.pdfPath.isEmpty())
+        //: "--pdf" is an option and stays as it is.
+        printReason(Cli::tr("the report is a PDF: give the file to write with --pdf OUT.pdf"));
+    if (!read) {
         QStringList lines;
         for (const char *line : kSyntax)
             lines << QString::fromLatin1(line);

@@ -23,6 +23,8 @@ public:
     // The file given is the whole list there is.
     bool refillVersions() override { return true; }
     bool deleteChannelsPlan() const override { return m_deleteChannels; }
+    // --yes came with --delete-channels, after the plan said the plans go.
+    bool confirmDeletePlans(int) override { return true; }
 
 private:
     QTextStream &m_out;
@@ -58,6 +60,14 @@ int upgradeCommand(Cli &cli, const QStringList &args)
     }
 
     const QString shown = QDir::toNativeSeparators(path);
+    if (QFileInfo(path).isDir()) {
+        //: %1 is a folder the user gave where a firmware file was expected.
+        cli.out << Cli::tr("%1 is a folder, not a firmware file: name one of its files, as "
+                           "%1/280.k1lt")
+                       .arg(shown)
+                << Qt::endl;
+        return 1;
+    }
     const QString missing = Cli::tr("the firmware file %1 does not exist").arg(shown);
     const bool exists = QFileInfo(path).isFile();
     // No meter takes a file of no model's extension: there is nothing to ask it.

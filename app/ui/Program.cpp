@@ -7,12 +7,14 @@
 
 #include "base/ui/Look.h"
 #include "firmware/ui/LlistatFirmware.h"
+#include "link/FailureDetail.h"
 #include "loggers/ui/DataloggerKv12.h"
 #include "loggers/ui/DataloggerKv6.h"
 #include "loggers/ui/DataloggerResum.h"
 #include "plans/ui/EditorGrupCanals.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <exception>
 
@@ -48,6 +50,13 @@ Program::Program(const QString &programFolder)
 
 Program::Program(const StartupFolders &folders)
 {
+    // A short exchange run from a window (identifying before a transfer) keeps the windows
+    // painted while the meter is silent; clicks wait until it is over, as the window that runs
+    // it expects nothing to happen in between. The transfer window and the search put their own
+    // pump on the link, with their Cancel.
+    FailureDetail::wire(messages, port, settings);
+    port.SetWaitHooks({[] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); },
+                       {}});
     MainWindow = std::make_unique<TMainWindow>(context, folders);
     Wait = std::make_unique<TWait>();
     BuscarDeNou = std::make_unique<TBuscarDeNou>();

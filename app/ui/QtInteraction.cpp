@@ -36,6 +36,7 @@ QMessageBox::StandardButtons boxButtons(Interaction::Buttons buttons)
     case Interaction::Buttons::Ok:
         return QMessageBox::Ok;
     case Interaction::Buttons::OkCancel:
+    case Interaction::Buttons::OkCancelDefaultCancel:
         return QMessageBox::Ok | QMessageBox::Cancel;
     case Interaction::Buttons::YesNo:
         return QMessageBox::Yes | QMessageBox::No;
@@ -87,6 +88,10 @@ Interaction::Answer QtInteraction::ask(const QString &caption, const QString &te
                                        Icon icon)
 {
     QMessageBox box(boxIcon(icon), caption, text, boxButtons(buttons));
+    if (buttons == Buttons::OkCancelDefaultCancel) {
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+    }
     switch (runBox(box)) {
     case QMessageBox::Ok:
         return Answer::Ok;

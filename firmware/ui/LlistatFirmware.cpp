@@ -1,6 +1,8 @@
 // The firmware dialog: the firmware versions found for the model, and the upgrade.
 #include "firmware/ui/LlistatFirmware.h"
 
+#include "base/Interaction.h"
+
 #include "base/AppContext.h"
 #include "base/Messages.h"
 #include "base/RunSettings.h"
@@ -126,6 +128,26 @@ void TUpGradeFiles::enableUpgrade(bool enabled)
 bool TUpGradeFiles::deleteChannelsPlan() const
 {
     return DelChannels->isChecked();
+}
+
+bool TUpGradeFiles::confirmDeletePlans(int plans)
+{
+    QString text;
+    if (plans >= 0)
+        //: Asked before an upgrade with "Delete Channels Plan" ticked; %1 is how many plans the
+        //: meter holds now.
+        text = tr("\"Delete Channels Plan\" is ticked: the upgrade erases every channel plan "
+                  "stored in the meter (%1 now). They cannot be got back unless you received "
+                  "them first.\n\nUpgrade all the same?")
+                   .arg(plans);
+    else
+        text = tr("\"Delete Channels Plan\" is ticked: the upgrade erases every channel plan "
+                  "stored in the meter. They cannot be got back unless you received them "
+                  "first.\n\nUpgrade all the same?");
+    return m_app.interaction.ask(windowTitle(), text,
+                                 Interaction::Buttons::OkCancelDefaultCancel,
+                                 Interaction::Icon::Warning)
+           == Interaction::Answer::Ok;
 }
 
 void TUpGradeFiles::FormShow()

@@ -60,6 +60,7 @@ private:
     void enableUpgrade(bool enabled) override;
     bool refillVersions() override { return FillVersionList(); }
     bool deleteChannelsPlan() const override;
+    bool confirmDeletePlans(int plans) override;
 
     AppContext &m_app;
     QStringList m_entryFiles;

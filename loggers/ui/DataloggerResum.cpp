@@ -1,6 +1,8 @@
 // The datalogger index window: the meter's 55 logger slots, received, viewed, printed.
 #include "loggers/ui/DataloggerResum.h"
 
+#include "base/MessageText.h"
+
 #include "base/AppContext.h"
 #include "base/Interaction.h"
 #include "base/Messages.h"
@@ -15,11 +17,13 @@
 #include "link/TextFile.h"
 #include "link/WorkFiles.h"
 #include "loggers/LoggerDecoding.h"
+#include "loggers/LoggerFile.h"
 #include "loggers/LoggerIndex.h"
 #include "loggers/LoggerPrintout.h"
 #include "loggers/ui/Printing.h"
 #include "loggers/ui/ReportDialog.h"
 #include "loggers/ui/TamanyFont.h"
+#include "transfer/JobEngine.h"
 #include "transfer/ui/FinestraTransmisio.h"
 
 #include <QAbstractButton>
@@ -34,6 +38,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QShowEvent>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
@@ -69,6 +74,14 @@ constexpr int kMinRowHeight = 15;
 constexpr int kVisibleRows = 24;
 const QColor kFixedColour(192, 192, 192);
 const QColor kFixedLine(128, 128, 128);
+
+// The logger files this run of the program received, by absolute path: the index's report
+// takes them as they are (with a location the user saved) instead of receiving them again.
+QSet<QString> &receivedThisRun()
+{
+    static QSet<QString> files;
+    return files;
+}
 
 // A transfer window that could not open the link ends with a positive code.
 constexpr int kNotOpened = -89;
@@ -277,8 +290,8 @@ TResumLogger::TResumLogger(AppContext &context, QPrinter &printer, LoggerViewerO
     m_printing.setTitle = [target](const QString &title) {
         Printing::SetPrintTitle(*target, title);
     };
-    m_printing.print = [target](const QString &printPath, int fontSize) {
-        Printing::PrintTextFile(*target, printPath, fontSize);
+    m_printing.print = [this, target](const QString &printPath, int fontSize) {
+        Printing::PrintKeepingEveryPdf(*target, m_context.interaction, printPath, fontSize);
     };
     m_printing.ready = [this, target] {
         return Printing::EnsurePrinter(*target, m_context.interaction);
@@ -708,8 +721,30 @@ void TResumLogger::RunLoggerJob(int mode)
         break;
     }
     case 0: {
-        const int transfer = m_runJob(39, path, n);
-        if (transfer == 0) {
+        // A location the user saved in the file of this slot is not lost to a new reception.
+        const QString saved = LoggerFile::SavedLocation(path);
+        auto answer = Interaction::Answer::Yes;
+        if (!saved.isEmpty())
+            //: %1 a logger's number, %2 its file, %3 the location the user saved in it.
+            answer = m_context.interaction.ask(
+                windowTitle(),
+                tr("Logger %1 was received before into %2, with the location \"%3\" you "
+                   "saved.\n\nYes receives it again and keeps that location; No opens the file "
+                   "as it is.")
+                    .arg(QString::number(n), QDir::toNativeSeparators(path), saved),
+                Interaction::Buttons::YesNoCancel);
+        int transfer = 0;
+        if (answer == Interaction::Answer::Yes) {
+            transfer = m_runJob(39, path, n);
+            if (transfer == 0 && !saved.isEmpty()
+                && !LoggerFile::CopyWithLocation(path, path, saved))
+                jobResult = kUnableToSave;
+            if (transfer == 0)
+                receivedThisRun().insert(QFileInfo(path).absoluteFilePath());
+        }
+        if (answer == Interaction::Answer::Cancel) {
+            // Nothing asked of the meter, nothing to open.
+        } else if (transfer == 0) {
             if (m_openViewer)
                 m_openViewer(Models::isLargerFamily(m_context.settings.ModelCode), path);
         } else {
@@ -746,6 +781,15 @@ void TResumLogger::RunLoggerJob(int mode)
         for (int row = 0; row <= LoggerDecoding::kLoggerSlots && jobResult >= 0; ++row) {
             if (Graella->cell(5, row) != kMarked)
                 continue;
+            // A logger this run received already is reported from its file, with the location
+            // the user may have saved in it.
+            const QString kept = dades.WorkDir(WorkFiles::TempDir)
+                + Dades::WorkFileName(row - 1, WorkFiles::LoggerFile);
+            if (receivedThisRun().contains(QFileInfo(kept).absoluteFilePath())
+                && QFileInfo::exists(kept)) {
+                received << kept;
+                continue;
+            }
             const QString logPath = dades.WorkDir(WorkFiles::TempDir)
                 + Dades::WorkFileName(row - 1, WorkFiles::PrintPrepFile);
             showStatus(tr("Receiving Logger %1").arg(row - 1));
@@ -772,7 +816,9 @@ void TResumLogger::RunLoggerJob(int mode)
         m_context.messages.ShowMessageCode(jobResult);
     else
         ReceiveAll->setEnabled(true);
-    showStatus(readyStatus());
+    // A failure stays in sight until the next action.
+    showStatus(jobResult < 0 && jobResult != JobEngine::kUserBreak ? failureStatus(jobResult)
+                                                                    : readyStatus());
     if (!notice.isEmpty())
         Missatge->setText(notice);
 }

@@ -471,7 +471,7 @@ void DataloggerViewer::ExportCsv1Click()
     if (path.isEmpty())
         return;
     if (!LoggerFile::ExportCsv(path, contentsAsShown(), m_family))
-        m_context.messages.ShowMessageCode(-65);
+        m_context.messages.ShowSaveFailure(-65, path);
     else
         //: Beside the Print button: %1 is the name of the file written.
         showNotice(tr("Exported %1"), path);
@@ -513,7 +513,7 @@ void DataloggerViewer::Save1Click()
         //: Beside the Print button: %1 is the name of the file written.
         showNotice(tr("Saved %1"), m_loggerFile);
     else if (m_hasFile)
-        m_context.messages.ShowMessageCode(-93); // the user must not believe the edit is kept
+        m_context.messages.ShowSaveFailure(-93, m_loggerFile); // the edit is not kept
 }
 
 void DataloggerViewer::showNotice(const QString &format, const QString &path)
@@ -554,7 +554,7 @@ bool DataloggerViewer::settleLocation(const QString &question)
                                                   Interaction::Buttons::SaveDiscardCancel,
                                                   Interaction::Icon::Question);
     if (answer == Interaction::Answer::Save && !saveLocation()) {
-        m_context.messages.ShowMessageCode(-93);
+        m_context.messages.ShowSaveFailure(-93, m_loggerFile);
         return false;
     }
     return answer == Interaction::Answer::Save || answer == Interaction::Answer::Discard;
@@ -587,5 +587,7 @@ void DataloggerViewer::SaveAs1Click()
         setWindowTitle(Dades(m_context.port, m_context.settings).WindowCaption(path, 0));
         //: Beside the Print button: %1 is the name of the file written.
         showNotice(tr("Saved as %1"), path);
+    } else {
+        m_context.messages.ShowSaveFailure(-93, path);
     }
 }

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPaintEngine>
@@ -126,6 +127,31 @@ void PrintTextFile(QPrinter &printer, const QString &path, int fontSize)
         ++n;
     }
     painter.end();
+}
+
+void PrintKeepingEveryPdf(QPrinter &printer, Interaction &interaction, const QString &path,
+                          int fontSize)
+{
+    const QString chosen = printer.outputFileName();
+    if (printer.outputFormat() != QPrinter::PdfFormat || chosen.isEmpty()) {
+        PrintTextFile(printer, path, fontSize);
+        return;
+    }
+    const QFileInfo info(chosen);
+    const QString own = QDir(info.absolutePath())
+                            .filePath(info.completeBaseName() + QLatin1Char(' ')
+                                      + printer.docName() + QStringLiteral(".pdf"));
+    if (QFileInfo::exists(own)
+        && interaction.ask(QCoreApplication::translate("Printing", "Print"),
+                           //: %1 is a PDF file a print would go into.
+                           QCoreApplication::translate("Printing", "%1 exists already. Replace it?")
+                               .arg(QDir::toNativeSeparators(own)),
+                           Interaction::Buttons::YesNo, Interaction::Icon::Warning)
+            != Interaction::Answer::Yes)
+        return;
+    printer.setOutputFileName(own);
+    PrintTextFile(printer, path, fontSize);
+    printer.setOutputFileName(chosen);
 }
 
 int FormatAndPrintLogger(QPrinter &printer, const RunSettings &settings, int loggerNumber,

@@ -22,6 +22,11 @@ void SetPrintTitle(QPrinter &printer, const QString &title);
 // Prints a text file; prints nothing when it cannot be opened. A size below the smallest that
 // draws uses that one.
 void PrintTextFile(QPrinter &printer, const QString &path, int fontSize);
+// PrintTextFile for a run of prints: with PDF output each print job goes into a file of its
+// own beside the one chosen in Print Setup, named after the job ("print DATALOGGER 7.pdf"), so
+// that the run keeps every logger; a file already there is replaced only when the user says so.
+void PrintKeepingEveryPdf(QPrinter &printer, Interaction &interaction, const QString &path,
+                          int fontSize);
 // The viewers' "Print": print%.2d.txt in the temp folder from the .log file, titled
 // "DATALOGGER n", printed whatever the formatting returned.
 void PrintLoggerFile(QPrinter &printer, const RunSettings &settings, int loggerNumber,

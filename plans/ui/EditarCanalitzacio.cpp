@@ -655,7 +655,7 @@ bool TChannelPlan::writePlan(const QString &path)
     if (Ch6File::save(path, plan(), isSmallerFamily()))
         return true;
     // Saying nothing would let the window close over edits that were never written.
-    m_context.messages.ShowMessageCode(-93);
+    m_context.messages.ShowSaveFailure(-93, path);
     m_modified = true;
     return false;
 }

@@ -224,8 +224,42 @@ void TNewPlan::FormShow()
 
 void TNewPlan::done(int result)
 {
+    if (!keepReceivedPlans())
+        return;
     closeGroup();
     QDialog::done(result);
+}
+
+bool TNewPlan::keepReceivedPlans()
+{
+    if (m_transfer.busy())
+        return true;
+    const QStringList unkept = m_group.receivedNotInLibrary();
+    if (unkept.isEmpty())
+        return true;
+    //: Asked when the group editor closes: %1 the plans received from the meter ("c21.ch6,
+    //: tv2.ch6"), %2 the library folder.
+    const auto answer = m_context.interaction.ask(
+        windowTitle(),
+        tr("Channel plans received from the meter are not in the library: %1.\n\nCopy them "
+           "into the library (%2) before closing? Discard drops them.")
+            .arg(unkept.join(QStringLiteral(", ")),
+                 QDir::toNativeSeparators(m_context.settings.ChannelDirectory)),
+        Interaction::Buttons::SaveDiscardCancel, Interaction::Icon::Question);
+    if (answer == Interaction::Answer::Discard)
+        return true;
+    if (answer != Interaction::Answer::Save)
+        return false;
+    for (const QString &name : unkept) {
+        if (m_group.keepInLibrary(name).isEmpty()) {
+            m_context.messages.ShowMessageWithLine(
+                -93, QDir::toNativeSeparators(m_group.workingCopyPath(name)));
+            refreshLibraryList();
+            return false;
+        }
+    }
+    refreshLibraryList();
+    return true;
 }
 
 void TNewPlan::closeGroup()

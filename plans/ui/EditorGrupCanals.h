@@ -100,6 +100,9 @@ private:
     void runKeepingFocus(QPushButton *start, const std::function<void()> &job);
     // Deletes the working copies unless a transfer still needs them.
     void closeGroup();
+    // Received plans the library does not hold: copied there, dropped or the close cancelled,
+    // as the user chooses. False when the window is to stay open.
+    bool keepReceivedPlans();
 
     AppContext &m_context;
     ChannelPlanGroup m_group;

@@ -129,3 +129,55 @@ TEST(CliReasons, ReasonAndUsageComeInTheLanguageAsked)
         EXPECT_TRUE(help.contains("--base-dir DIR")) << help.toStdString();
     }
 }
+
+TEST(CliReasons, AMissingFileAFolderAndAMissingOptionAreNamed)
+{
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    QDir(base.path()).mkpath("ports");
+    QDir(base.path()).mkpath("version");
+    const QString library = QDir::toNativeSeparators(base.filePath("Channel"));
+    struct Case
+    {
+        QStringList args;
+        QString output; // stdout, whole
+        QString reason; // stderr, whole
+    };
+    std::vector<Case> cases = {
+        {{"send-group", "missing.tx6", "--yes"},
+         "Error : Unable To Open File (-65)\nLooked for missing.tx6 in " + library + "\n",
+         ""},
+        {{"image", "nothing.tx6"},
+         "Error : Unable To Open File (-65)\nLooked for nothing.tx6 in " + library + "\n",
+         ""},
+        {{"upgrade", base.filePath("version"), "--yes"},
+         QDir::toNativeSeparators(base.filePath("version"))
+             + " is a folder, not a firmware file: name one of its files, as "
+             + QDir::toNativeSeparators(base.filePath("version")) + "/280.k1lt\n",
+         ""},
+    };
+#ifdef KAVIRO_CLI_PRINTING
+    cases.push_back({{"loggers", "report", "temp00.log"},
+                     {},
+                     "kaviro-cli: the report is a PDF: give the file to write with --pdf OUT.pdf\n"});
+#endif
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QProcess cli;
+        cli.setProcessEnvironment(environmentWithLocale("C"));
+        cli.setWorkingDirectory(base.path());
+        cli.start(cliProgram(), QStringList {"--base-dir", base.path()} + c.args);
+        ASSERT_TRUE(cli.waitForFinished(60000));
+        EXPECT_EQ(cli.exitCode(), 1);
+        const QString output = QString::fromUtf8(cli.readAllStandardOutput());
+        if (!c.output.isEmpty()) {
+            EXPECT_EQ(output, c.output);
+        }
+        // (The printing library may add a note of the system's on stderr.)
+        const QString errors = QString::fromUtf8(cli.readAllStandardError());
+        if (c.reason.isEmpty())
+            EXPECT_FALSE(errors.contains("kaviro-cli:")) << errors.toStdString();
+        else
+            EXPECT_TRUE(errors.endsWith(c.reason)) << errors.toStdString();
+    }
+}

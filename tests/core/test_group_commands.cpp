@@ -101,7 +101,8 @@ TEST(CommandLine, SendGroupThenReceivePlansBackUnchanged)
     // No meter on the port: said, and a failure.
     run = runCli(rig, {"receive-plans", "--port", "4"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.out.endsWith("Communication Error (-96)\n")) << run.out.toStdString();
+    // The message and code, then what was seen and what to do.
+    EXPECT_TRUE(run.out.contains("Communication Error (-96)\nCOM4 ")) << run.out.toStdString();
 }
 
 TEST(CommandLine, SendGroupAsksNothingItCannotFinish)

@@ -76,7 +76,8 @@ TEST_F(IdentificationTest, SearchWithNoMeterTriesEveryPort)
 {
     EXPECT_EQ(search(), -1);
     EXPECT_EQ(view.ports.size(), Identification::kLastPort);
-    EXPECT_EQ(rig.settings.ActivePort, "41");
+    // The port it started from stays: the next job looks for the meter there.
+    EXPECT_EQ(rig.settings.ActivePort, "1");
     EXPECT_EQ(view.model, "Model:");
 }
 
@@ -400,8 +401,8 @@ TEST_F(IdentificationTest, CancelStopsAfterThePortBeingTriedAndChangesNothing)
     EXPECT_EQ(runInteractiveSearch(rig.context, searchView), -98);
     EXPECT_EQ(searchView.shown, (QStringList {"COM1", "COM2", "COM7"})) << "then put back";
     EXPECT_FALSE(meters[0]->commandTexts().isEmpty());
-    EXPECT_EQ(meters[1]->commandTexts(), meters[0]->commandTexts())
-        << "the port being tried is finished at both rates";
+    EXPECT_LE(meters[1]->commandTexts().size(), 2)
+        << "the wait on the port being tried ends with the click";
     EXPECT_TRUE(meters[2]->commandTexts().isEmpty());
     EXPECT_EQ(searchView.model, "Model: KAVIRO-6 LT");
     EXPECT_EQ(searchView.port, "COM7");
@@ -431,7 +432,8 @@ TEST(CommandLine, SearchPrintsWhereTheMeterIs)
     cli.start(cliProgram(), {"identify", "--port", "4"});
     ASSERT_TRUE(cli.waitForFinished(60000));
     EXPECT_EQ(cli.exitCode(), 1);
-    EXPECT_EQ(cli.readAllStandardOutput(), "Communication Error (-96)\n");
+    // The message and code, then what the program saw (COM4 has no device).
+    EXPECT_TRUE(cli.readAllStandardOutput().startsWith("Communication Error (-96)\nCOM4 "));
 }
 
 } // namespace

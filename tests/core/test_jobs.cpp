@@ -439,9 +439,11 @@ TEST_F(JobTest, CancelWhileTheLoaderIsStreamed)
         HeadlessJobContext cancelled(rig.port, rig.settings, SteadyClock::instance());
         cancelled.setWaitScale(0.01);
         JobEngine job(cancelled);
-        int lines = 0;
+        bool clicked = false;
+        // The pump runs in the link's waits too: the click comes once four lines are through.
         cancelled.onPump = [&] {
-            if (cancelled.state().streaming && ++lines == 5) {
+            if (cancelled.state().streaming && !clicked && cancelled.progress().position() == 4) {
+                clicked = true;
                 EXPECT_TRUE(job.Cancel());
             }
         };

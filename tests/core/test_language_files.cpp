@@ -93,8 +93,9 @@ QString messageOfMissingMeter(const QString &lang, const QString &locale)
     cli.setProcessEnvironment(environment);
     cli.start(cliProgram(), args);
     EXPECT_TRUE(cli.waitForFinished(60000));
-    // The message and code; the reason before it goes to stderr.
-    return QString::fromUtf8(cli.readAllStandardOutput()).trimmed();
+    // The message and code (its first line; what was seen follows); the reason before it goes
+    // to stderr.
+    return QString::fromUtf8(cli.readAllStandardOutput()).section('\n', 0, 0);
 }
 
 TEST(LanguageFiles, FilesAreTheSameBytesInEveryLanguage)

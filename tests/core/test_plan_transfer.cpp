@@ -651,9 +651,11 @@ TEST_F(PlanTransferTest, AFailedReceptionLeavesNoFile)
         HeadlessJobContext fresh(rig.port, rig.settings, SteadyClock::instance());
         JobEngine engine(fresh);
         bool clicking = false; // Cancel pumps too: one click per pump
+        // The pump runs in the link's waits too: the click comes once the first channel was
+        // asked for.
         if (c.cancel)
             fresh.onPump = [&] {
-                if (!clicking) {
+                if (!clicking && meter && meter->commandTexts().contains("*?GC020100")) {
                     clicking = true;
                     engine.Cancel();
                     clicking = false;

@@ -88,8 +88,15 @@ struct RecordingView : UpgradeView
     void enableUpgrade(bool enabled) override { buttonStates.push_back(enabled); }
     bool refillVersions() override { return filesLeft; }
     bool deleteChannelsPlan() const override { return deleteChannels; }
+    bool confirmDeletePlans(int plans) override
+    {
+        planCounts.push_back(plans);
+        return deletePlansAnswer;
+    }
 
     QStringList notes;
+    std::vector<int> planCounts; // each question before erasing the plans, with the count
+    bool deletePlansAnswer = true;
     std::vector<bool> buttonStates;
     bool filesLeft = true;
     bool deleteChannels = false;
@@ -313,9 +320,12 @@ TEST_F(UpgradeTest, FromTheMainProgram)
     EXPECT_EQ(received(),
               kIdentify + "|*5806&|*M9J495041686172226874926|*BO|"
                   + prefixed("*HX", loader).join('|') + "|*RU|*FE6|*FE5|*FE4|*FE3|*FE2|*FE1|"
-                  + prefixed("*FL", firmware.mid(2)).join('|') + "|*IN1|" + kClearing);
+                  + prefixed("*FL", firmware.mid(2)).join('|') + "|*IN1|" + kClearing + "|"
+                  + kIdentify);
+    // Asked again after the restart, the meter says in words that the new program runs.
     EXPECT_EQ(rig.interaction.messageTexts(),
-              QStringList(QStringLiteral("End Update Process (-91)")));
+              QStringList(QStringLiteral("End Update Process (-91)\nThe KAVIRO-12 VELTANO/S "
+                                         "runs its new program, version 2.80.")));
     EXPECT_EQ(view.notes,
               QStringList({QStringLiteral("Checking Device Version"),
                            QStringLiteral("Status : Sending Firmware"),
@@ -334,7 +344,8 @@ TEST_F(UpgradeTest, FromTheMainProgram)
     EXPECT_EQ(QFileInfo(rig.port.LogPath()).fileName(), QStringLiteral("updt00.log"));
     QFile log(rig.port.LogPath());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_EQ(log.readAll().count('\n'), 1 + received().count('|') + 1 - 2);
+    // (The identification before and after is not the job's.)
+    EXPECT_EQ(log.readAll().count('\n'), 1 + received().count('|') + 1 - 4);
 }
 
 TEST_F(UpgradeTest, DeleteChannelsPlanDecidesSectorZeroAndTheLinesSent)
@@ -559,7 +570,7 @@ TEST_F(UpgradeTest, AHangUpMidStreamIsCompletedFromTheLoader)
     EXPECT_EQ(upgrade(), -91);
     EXPECT_EQ(jobs, std::vector<int>({72, 71}));
     // "Delete Channels Plan" is still clear: the channel plans stay.
-    EXPECT_TRUE(received().startsWith(kIdentify + "|*?I2A80070001|*FE6|"));
+    EXPECT_TRUE(received().startsWith(kIdentify + "|*M9J495041686172226874926|*?I2A80070001|*FE6|"));
     EXPECT_TRUE(received().contains(prefixed("*FL", firmware.mid(2)).join('|')));
     EXPECT_FALSE(received().contains("*FE0"));
     EXPECT_EQ(meter->planCount(), plans);
@@ -577,9 +588,82 @@ TEST_F(UpgradeTest, FromBootStateTheLoaderGoesFirst)
     EXPECT_EQ(jobs, std::vector<int>({120, 71}));
     EXPECT_EQ(received(),
               "*?VE|" + prefixed("*HX", loader).join('|') + "|*RU|" + kIdentify
-                  + "|*?I2A80070001|*FE6|*FE5|*FE4|*FE3|*FE2|*FE1|"
-                  + prefixed("*FL", firmware.mid(2)).join('|') + "|*IN1|" + kClearing);
+                  + "|*M9J495041686172226874926|*?I2A80070001|*FE6|*FE5|*FE4|*FE3|*FE2|*FE1|"
+                  + prefixed("*FL", firmware.mid(2)).join('|') + "|*IN1|" + kClearing + "|"
+                  + kIdentify);
     EXPECT_EQ(meter->state(), sim::MeterState::Version);
+}
+
+TEST_F(UpgradeTest, AnInterruptedUpgradeIsFinishedFromBootOrLoaderState)
+{
+    // Meters an upgrade broken off at some step left without a running program, the upgrade
+    // mark set or not: each takes the upgrade again from the dialog.
+    struct Case
+    {
+        const char *name;
+        sim::MeterState state;
+        QByteArray mark;
+        std::vector<int> jobs;
+    };
+    const std::vector<Case> cases = {
+        {"boot, mark cleared", sim::MeterState::Boot, "00000000", {120, 71}},
+        {"boot, mark set", sim::MeterState::Boot, "P0000000", {120, 71}},
+        {"loader, mark cleared", sim::MeterState::Loader, "00000000", {71}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        startAt(c.state, QStringLiteral("KAVIRO-12 VELTANO/S"), c.mark);
+        meter->setHasMainProgram(false);
+        jobs.clear();
+        rig.interaction.messages.clear();
+        view = RecordingView();
+        EXPECT_EQ(upgrade(), -91);
+        EXPECT_EQ(jobs, c.jobs);
+        EXPECT_EQ(meter->state(), sim::MeterState::Version);
+        EXPECT_EQ(meter->firmwareImage(), programImageOf(firmware));
+        EXPECT_EQ(meter->upgradeMark(), "00000000");
+        EXPECT_TRUE(view.notes.contains(QStringLiteral("Status : Finishing an interrupted upgrade")));
+        EXPECT_EQ(rig.interaction.messageTexts(),
+                  QStringList(QStringLiteral(
+                      "End Update Process (-91)\nThe meter was waiting in its loader, as an "
+                      "interrupted upgrade leaves it; the upgrade is now finished.\nThe "
+                      "KAVIRO-12 VELTANO/S runs its new program, version 2.80.")));
+        meter.reset();
+    }
+}
+
+TEST_F(UpgradeTest, DeletingTheChannelPlansAsksFirst)
+{
+    startAt(sim::MeterState::Version, QStringLiteral("KAVIRO-12 VELTANO/S"), "00000000");
+    const int plans = meter->planCount();
+    ASSERT_GT(plans, 0);
+    deleteChannels = true;
+
+    // Declined: the identification and the count are all the meter heard.
+    view.deletePlansAnswer = false;
+    EXPECT_EQ(upgrade(), -98);
+    EXPECT_EQ(view.planCounts, std::vector<int>({plans}));
+    EXPECT_EQ(received(), kIdentify + "|*?GC00");
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_TRUE(rig.interaction.messages.empty());
+    EXPECT_EQ(view.notes.last(), QStringLiteral("Status : Ready"));
+    EXPECT_EQ(meter->planCount(), plans);
+
+    // Accepted: sector 0 goes with the program.
+    meter->clearReceived();
+    view.deletePlansAnswer = true;
+    EXPECT_EQ(upgrade(), -91);
+    EXPECT_TRUE(received().contains("*FE0|"));
+    EXPECT_EQ(meter->planCount(), 0);
+
+    // A meter without its program cannot tell how many: the question says so with -1.
+    meter->clearReceived();
+    view = RecordingView();
+    view.deletePlansAnswer = false;
+    meter->setState(sim::MeterState::Loader);
+    EXPECT_EQ(upgrade(), -98);
+    EXPECT_EQ(view.planCounts, std::vector<int>({-1}));
+    EXPECT_EQ(received(), kIdentify);
 }
 
 TEST_F(UpgradeTest, AFileOfAnotherModelIsRefused)
@@ -592,7 +676,7 @@ TEST_F(UpgradeTest, AFileOfAnotherModelIsRefused)
         EXPECT_EQ(upgrade(), filesLeft ? -252 : -99);
         EXPECT_EQ(view.notes.last(),
                   filesLeft ? QStringLiteral("Status : Ready")
-                            : QStringLiteral("Checking Device Version"));
+                            : QStringLiteral("Status : Error : No Upgrade Files (-99)"));
         EXPECT_EQ(view.buttonStates, std::vector<bool>({false, true}));
     }
     EXPECT_TRUE(jobs.empty());
@@ -676,7 +760,8 @@ TEST_F(UpgradeTest, CommandLine)
     EXPECT_EQ(cli.exitCode(), 0);
     EXPECT_TRUE(
         output.endsWith(QStringLiteral("  Loading Main Program..\nEnd Update Process (-91)\n"
-                                       "Status : Ready\n")))
+                                       "The KAVIRO-12 VELTANO/S runs its new program, version "
+                                       "2.80.\nStatus : Ready\n")))
         << output.toStdString();
     // The job's caption as the send-group command prints its own.
     EXPECT_TRUE(output.contains(QStringLiteral("Status : Sending Firmware\nUpgrade Firmware...\n")))

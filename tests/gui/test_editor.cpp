@@ -698,7 +698,11 @@ TEST_F(EditorTest, UnwrittenSaveIsReportedAndKeepsTheWindowOpen)
     const QString nowhere = QDir(rig.base()).filePath("missing/folder/plan.ch6");
     rig.interaction.saveFiles.push_back(nowhere);
     EXPECT_FALSE(close(Interaction::Answer::Yes));
-    EXPECT_EQ(rig.interaction.messageTexts(), QStringList {"Error : Unable To Save File (-93)"});
+    EXPECT_EQ(rig.interaction.messageTexts(),
+              QStringList {"Error : Unable To Save File (-93)\n" + QDir::toNativeSeparators(nowhere)
+                           + " cannot be written: the folder "
+                           + QDir::toNativeSeparators(QFileInfo(nowhere).absolutePath())
+                           + " is missing or refuses it."});
     EXPECT_FALSE(window.hasFile());
     EXPECT_TRUE(window.isModified());
 }

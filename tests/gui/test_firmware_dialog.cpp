@@ -127,8 +127,10 @@ TEST_F(FirmwareDialogTest, UpgradesThroughTheTransferWindow)
     dialog.Enviar->click();
 
     EXPECT_EQ(captions, QStringList(QStringLiteral("Upgrade Firmware...")));
+    // Asked again, the meter says in words which program it runs now.
     EXPECT_EQ(rig.interaction.messageTexts(),
-              QStringList(QStringLiteral("End Update Process (-91)")));
+              QStringList(QStringLiteral("End Update Process (-91)\nThe KAVIRO-12 VELTANO/S runs "
+                                         "its new program, version 2.80.")));
     // A good upgrade ends as a success, not as an error box.
     EXPECT_EQ(rig.interaction.messages.back().icon, Interaction::Icon::Information);
     EXPECT_EQ(dialog.Note->text(), QStringLiteral("Status : Ready"));
@@ -147,16 +149,28 @@ TEST_F(FirmwareDialogTest, UpgradesThroughTheTransferWindow)
     meter->clearReceived();
     dialog.LlistatVersionsDblClick();
     EXPECT_EQ(rig.interaction.messageTexts().size(), 2);
-    EXPECT_EQ(rig.interaction.messageTexts().last(), QStringLiteral("End Update Process (-91)"));
+    EXPECT_TRUE(rig.interaction.messageTexts().last().startsWith("End Update Process (-91)\n"));
     EXPECT_EQ(meter->commandTexts().count("*FE0"), 0);
     EXPECT_EQ(meter->planCount(), plans);
     EXPECT_FALSE(dialog.DelChannels->isChecked());
 
-    // Ticked by the user, the box erases them, and stays ticked.
+    // Ticked by the user, the box erases them once the user said so, and stays ticked. The
+    // question comes first, with Cancel the default: declined, nothing changes in the meter.
     meter->clearReceived();
     dialog.DelChannels->setChecked(true);
     dialog.Enviar->click();
-    EXPECT_EQ(rig.interaction.messageTexts().last(), QStringLiteral("End Update Process (-91)"));
+    ASSERT_EQ(rig.interaction.questions.size(), 1u);
+    EXPECT_EQ(rig.interaction.questions[0].buttons, Interaction::Buttons::OkCancelDefaultCancel);
+    EXPECT_TRUE(rig.interaction.questions[0].text.contains(
+        QStringLiteral("erases every channel plan stored in the meter (%1 now)").arg(plans)))
+        << rig.interaction.questions[0].text.toStdString();
+    EXPECT_EQ(meter->commandTexts(), QByteArrayList({"*?VE", "*?I2A81FA0020", "*?GC00"}));
+    EXPECT_EQ(meter->planCount(), plans);
+    EXPECT_EQ(rig.interaction.messageTexts().size(), 2);
+
+    rig.interaction.answers.push_back(Interaction::Answer::Ok);
+    dialog.Enviar->click();
+    EXPECT_TRUE(rig.interaction.messageTexts().last().startsWith("End Update Process (-91)\n"));
     EXPECT_EQ(meter->commandTexts().count("*FE0"), 1);
     EXPECT_EQ(meter->planCount(), 0);
     EXPECT_TRUE(dialog.DelChannels->isChecked());
@@ -228,8 +242,8 @@ TEST_F(FirmwareDialogTest, TheTransferWindowTellsEveryStepOfAnUpgrade)
     };
     dialog.Enviar->click();
     watch.stop();
-    ASSERT_EQ(rig.interaction.messageTexts(),
-              QStringList(QStringLiteral("End Update Process (-91)")));
+    ASSERT_EQ(rig.interaction.messageTexts().size(), 1);
+    ASSERT_TRUE(rig.interaction.messageTexts()[0].startsWith("End Update Process (-91)\n"));
 
     ASSERT_FALSE(seen.isEmpty());
     EXPECT_EQ(seen.first().text, QString::fromUtf8("Starting\u2026"));

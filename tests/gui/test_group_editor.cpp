@@ -611,7 +611,7 @@ TEST_F(GroupEditorTest, TransmitWithoutTheModelsLoaderSendsNothingAndNamesIt)
     for (const QByteArray &command : meter->commandTexts())
         EXPECT_TRUE(command.startsWith("*?")) << command.toStdString();
     EXPECT_EQ(meter->state(), sim::MeterState::Version);
-    EXPECT_EQ(window->Missatge->text(), QStringLiteral("Status : Ready"));
+    EXPECT_EQ(window->Missatge->text(), QStringLiteral("Status : Loadtwl.hex not found (-13)"));
 }
 
 TEST_F(GroupEditorTest, ReceiveFailuresLeaveAnEmptyGroup)
@@ -635,17 +635,18 @@ TEST_F(GroupEditorTest, ReceiveFailuresLeaveAnEmptyGroup)
          "Error : Device State Not Saved (-92)",
          "Checking Device Version",
          false},
+        // The failure stays in the status line until the next action.
         {"second plan fails", 44, sim::MeterState::Version, "*?GC0201", "Communication Error (-96)",
-         "Status : Ready", false},
+         "Status : Communication Error (-96)", false},
         {"plan count fails", 44, sim::MeterState::Version, "*?GC00", "Communication Error (-96)",
-         "Status : Ready", true},
+         "Status : Communication Error (-96)", true},
         // A port that would not open ends the job with a positive code: still no plan came.
         {"transfer window ends with 54",
          44,
          sim::MeterState::Version,
          {},
          "Error : Unable To Open Comunication (-89)",
-         "Status : Ready",
+         "Status : Error : Unable To Open Comunication (-89)",
          false,
          54},
     };
@@ -815,3 +816,48 @@ TEST_F(GroupEditorTest, PlanWindowsInSpanishAndCatalan)
 }
 
 } // namespace
+
+// Received plans that are not in the library are not dropped without a word when the window
+// closes (Escape and the close button come the same way): copied into the library, discarded,
+// or the window stays.
+TEST_F(GroupEditorTest, ClosingWithReceivedPlansAsksWhatBecomesOfThem)
+{
+    startMeterAt(44, sim::MeterState::Version);
+    const QString library = rig.settings.ChannelDirectory;
+    const auto libraryFiles = [&] {
+        return QDir(library).entryList({"*.ch6"}, QDir::Files, QDir::Name);
+    };
+    for (const Interaction::Answer answer :
+         {Interaction::Answer::Cancel, Interaction::Answer::Discard, Interaction::Answer::Save}) {
+        SCOPED_TRACE(int(answer));
+        QDir(library).removeRecursively();
+        QDir().mkpath(library);
+        rig.interaction.questions.clear();
+        open();
+        useQuickTransferWindow();
+        window->ReceiveGroup->click();
+        const QStringList received = group();
+        ASSERT_GE(received.size(), 2);
+        // The library already holds another plan under the first name.
+        addToLibrary(received[0], 7);
+        const QByteArray theirs = readAll(QDir(library).filePath(received[0]));
+
+        rig.interaction.answers = {answer};
+        window->reject();
+        ASSERT_EQ(rig.interaction.questions.size(), 1u);
+        EXPECT_EQ(rig.interaction.questions[0].buttons, Interaction::Buttons::SaveDiscardCancel);
+        EXPECT_TRUE(rig.interaction.questions[0].text.contains(received.join(", ")));
+        EXPECT_EQ(window->isVisible(), answer == Interaction::Answer::Cancel);
+        EXPECT_EQ(workingCopies().size(), answer == Interaction::Answer::Cancel ? received.size() : 0);
+        EXPECT_EQ(readAll(QDir(library).filePath(received[0])), theirs) << "never overwritten";
+        if (answer == Interaction::Answer::Save) {
+            const QString kept = QFileInfo(received[0]).completeBaseName() + "-2.ch6";
+            QStringList expected {received[0], kept, received[1]};
+            expected.sort();
+            EXPECT_EQ(libraryFiles(), expected);
+        } else {
+            EXPECT_EQ(libraryFiles(), QStringList {received[0]});
+        }
+        window.reset();
+    }
+}

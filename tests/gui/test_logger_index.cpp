@@ -4,6 +4,7 @@
 #include "app/ui/Program.h"
 #include "base/ui/FitTexts.h"
 #include "link/Models.h"
+#include "loggers/LoggerFile.h"
 #include "loggers/LoggerPrintout.h"
 #include "loggers/ui/DataloggerResum.h"
 #include "loggers/ui/ReportDialog.h"
@@ -471,7 +472,12 @@ TEST_F(LoggerIndexTest, PrintingSlot7OnTheRealPrinter)
     EXPECT_EQ(readAll(tempPath("print07.txt")), readAll(probe));
     EXPECT_EQ(printer.docName(), QStringLiteral("DATALOGGER 7"));
     EXPECT_TRUE(rig.interaction.messages.empty());
-    EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 0);
+    // Into a file of its own beside the one chosen, so that the next logger does not replace it.
+    const QFileInfo chosen(printer.outputFileName());
+    EXPECT_GT(QFileInfo(chosen.absolutePath() + '/' + chosen.completeBaseName()
+                        + " DATALOGGER 7.pdf")
+                  .size(),
+              0);
 }
 
 TEST_F(LoggerIndexTest, AFailedCheckOrTransferRunsNothingMore)
@@ -508,7 +514,7 @@ TEST_F(LoggerIndexTest, AFailedCheckOrTransferRunsNothingMore)
          sim::MeterState::Version,
          54,
          {"Error : Unable To Open Comunication (-89)"},
-         "Status : Ready",
+         "Status : Error : Unable To Open Comunication (-89)", // kept until the next action
          false},
         {"cancelled",
          true,
@@ -718,3 +724,63 @@ TEST_F(LoggerIndexTest, InSpanishAndCatalanTheFilesAreTheEnglishOnes)
 }
 
 } // namespace
+
+// A location the user saved in a received logger survives receiving that slot again (asked
+// first), and the report takes the file this run received, so the location is in it.
+TEST_F(LoggerIndexTest, ALocationSavedInAReceivedLoggerIsNeverLost)
+{
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QDir(rig.base()).filePath("config").toLocal8Bit());
+    const auto restore = qScopeGuard([&] {
+        if (oldConfig.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+    startMeter(meterWithLoggersAt({7}));
+    open();
+    receiveIndex();
+    click(2, 8); // slot 7
+    ASSERT_EQ(jobs.size(), 1u);
+    const QString file = tempPath("temp07.log");
+    // The viewer's Save.
+    ASSERT_TRUE(LoggerFile::CopyWithLocation(file, file, QStringLiteral("Roof north")));
+
+    struct Case
+    {
+        Interaction::Answer answer;
+        size_t jobs;
+        size_t viewers;
+    };
+    for (const Case &c : {Case {Interaction::Answer::Cancel, 0, 0},
+                          Case {Interaction::Answer::No, 0, 1},
+                          Case {Interaction::Answer::Yes, 1, 1}}) {
+        SCOPED_TRACE(int(c.answer));
+        jobs.clear();
+        viewers.clear();
+        rig.interaction.questions.clear();
+        rig.interaction.answers = {c.answer};
+        click(2, 8);
+        ASSERT_EQ(rig.interaction.questions.size(), 1u);
+        EXPECT_TRUE(rig.interaction.questions[0].text.contains("\"Roof north\""));
+        EXPECT_EQ(jobs.size(), c.jobs);
+        EXPECT_EQ(viewers.size(), c.viewers);
+        EXPECT_EQ(LoggerFile::SavedLocation(file), QStringLiteral("Roof north"));
+        EXPECT_TRUE(readAll(file).contains("[MEASURES]"));
+    }
+
+    jobs.clear();
+    const QString pdf = QDir(rig.base()).filePath("report.pdf");
+    rig.interaction.saveFiles.push_back(pdf);
+    QTimer::singleShot(50, [] {
+        auto *dialog = dynamic_cast<ReportDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        dialog->accept();
+    });
+    window->Report->click();
+    EXPECT_TRUE(jobs.empty()) << "slot 7 was received by this run already";
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains("Roof north"));
+}

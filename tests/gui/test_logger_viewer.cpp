@@ -272,7 +272,13 @@ TEST_F(ViewerTest, ClosingWithAnUnsavedLocationAsksFirst)
         EXPECT_EQ(rig.interaction.questions[0].text,
                   QStringLiteral("The location has changed. Save it?"));
         EXPECT_EQ(viewer.isVisible(), !c.closed);
-        EXPECT_EQ(rig.interaction.messageTexts(), c.messages);
+        // The message names the file under the code's text.
+        QStringList firstLines;
+        for (const QString &text : rig.interaction.messageTexts()) {
+            firstLines << text.section('\n', 0, 0);
+            EXPECT_TRUE(text.contains(QDir::toNativeSeparators(logPath)));
+        }
+        EXPECT_EQ(firstLines, c.messages);
         if (!c.fileGone) {
             EXPECT_EQ(readAll(logPath),
                       QByteArray(kType3Logger).replace("LOCATION=", "LOCATION=" + c.fileLocation));
@@ -300,7 +306,8 @@ TEST_F(ViewerTest, ASaveThatFailsSaysSo)
     rig.interaction.messages.clear();
     viewer.Save1Click();
     EXPECT_EQ(rig.interaction.messageTexts(),
-              QStringList {QStringLiteral("Error : Unable To Save File (-93)")});
+              QStringList {"Error : Unable To Save File (-93)\n" + QDir::toNativeSeparators(logPath)
+                           + " could not be written."});
     EXPECT_EQ(viewer.Location->text(), QStringLiteral("Mast"));
 }
 
@@ -323,6 +330,17 @@ TEST_F(ViewerTest, ExportCsvWritesWhatIsShown)
     EXPECT_TRUE(text.contains("Name,Freq,Bw,Offset,Level,V/A,C/N,Ch.Pwr,Dig.C/N\r\n"));
     EXPECT_TRUE(text.endsWith("S10,231.25,8.00,0.50,<40,,,,\r\n")) << text.toStdString();
     EXPECT_EQ(readAll(logPath).count("Roof"), 0) << "exporting saves nothing";
+
+    // A file that cannot be written is named, with why when the system can tell.
+    const QString nowhere = QDir(rig.base()).filePath(QStringLiteral("gone/out.csv"));
+    rig.interaction.saveFiles.push_back(nowhere);
+    viewer.ExportCsv1Click();
+    EXPECT_EQ(rig.interaction.messageTexts(),
+              QStringList("Error : Unable To Open File (-65)\n"
+                          + QDir::toNativeSeparators(nowhere)
+                          + " cannot be written: the folder "
+                          + QDir::toNativeSeparators(QFileInfo(nowhere).absolutePath())
+                          + " is missing or refuses it."));
 }
 
 #ifndef Q_OS_WIN // reads the report back with pdftotext

@@ -451,3 +451,35 @@ TEST_F(PrintingTest, CommandLinePrintsToPdf)
 }
 
 } // namespace
+
+TEST_F(PrintingTest, PrintLoggersToAPdfKeepsEveryLogger)
+{
+    writeAll(path(QStringLiteral("print.txt")), numberedLines(3));
+    QPrinter printer;
+    toPdf(printer, path(QStringLiteral("print.pdf")));
+    ScriptedInteraction interaction;
+    const auto printLogger = [&](int n) {
+        Printing::SetPrintTitle(printer, QStringLiteral("DATALOGGER %1").arg(n));
+        Printing::PrintKeepingEveryPdf(printer, interaction, path(QStringLiteral("print.txt")), 6);
+    };
+    printLogger(3);
+    printLogger(7);
+    const QString three = path(QStringLiteral("print DATALOGGER 3.pdf"));
+    EXPECT_EQ(pdfTitle(three), QStringLiteral("DATALOGGER 3"));
+    EXPECT_EQ(pdfTitle(path(QStringLiteral("print DATALOGGER 7.pdf"))),
+              QStringLiteral("DATALOGGER 7"));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("print.pdf"))));
+    EXPECT_EQ(printer.outputFileName(), path(QStringLiteral("print.pdf")));
+    EXPECT_TRUE(interaction.questions.empty());
+
+    // Printed again: replaced only when the user says so.
+    writeAll(three, "kept");
+    interaction.answers = {Interaction::Answer::No};
+    printLogger(3);
+    ASSERT_EQ(interaction.questions.size(), 1u);
+    EXPECT_TRUE(interaction.questions[0].text.contains(QDir::toNativeSeparators(three)));
+    EXPECT_EQ(readAll(three), QByteArray("kept"));
+    interaction.answers = {Interaction::Answer::Yes};
+    printLogger(3);
+    EXPECT_EQ(pdfTitle(three), QStringLiteral("DATALOGGER 3"));
+}

@@ -133,7 +133,7 @@ TEST_F(ModelButtonTest, NoMeterAnywhere)
     ASSERT_EQ(rig.interaction.messages.size(), 1u);
     EXPECT_EQ(rig.interaction.messages[0].text, QStringLiteral("Not recognized equipment (-253)"));
     EXPECT_EQ(rig.interaction.messages[0].icon, Interaction::Icon::Error);
-    EXPECT_EQ(rig.settings.ActivePort, QStringLiteral("41"));
+    EXPECT_EQ(rig.settings.ActivePort, QStringLiteral("1"));
     EXPECT_FALSE(window->GeneralModel->isEnabled());
     EXPECT_TRUE(window->SpeedButton1->isEnabled());
 }
