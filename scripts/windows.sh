@@ -257,7 +257,17 @@ test_windows() {
     log "tests under Wine"
     # Now and then Wine fails to start a test's process at all (no output, no time); a test
     # that fails twice fails.
-    (cd "$out/win" && ctest --output-on-failure --timeout 300 -j "$jobs" --repeat until-pass:2)
+    # A folder that takes no file though its attributes say it may (a portable copy unpacked
+    # under Program Files): immutable, which Wine does not show in the attributes.
+    local locked
+    locked=$(mktemp -d)
+    chattr +i "$locked" 2>/dev/null || log "chattr failed: the portable-folder test is skipped"
+    local status=0
+    (cd "$out/win" && KAVIRO_IMMUTABLE_DIR="Z:${locked//\//\\}" \
+        ctest --output-on-failure --timeout 300 -j "$jobs" --repeat until-pass:2) || status=$?
+    chattr -i "$locked" 2>/dev/null || true
+    rmdir "$locked"
+    return "$status"
 }
 
 package_windows() {

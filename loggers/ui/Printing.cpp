@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
@@ -31,8 +32,8 @@ constexpr int kLineBuffer = 150;
 QFont printFont(int fontSize)
 {
     // Fixed pitch with the box-drawing characters; the style hint finds the system's own
-    // typewriter font where this one is missing.
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    // typewriter font where none of ours is there.
+    QFont font(PrintFontFamily(QFontDatabase::families()));
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPointSize(EffectiveFontSize(fontSize));
@@ -54,6 +55,20 @@ int makePrintFile(const RunSettings &settings, int loggerNumber, const QString &
 }
 
 } // namespace
+
+QString PrintFontFamily(const QStringList &families)
+{
+    // Windows has no DejaVu; Courier New, what a typewriter hint finds there, leaves gaps
+    // between the box lines.
+    static const QStringList preferred = {QStringLiteral("DejaVu Sans Mono"),
+                                          QStringLiteral("Consolas"),
+                                          QStringLiteral("Lucida Console")};
+    for (const QString &family : preferred) {
+        if (families.contains(family, Qt::CaseInsensitive))
+            return family;
+    }
+    return preferred.first();
+}
 
 int EffectiveFontSize(int fontSize)
 {
