@@ -34,12 +34,35 @@ if(KAVIRO_GUI)
     add_dependencies(kaviro_gui kaviro_pictures)
     target_compile_definitions(kaviro_gui PUBLIC KAVIRO_NO_SVG)
 
-    # The icon Explorer and the taskbar show; Qt's window icon falls back on IDI_ICON1 too.
-    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/kaviro-remote.rc
-         CONTENT "IDI_ICON1 ICON \"${PROJECT_SOURCE_DIR}/resources/KV-440.ICO\"\n")
-    target_sources(kaviro-remote PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/kaviro-remote.rc)
     set_target_properties(kaviro-remote PROPERTIES WIN32_EXECUTABLE ON)
 endif()
+
+# Each program's manifest (Windows 10 and 11, per-monitor DPI awareness, long paths, UTF-8 as
+# the code page) and version information; the window program also its icon, which Explorer
+# and the taskbar show and Qt's window icon falls back on (IDI_ICON1).
+string(REPLACE "." "," KAVIRO_FILE_VERSION_COMMAS "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0")
+set(KAVIRO_FILE_VERSION_DOTS "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0")
+set(KAVIRO_WINDOWS_PROGRAMS "kaviro-cli|KAVIRO signal level meters on the command line")
+if(KAVIRO_GUI)
+    list(APPEND KAVIRO_WINDOWS_PROGRAMS "kaviro-remote|KAVIRO 6-12 LT, PC program for KAVIRO signal level meters")
+endif()
+foreach(program IN LISTS KAVIRO_WINDOWS_PROGRAMS)
+    string(REPLACE "|" ";" parts "${program}")
+    list(GET parts 0 KAVIRO_EXE_NAME)
+    list(GET parts 1 KAVIRO_EXE_DESCRIPTION)
+    set(KAVIRO_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/${KAVIRO_EXE_NAME}.manifest)
+    if(KAVIRO_EXE_NAME STREQUAL "kaviro-remote")
+        set(KAVIRO_ICON_LINE "IDI_ICON1 ICON \"${PROJECT_SOURCE_DIR}/resources/KV-440.ICO\"")
+    else()
+        set(KAVIRO_ICON_LINE "")
+    endif()
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/kaviro.manifest.in ${KAVIRO_MANIFEST} @ONLY)
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/kaviro.rc.in
+                   ${CMAKE_CURRENT_BINARY_DIR}/${KAVIRO_EXE_NAME}.rc @ONLY)
+    target_sources(${KAVIRO_EXE_NAME} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${KAVIRO_EXE_NAME}.rc)
+    set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/${KAVIRO_EXE_NAME}.rc APPEND PROPERTY
+                 OBJECT_DEPENDS ${KAVIRO_MANIFEST})
+endforeach()
 
 # What the programs need beside them: Qt's DLLs and plugins and the MinGW runtime.
 if(NOT KAVIRO_MINGW_TARGET)

@@ -1,3 +1,4 @@
+#include "app/Console.h"
 #include "app/cli/Cli.h"
 #include "app/Language.h"
 #include "app/ProgramOptions.h"
@@ -118,6 +119,7 @@ std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    const ConsoleUtf8 console;
     const auto application = makeApplication(argc, argv);
     QCoreApplication &app = *application;
     QLocale::setDefault(QLocale::c());
