@@ -79,11 +79,15 @@ find_file(KAVIRO_WINPTHREAD libwinpthread-1.dll
           PATHS /usr/${KAVIRO_MINGW_TARGET}/lib /usr/${KAVIRO_MINGW_TARGET}/bin NO_DEFAULT_PATH)
 set(KAVIRO_RUNTIME_DLLS ${KAVIRO_LIBSTDCXX} ${KAVIRO_LIBGCC} ${KAVIRO_WINPTHREAD})
 set(KAVIRO_QT_MODULES Core)
-set(KAVIRO_QT_PLUGINS)
+# The SQL plugin and its module where this Qt has them (the measurement catalogue's SQLite).
+set(KAVIRO_QT_PLUGINS sqldrivers/qsqlite.dll)
 if(KAVIRO_GUI)
     list(APPEND KAVIRO_QT_MODULES Gui Widgets PrintSupport Network)
-    set(KAVIRO_QT_PLUGINS platforms/qwindows.dll platforms/qoffscreen.dll
-        styles/qwindowsvistastyle.dll imageformats/qjpeg.dll)
+    list(APPEND KAVIRO_QT_PLUGINS platforms/qwindows.dll platforms/qoffscreen.dll
+         styles/qwindowsvistastyle.dll imageformats/qjpeg.dll)
+endif()
+if(EXISTS ${KAVIRO_QT_BIN}/Qt6Sql.dll)
+    list(APPEND KAVIRO_QT_MODULES Sql)
 endif()
 foreach(module IN LISTS KAVIRO_QT_MODULES)
     list(APPEND KAVIRO_RUNTIME_DLLS ${KAVIRO_QT_BIN}/Qt6${module}.dll)
@@ -104,14 +108,74 @@ foreach(plugin IN LISTS KAVIRO_QT_PLUGINS)
     endif()
 endforeach()
 
+# Qt's own texts in Spanish and Catalan, loaded from beside the programs (Language.cpp): the
+# build machine's, which are those of the same Qt version.
+set(KAVIRO_QT_TRANSLATIONS_DIR /usr/share/qt6/translations CACHE PATH
+    "Where the qtbase_*.qm files of this Qt version are")
+set(KAVIRO_QT_QM_FILES)
+foreach(code IN ITEMS es ca)
+    set(qm ${KAVIRO_QT_TRANSLATIONS_DIR}/qtbase_${code}.qm)
+    if(NOT EXISTS ${qm})
+        message(FATAL_ERROR "${qm} is missing (Debian: qt6-translations-l10n)")
+    endif()
+    list(APPEND KAVIRO_QT_QM_FILES ${qm})
+endforeach()
+add_custom_command(TARGET kaviro_runtime POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/translations
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${KAVIRO_QT_QM_FILES}
+            ${CMAKE_BINARY_DIR}/translations
+    VERBATIM)
+install(FILES ${KAVIRO_QT_QM_FILES} DESTINATION bin/translations)
+
 install(TARGETS kaviro-cli RUNTIME DESTINATION bin)
 if(KAVIRO_GUI)
     install(TARGETS kaviro-remote RUNTIME DESTINATION bin)
-    set(CPACK_PACKAGE_EXECUTABLES kaviro-remote "PC Remote Program")
+    set(CPACK_PACKAGE_EXECUTABLES kaviro-remote "kaviro-remote")
 endif()
 install(FILES ${KAVIRO_RUNTIME_DLLS} DESTINATION bin)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/packaging/copyright
-        DESTINATION doc)
+# Windows has no program for .md: the read-me goes as text.
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION doc RENAME README.txt)
+
+# The licences of the program and of what it ships, in licenses\.
+set(KAVIRO_LICENSES ${CMAKE_BINARY_DIR}/licenses)
+string(REGEX MATCH "^[0-9]+\\.[0-9]+\\.[0-9]+" KAVIRO_QT_VERSION "${Qt6Core_VERSION}")
+set(KAVIRO_SQLITE_README "")
+if(EXISTS ${KAVIRO_QT_PREFIX}/plugins/sqldrivers/qsqlite.dll)
+    set(KAVIRO_SQLITE_README "
+SQLite.txt
+    SQLite (built into sqldrivers\\qsqlite.dll): in the public domain.
+")
+    file(WRITE ${KAVIRO_LICENSES}/SQLite.txt
+         "SQLite is in the public domain: its authors have dedicated the code to the public\n"
+         "domain, and anyone may copy, modify, publish, use, compile, sell or distribute it.\n")
+endif()
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/licenses-README.txt.in
+               ${KAVIRO_LICENSES}/README.txt @ONLY)
+foreach(pair IN ITEMS
+        "${PROJECT_SOURCE_DIR}/LICENSE|kaviro-remote.txt"
+        "/usr/share/doc/libqt6core6/copyright|Qt.txt"
+        "/usr/share/common-licenses/LGPL-3|LGPL-3.txt"
+        "/usr/share/common-licenses/GPL-3|GPL-3.txt"
+        "/usr/share/doc/libturbojpeg0/copyright|libjpeg-turbo.txt")
+    string(REPLACE "|" ";" parts "${pair}")
+    list(GET parts 0 from)
+    list(GET parts 1 to)
+    if(NOT EXISTS ${from})
+        message(FATAL_ERROR "${from} is missing: the release must carry its licence")
+    endif()
+    configure_file(${from} ${KAVIRO_LICENSES}/${to} COPYONLY)
+endforeach()
+set(KAVIRO_MINGW_LICENCES)
+foreach(from IN ITEMS /usr/share/doc/gcc-mingw-w64-base/copyright
+                      /usr/share/doc/mingw-w64-common/copyright)
+    if(NOT EXISTS ${from})
+        message(FATAL_ERROR "${from} is missing: the release must carry its licence")
+    endif()
+    file(READ ${from} text)
+    string(APPEND KAVIRO_MINGW_LICENCES "==== ${from}\n\n${text}\n")
+endforeach()
+file(WRITE ${KAVIRO_LICENSES}/MinGW-runtime.txt "${KAVIRO_MINGW_LICENCES}")
+install(DIRECTORY ${KAVIRO_LICENSES}/ DESTINATION licenses)
 
 set(CPACK_PACKAGE_NAME kaviro-remote)
 set(CPACK_PACKAGE_VENDOR "kaviro-remote")
@@ -119,7 +183,10 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "PC program for KAVIRO-12 and KAVIRO-6 signal level meters")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "kaviro-remote")
 set(CPACK_PACKAGE_FILE_NAME "kaviro-remote-${PROJECT_VERSION}-win64")
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/packaging/copyright)
+# The licence page shows the program's licence, the GPL.
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# CPack's installer script with the check for the running program (packaging/windows/).
+list(PREPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_STRIP_FILES ON)
 # A 64-bit installer for a 64-bit program: it also runs where only 64-bit Windows programs do
@@ -134,8 +201,13 @@ set(CPACK_NSIS_DISPLAY_NAME "kaviro-remote ${PROJECT_VERSION}")
 set(CPACK_NSIS_PACKAGE_NAME "kaviro-remote")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MODIFY_PATH OFF)
-# Start-menu entries beside the one for the program: the uninstaller is added by CPack.
-set(CPACK_NSIS_MENU_LINKS "doc/README.md" "Read me")
+# Start-menu entries beside the one for the program: the uninstaller is added by CPack. The
+# data folder is the user's own (AppData\Local\kaviro-remote, hidden from Explorer's view),
+# so its entry asks Explorer for it by the shell's name of that folder.
+set(CPACK_NSIS_MENU_LINKS "doc/README.txt" "Read me")
+set(CPACK_NSIS_CREATE_ICONS_EXTRA
+    "CreateShortCut '$SMPROGRAMS\\\\$STARTMENU_FOLDER\\\\Data folder.lnk' '$WINDIR\\\\explorer.exe' 'shell:Local AppData\\\\kaviro-remote'")
+set(CPACK_NSIS_DELETE_ICONS_EXTRA "Delete '$SMPROGRAMS\\\\$MUI_TEMP\\\\Data folder.lnk'")
 # The portable zip is the same folder tree, run from where it is unpacked.
 set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)

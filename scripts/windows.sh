@@ -292,6 +292,15 @@ wine_env
 test_windows
 bash "$root/scripts/wine-e2e.sh" "$linux" "$out/win" "$out/e2e"
 package_windows
-bash "$root/scripts/wine-installer.sh" "$out/win" "$out/installer"
+# The upgrade is tested over the release this machine built before (KAVIRO_PREVIOUS_INSTALLER
+# names another), which this one then replaces.
+previous=${KAVIRO_PREVIOUS_INSTALLER:-$(ls "$cache"/previous-release/kaviro-remote-*-win64.exe \
+    2>/dev/null | head -1)}
+bash "$root/scripts/wine-installer.sh" "$out/win" "$out/installer" "$previous"
+if [ -z "${KAVIRO_PREVIOUS_INSTALLER:-}" ]; then
+    rm -rf "$cache/previous-release"
+    mkdir -p "$cache/previous-release"
+    cp "$out"/win/kaviro-remote-*-win64.exe "$cache/previous-release/"
+fi
 bash "$root/scripts/wine-screenshots.sh" "$linux" "$out/win" "$out/screenshots"
 log "done: $out/win/kaviro-remote-*-win64.exe and .zip"
