@@ -126,10 +126,14 @@ bool installTranslators(QCoreApplication &application, const QString &code)
         return false;
     }
     QCoreApplication::installTranslator(own);
-    // Qt's own texts are a nicety: a system without them still shows the program's.
+    // Qt's own texts (its buttons and dialogs) are a nicety: a system without them still shows
+    // the program's. A release that brings them keeps them beside the program, as Qt's own
+    // folder is the build machine's there.
     auto *qt = new QTranslator(&application);
-    if (qt->load(QStringLiteral("qtbase_") + code,
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const QString qtFile = QStringLiteral("qtbase_") + code;
+    if (qt->load(qtFile, QDir(QCoreApplication::applicationDirPath())
+                             .filePath(QStringLiteral("translations")))
+        || qt->load(qtFile, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
     else
         delete qt;

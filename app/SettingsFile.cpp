@@ -33,7 +33,7 @@ bool read(const QString &path, Values &values)
             QByteArray value = line.mid(eq + 1);
             if (value.endsWith('\n'))
                 value.chop(1);
-            values.*(key.value) = QString::fromLocal8Bit(value);
+            values.*(key.value) = fromFileText(value);
             break;
         }
     }
@@ -46,7 +46,7 @@ bool write(const QString &path, const Values &values)
     if (!out.isOpen())
         return false;
     const auto line = [&](const char *key, const QString &value) {
-        out.write(QByteArray(key) + '=' + value.toLocal8Bit() + '\n');
+        out.write(QByteArray(key) + '=' + toFileText(value) + '\n');
     };
     out.write(QByteArray(kBannerRule) + '\n');
     out.write(QByteArray(kBannerTitle) + '\n');
@@ -71,7 +71,7 @@ bool writePort(const QString &path, const QString &port)
     if (lines.isEmpty())
         lines = {kBannerRule, kBannerTitle, kBannerRule, "[END]"};
 
-    const QByteArray portLine = "PORT=" + port.toLocal8Bit();
+    const QByteArray portLine = "PORT=" + toFileText(port);
     // The line read() would take: the first that starts with the key and has a value.
     bool replaced = false;
     for (QByteArray &line : lines) {

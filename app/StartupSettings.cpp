@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #ifndef KAVIRO_BIN_TO_DATA
 #define KAVIRO_BIN_TO_DATA "../share"
@@ -43,6 +44,14 @@ QString userDataFolder()
         .filePath(QStringLiteral("kaviro-remote"));
 }
 
+bool folderTakesFiles(const QString &folder)
+{
+    // Made, not asked: on NTFS the write permission says yes for a folder under Program Files
+    // that refuses every file, and an immutable or read-only-mounted folder says yes too.
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".kaviro-write-test-XXXXXX")));
+    return probe.open();
+}
+
 bool isInstalledProgram(const QString &programFolder)
 {
     const QDir program(programFolder);
@@ -53,7 +62,7 @@ bool isInstalledProgram(const QString &programFolder)
     const QString entry = program.filePath(QStringLiteral(KAVIRO_BIN_TO_DATA)
                                            + QStringLiteral("/applications/kaviro-remote.desktop"));
 #endif
-    return !QFileInfo(programFolder).isWritable() || QFileInfo::exists(entry);
+    return !folderTakesFiles(programFolder) || QFileInfo::exists(entry);
 }
 
 StartupFolders chooseStartupFolders(const QString &explicitBase, const QString &startDirectory,

@@ -23,7 +23,9 @@ struct StartupFolders
 // The per-user data folder of the program (~/.local/share/kaviro-remote on Linux).
 QString userDataFolder();
 
-// True for a program that cannot keep files beside itself: its folder is not writable, or it
+// Whether a file can be made in the folder now (one is made and removed).
+bool folderTakesFiles(const QString &folder);
+// True for a program that cannot keep files beside itself: its folder takes no file, or it
 // sits in an installed tree (bin/ beside share/applications/kaviro-remote.desktop), which counts
 // for root too, who could write anywhere.
 bool isInstalledProgram(const QString &programFolder);

@@ -1,3 +1,4 @@
+#include "app/Console.h"
 #include "app/InstanceGuard.h"
 #include "app/Language.h"
 #include "app/ProgramOptions.h"
@@ -11,7 +12,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <cstdio>
 #include <exception>
 
 namespace {
@@ -25,13 +25,9 @@ const char *const kDescription = QT_TRANSLATE_NOOP(
     "given; else the per-user data folder (%1) for an installed\n"
     "copy; else the current directory. --lang en|es|ca picks the language of this run.\n");
 
-// The usage, with an option's error before it, in the run's language. A core application only:
-// it works without a display.
-QByteArray usage(int &argc, char **argv, const ProgramOptions &options)
+// The usage, with an option's error before it, in the run's language.
+QString usage(const ProgramOptions &options)
 {
-    QCoreApplication core(argc, argv);
-    installTranslators(core,
-                       resolveLanguage(options.language, storedLanguageChoice(), systemLanguage()));
     //: Before the syntax of the program, as "usage: kaviro-remote [--base-dir DIR]".
     const QString word = QCoreApplication::translate("ProgramUsage", "usage:");
     QString text = word + QStringLiteral(" kaviro-remote [--base-dir DIR] [--lang en|es|ca]\n")
@@ -40,29 +36,31 @@ QByteArray usage(int &argc, char **argv, const ProgramOptions &options)
               .arg(QDir::toNativeSeparators(userDataFolder()));
     if (!options.error.isEmpty())
         text.prepend(QStringLiteral("kaviro-remote: ") + translatedError(options) + u'\n');
-    return text.toLocal8Bit();
+    return text;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    // Answered before the window system is touched, so they work without a display.
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    const ProgramOptions options = takeProgramOptions(args);
-    if (!options.error.isEmpty()) {
-        std::fputs(usage(argc, argv, options).constData(), stderr);
-        return 2;
-    }
-    if (options.version) {
-        std::printf("%s\n", qPrintable(versionLine(QStringLiteral("kaviro-remote"))));
-        return 0;
-    }
-    if (options.help) {
-        std::fputs(usage(argc, argv, options).constData(), stdout);
-        return 0;
+    // Answered before the window system is touched, so they work without a display. The
+    // arguments as typed, whatever the code page (Qt reads Windows' own wide command line).
+    ProgramOptions options;
+    {
+        QCoreApplication core(argc, argv);
+        QStringList args = QCoreApplication::arguments().mid(1);
+        options = takeProgramOptions(args);
+        if (options.version) {
+            printForUser(versionLine(QStringLiteral("kaviro-remote")) + u'\n', false);
+            return 0;
+        }
+        if (!options.error.isEmpty() || options.help) {
+            installTranslators(core, resolveLanguage(options.language, storedLanguageChoice(),
+                                                     systemLanguage()));
+            const bool error = !options.error.isEmpty();
+            printForUser(usage(options), error);
+            return error ? 2 : 0;
+        }
     }
 
     QCoreApplication::setApplicationName(QStringLiteral("KV440"));

@@ -128,9 +128,9 @@ int Identification::SearchPort()
     QList<int> order;
     bool known = false;
     const int last = startPort.toInt(&known);
-    if (known && last >= 1 && last <= kLastPort)
+    if (known && last >= 1)
         order << last;
-    for (int p = 1; p <= kLastPort; ++p) {
+    for (const int p : m_port.portMap().searchOrder(kLastPort)) {
         if (!order.contains(p))
             order << p;
     }

@@ -39,8 +39,8 @@ public:
     Identification(PortSerie &port, RunSettings &settings, IdentificationView &view,
                    Pump pump = {});
 
-    // The port that answered last (ActivePort) first, then COM1..COM41 without it, each at the
-    // current rate and, when an open port stays silent, once more at the other rate: 1 found,
+    // The port that answered last (ActivePort) first, then COM1..COM41 and the other ports the
+    // system lists (Bluetooth ones last) without it, each at the current rate and, when an open port stays silent, once more at the other rate: 1 found,
     // -254 an instrument without its program could not be reset, -1 nothing, -98 cancelled
     // (ActivePort and ActiveBaud then as before). The port is closed when it returns;
     // ActivePort and ActiveBaud keep what worked.

@@ -6,9 +6,7 @@
 #include <QFileInfo>
 
 #ifdef Q_OS_WIN
-#include "link/WinPortList.h"
-
-#include <windows.h>
+#include "link/WinApi.h"
 #else
 #include <QSerialPort>
 #include <QSerialPortInfo>
@@ -32,14 +30,19 @@ struct SystemPort
     QString vidPid;
 };
 
+#ifdef Q_OS_WIN
+QList<SystemPort> systemPorts(const WinApi &api = WinApi::system())
+{
+    QList<SystemPort> ports;
+    for (const WinPort &port : api.listPorts())
+        ports.append({port.name, QStringLiteral("\\\\.\\") + port.name, port.description,
+                      port.manufacturer, port.serialNumber, port.vidPid});
+    return ports;
+}
+#else
 QList<SystemPort> systemPorts()
 {
     QList<SystemPort> ports;
-#ifdef Q_OS_WIN
-    for (const WinPort &port : listWinPorts())
-        ports.append({port.name, QStringLiteral("\\\\.\\") + port.name, port.description,
-                      port.manufacturer, port.serialNumber, port.vidPid});
-#else
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
         SystemPort port {info.portName(),     info.systemLocation(), info.description(),
                          info.manufacturer(), info.serialNumber(),   {}};
@@ -49,9 +52,9 @@ QList<SystemPort> systemPorts()
                               .arg(info.productIdentifier(), 4, 16, QLatin1Char('0'));
         ports.append(port);
     }
-#endif
     return ports;
 }
+#endif
 
 // The system's entry for a device reached through any chain of symlinks (ports/COM3 ->
 // /dev/serial/by-id/... -> /dev/ttyUSB0).
@@ -77,24 +80,53 @@ const SystemPort *findInfo(const QList<SystemPort> &infos, const QString &device
 
 } // namespace
 
+#ifdef Q_OS_WIN
+State explainFailedOpen(const QString &devicePath, const WinApi &api)
+{
+    if (devicePath.isEmpty())
+        return State::NoDevice;
+    const std::wstring path = devicePath.toStdWString();
+    HANDLE handle = api.createFile(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                   OPEN_EXISTING, 0, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) {
+        api.closeHandle(handle);
+        return State::Busy;
+    }
+    // Windows refuses a port another program holds with "access denied".
+    const DWORD error = api.getLastError();
+    if (error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION)
+        return State::Busy;
+    // Every number has a device name there: only one the system lists stands for a device.
+    return findInfo(systemPorts(api), devicePath) ? State::Missing : State::NoDevice;
+}
+
+State explainFailedOpen(const QString &devicePath)
+{
+    return explainFailedOpen(devicePath, WinApi::system());
+}
+
+State probe(const QString &devicePath, const WinApi &api)
+{
+    if (devicePath.isEmpty())
+        return State::NoDevice;
+    const std::wstring path = devicePath.toStdWString();
+    HANDLE handle = api.createFile(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                   OPEN_EXISTING, 0, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return explainFailedOpen(devicePath, api);
+    api.closeHandle(handle);
+    return State::Free;
+}
+
+State probe(const QString &devicePath)
+{
+    return probe(devicePath, WinApi::system());
+}
+#else
 State explainFailedOpen(const QString &devicePath)
 {
     if (devicePath.isEmpty())
         return State::NoDevice;
-#ifdef Q_OS_WIN
-    // Windows refuses a port another program holds with "access denied".
-    const std::wstring path = devicePath.toStdWString();
-    HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                OPEN_EXISTING, 0, nullptr);
-    if (handle != INVALID_HANDLE_VALUE) {
-        CloseHandle(handle);
-        return State::Busy;
-    }
-    const DWORD error = GetLastError();
-    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
-        return State::Missing;
-    return findInfo(systemPorts(), devicePath) ? State::Busy : State::Missing;
-#else
     if (!QFileInfo::exists(devicePath))
         return State::Missing;
     const QByteArray path = devicePath.toLocal8Bit();
@@ -114,33 +146,22 @@ State explainFailedOpen(const QString &devicePath)
     }
     ::close(fd);
     return State::Busy;
-#endif
 }
 
 State probe(const QString &devicePath)
 {
     if (devicePath.isEmpty())
         return State::NoDevice;
-#ifndef Q_OS_WIN
     if (!QFileInfo::exists(devicePath))
         return State::Missing;
-#endif
-#ifdef Q_OS_WIN
-    const std::wstring path = devicePath.toStdWString();
-    HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                OPEN_EXISTING, 0, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
-        return explainFailedOpen(devicePath);
-    CloseHandle(handle);
-#else
     QSerialPort port;
     port.setPortName(devicePath);
     if (!port.open(QIODevice::ReadWrite))
         return explainFailedOpen(devicePath);
     port.close();
-#endif
     return State::Free;
 }
+#endif
 
 void describeAdapter(Port &port)
 {
@@ -160,7 +181,7 @@ QList<Port> listPorts(const PortMap &map, int lastCom)
     const auto infos = systemPorts();
 #endif
     QList<Port> ports;
-    for (int com = 1; com <= lastCom; ++com) {
+    for (const int com : map.searchOrder(lastCom)) {
         Port port;
         port.com = com;
         port.device = map.devicePath(com);
@@ -213,9 +234,14 @@ QString stateHint(State state)
     case State::Busy:
         return QCoreApplication::translate("PortCheck", "close the program that uses it");
     case State::Missing:
+#ifdef Q_OS_WIN
+        return QCoreApplication::translate(
+            "PortCheck", "plug the adapter in again, or see its port number in Device Manager");
+#else
         //: "ports" is the name of a folder of the base directory.
         return QCoreApplication::translate("PortCheck",
                                            "plug the adapter in again or correct the ports folder");
+#endif
     default:
         return {};
     }

@@ -4,6 +4,9 @@
 #include <QString>
 
 class PortMap;
+#ifdef Q_OS_WIN
+struct WinApi;
+#endif
 
 // What the system can tell of a COM number without talking to any instrument: the device behind
 // it, the adapter's identity and whether the program could open it now.
@@ -34,10 +37,16 @@ struct Port
 State explainFailedOpen(const QString &devicePath);
 // The state now: a device that may be opened is opened and closed again (nothing is sent).
 State probe(const QString &devicePath);
+#ifdef Q_OS_WIN
+// The same through other calls than the system's: the tests' stand-ins.
+State explainFailedOpen(const QString &devicePath, const WinApi &api);
+State probe(const QString &devicePath, const WinApi &api);
+#endif
 
 // The adapter fields of `port.device`, filled from the system's list of serial ports.
 void describeAdapter(Port &port);
-// COM1..lastCom that map to a device, each described and probed.
+// The ports of a search (COM1..lastCom, then the others listed) that map to a device, each
+// described and probed.
 QList<Port> listPorts(const PortMap &map, int lastCom);
 
 // "free", "busy (another program holds it)", "no permission", ...

@@ -6,10 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#ifndef Q_OS_WIN
-#include <QSerialPortInfo>
 #include <algorithm>
+
+#ifdef Q_OS_WIN
+#include "link/WinPortList.h"
+#else
+#include <QSerialPortInfo>
 
 namespace {
 
@@ -32,7 +34,7 @@ QString fromPortsFolder(const QDir &ports, int comNumber)
     return QString::fromLocal8Bit(file.readLine()).trimmed();
 }
 
-QString fromSystemList(int comNumber)
+QList<QSerialPortInfo> systemList()
 {
     auto ports = QSerialPortInfo::availablePorts();
     QCollator natural;
@@ -45,6 +47,12 @@ QString fromSystemList(int comNumber)
                              return usbA;
                          return natural.compare(a.portName(), b.portName()) < 0;
                      });
+    return ports;
+}
+
+QString fromSystemList(int comNumber)
+{
+    const auto ports = systemList();
     if (comNumber < 1 || comNumber > ports.size())
         return {};
     return ports.at(comNumber - 1).systemLocation();
@@ -52,6 +60,34 @@ QString fromSystemList(int comNumber)
 
 } // namespace
 #endif
+
+QList<int> portSearchOrder(int lastCom, const QList<ListedPort> &listed)
+{
+    QList<int> bluetooth;
+    QList<int> others;
+    for (const ListedPort &port : listed) {
+        if (port.com < 1)
+            continue;
+        if (port.bluetooth)
+            bluetooth << port.com;
+        else if (port.com > lastCom)
+            others << port.com;
+    }
+    std::sort(bluetooth.begin(), bluetooth.end());
+    std::sort(others.begin(), others.end());
+    QList<int> order;
+    for (int com = 1; com <= lastCom; ++com) {
+        if (!bluetooth.contains(com))
+            order << com;
+    }
+    for (const QList<int> *part : {&others, &bluetooth}) {
+        for (const int com : *part) {
+            if (!order.contains(com))
+                order << com;
+        }
+    }
+    return order;
+}
 
 SystemPortMap::SystemPortMap(const RunSettings &settings) : m_settings(settings) { }
 
@@ -68,4 +104,30 @@ QString SystemPortMap::devicePath(int comNumber) const
         return fromPortsFolder(ports, comNumber);
     return fromSystemList(comNumber);
 #endif
+}
+
+QList<ListedPort> SystemPortMap::listedPorts() const
+{
+    QList<ListedPort> listed;
+#ifdef Q_OS_WIN
+    for (const WinPort &port : listWinPorts())
+        listed.append({port.name.mid(3).toInt(), port.bluetooth});
+#else
+    const QDir ports(QDir(m_settings.BaseDirectory).filePath(QStringLiteral("ports")));
+    if (ports.exists()) {
+        const auto entries = ports.entryList({QStringLiteral("COM*")},
+                                             QDir::Files | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString &entry : entries) {
+            bool number = false;
+            const int com = entry.mid(3).toInt(&number);
+            if (number && com >= 1)
+                listed.append({com, false});
+        }
+        return listed;
+    }
+    const auto count = systemList().size();
+    for (int com = 1; com <= count; ++com)
+        listed.append({com, false});
+#endif
+    return listed;
 }

@@ -47,11 +47,16 @@ int PortSerie::Open(const QString &port, int baud, int parity, int byteSize, int
         return -1;
     if (!m_device.open(path, baud, parity, byteSize, stopBits))
         return -1;
-    // The purge below drops what an earlier session left: a new session starts in step.
+    if (!m_device.purge()) {
+        // Held on, the port would be "busy" to the next open, this program's own included.
+        m_device.close();
+        return -1;
+    }
+    // The purge drops what an earlier session left: a new session starts in step.
     m_heard = false;
     m_outOfStep = false;
     m_baud = baud;
-    return m_device.purge() ? 0 : -1;
+    return 0;
 }
 
 int PortSerie::OpenActive()

@@ -1,5 +1,11 @@
 #include "link/TextFile.h"
 
+#include <QStringDecoder>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 TextReader::TextReader(const QString &path)
 {
     QFile file(path);
@@ -106,4 +112,54 @@ bool copyTextFile(const QString &source, const QString &target)
     while (in.readPiece(100, piece))
         out.write(piece);
     return out.commit();
+}
+
+namespace {
+
+QString fromAnsi(const QByteArray &bytes)
+{
+#ifdef Q_OS_WIN
+    // The user's ANSI code page, not the process's: with the manifest that is UTF-8.
+    DWORD codePage = 0;
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT,
+                        LOCALE_IDEFAULTANSICODEPAGE | LOCALE_RETURN_NUMBER,
+                        reinterpret_cast<LPWSTR>(&codePage), sizeof codePage / sizeof(wchar_t))
+            == 0
+        || codePage == 0 || codePage == CP_UTF8)
+        codePage = 1252;
+    const int size = static_cast<int>(bytes.size());
+    const int length = MultiByteToWideChar(codePage, 0, bytes.constData(), size, nullptr, 0);
+    if (length > 0) {
+        std::wstring text(static_cast<size_t>(length), L'\0');
+        MultiByteToWideChar(codePage, 0, bytes.constData(), size, text.data(), length);
+        return QString::fromStdWString(text);
+    }
+#endif
+    // Windows-1252: Latin-1 but for the printable characters at 0x80-0x9F.
+    static const char16_t high[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    QString text = QString::fromLatin1(bytes);
+    for (QChar &c : text) {
+        if (c.unicode() >= 0x80 && c.unicode() < 0xA0)
+            c = QChar(high[c.unicode() - 0x80]);
+    }
+    return text;
+}
+
+} // namespace
+
+QString fromFileText(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    return fromAnsi(bytes);
+}
+
+QByteArray toFileText(const QString &text)
+{
+    return text.toUtf8();
 }

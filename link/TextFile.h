@@ -73,3 +73,10 @@ inline constexpr const char *kBannerTitle = "KAVIRO Veltano S:    PC REMOTE PROG
 // Copies a text file piece by piece through a 100-byte buffer. False when either file cannot be
 // opened or the copy cannot be written; the target is then left as it was.
 bool copyTextFile(const QString &source, const QString &target);
+
+// Names and paths in the program's own files: written as UTF-8, so that "Łukasz" and "Дмитрий"
+// survive whatever code page the system uses; read as UTF-8 when the bytes are UTF-8, else in
+// the ANSI code page the older program wrote them in (the user's on Windows, Windows-1252
+// elsewhere).
+QString fromFileText(const QByteArray &bytes);
+QByteArray toFileText(const QString &text);

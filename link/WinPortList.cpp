@@ -1,5 +1,7 @@
 #include "link/WinPortList.h"
 
+#include "link/AdapterIdentity.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -36,21 +38,6 @@ QString deviceProperty(HDEVINFO set, SP_DEVINFO_DATA &device, DWORD property)
     return QString::fromWCharArray(text);
 }
 
-// "USB\VID_0403&PID_6001\A12345" -> "0403:6001" and "A12345".
-void usbIdentity(const QString &instance, WinPort &port)
-{
-    static const QRegularExpression ids(QStringLiteral("VID_([0-9A-F]{4})&PID_([0-9A-F]{4})"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    const auto match = ids.match(instance);
-    if (!match.hasMatch())
-        return;
-    port.vidPid = match.captured(1).toLower() + QLatin1Char(':') + match.captured(2).toLower();
-    const QString last = instance.section(QLatin1Char('\\'), -1);
-    // Windows makes up an instance id with '&' for an adapter without a serial number.
-    if (!last.contains(QLatin1Char('&')))
-        port.serialNumber = last;
-}
-
 void describeFromDeviceManager(QList<WinPort> &ports)
 {
     HDEVINFO set = SetupDiGetClassDevsW(&GUID_DEVCLASS_PORTS, nullptr, nullptr, DIGCF_PRESENT);
@@ -72,8 +59,12 @@ void describeFromDeviceManager(QList<WinPort> &ports)
         port->description = deviceProperty(set, device, SPDRP_DEVICEDESC);
         port->manufacturer = deviceProperty(set, device, SPDRP_MFG);
         wchar_t instance[512] = {};
-        if (SetupDiGetDeviceInstanceIdW(set, &device, instance, 511, nullptr))
-            usbIdentity(QString::fromWCharArray(instance), *port);
+        if (SetupDiGetDeviceInstanceIdW(set, &device, instance, 511, nullptr)) {
+            const auto identity = adapterIdentity(QString::fromWCharArray(instance));
+            port->vidPid = identity.vidPid;
+            port->serialNumber = identity.serialNumber;
+            port->bluetooth = identity.bluetooth;
+        }
     }
     SetupDiDestroyDeviceInfoList(set);
 }
@@ -110,7 +101,7 @@ QList<WinPort> listWinPorts()
         data[dataSize / sizeof(wchar_t)] = L'\0';
         const QString name = winPortName(QString::fromWCharArray(data));
         if (!name.isEmpty())
-            ports.append(WinPort {name, {}, {}, {}, {}});
+            ports.append(WinPort {name, {}, {}, {}, {}, false});
     }
     RegCloseKey(key);
     std::sort(ports.begin(), ports.end(), [](const WinPort &a, const WinPort &b) {

@@ -12,6 +12,7 @@ struct WinPort
     QString manufacturer;
     QString serialNumber;
     QString vidPid; // "0403:6001"
+    bool bluetooth = false; // a Bluetooth serial port
 };
 
 QList<WinPort> listWinPorts();

@@ -1,7 +1,8 @@
 #include "link/WinSerialDevice.h"
 
+#include "link/WinApi.h"
+
 #include <algorithm>
-#include <windows.h>
 
 namespace {
 
@@ -13,6 +14,8 @@ constexpr DWORD kInterByteMs = 5;
 constexpr DWORD kWritePerByteMs = 2;
 constexpr DWORD kWriteSlackMs = 2000;
 constexpr qint64 kChunk = 4096;
+constexpr char kXon = 0x11;
+constexpr char kXoff = 0x13;
 
 HANDLE handleOf(void *handle)
 {
@@ -20,6 +23,10 @@ HANDLE handleOf(void *handle)
 }
 
 } // namespace
+
+WinSerialDevice::WinSerialDevice() : m_api(WinApi::system()) { }
+
+WinSerialDevice::WinSerialDevice(const WinApi &api) : m_api(api) { }
 
 WinSerialDevice::~WinSerialDevice()
 {
@@ -34,39 +41,63 @@ bool WinSerialDevice::open(const QString &devicePath, qint32 baud, int parity, i
     m_pending.clear();
     m_readTotalMs = -1;
     const std::wstring path = devicePath.toStdWString();
-    HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE handle = m_api.createFile(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return false;
     m_handle = handle;
+    if (!configure(baud, parity, dataBits, stopBits) || !setTimeouts(0))
+        return giveUp();
+    return true;
+}
 
+bool WinSerialDevice::configure(qint32 baud, int parity, int dataBits, int stopBits)
+{
+    HANDLE handle = handleOf(m_handle);
     // A driver that keeps its own queue sizes still works; the settings below are what matter.
-    SetupComm(handle, kQueueSize, kQueueSize);
+    m_api.setupComm(handle, kQueueSize, kQueueSize);
     DCB dcb;
     ZeroMemory(&dcb, sizeof dcb);
     dcb.DCBlength = sizeof dcb;
-    if (!GetCommState(handle, &dcb))
+    if (!m_api.getCommState(handle, &dcb))
         return false;
+    // Windows keeps what the last program to use the port set: every field that matters is
+    // set here, not only those this program needs changed.
     dcb.fBinary = TRUE;
+    dcb.fParity = FALSE;
     dcb.fOutxCtsFlow = FALSE;
     dcb.fOutxDsrFlow = FALSE;
     // DTR and RTS go through the settings: setting them directly fails on some drivers (and on
     // Wine's pseudo-terminals), and the meter is powered from them on some cables.
     dcb.fDtrControl = DTR_CONTROL_ENABLE;
     dcb.fRtsControl = RTS_CONTROL_ENABLE;
+    dcb.fDsrSensitivity = FALSE;
+    dcb.fTXContinueOnXoff = TRUE;
+    dcb.fErrorChar = FALSE;
     dcb.fNull = FALSE;
     dcb.fAbortOnError = FALSE;
     dcb.fOutX = FALSE;
     dcb.fInX = FALSE;
     dcb.XonLim = 0;
     dcb.XoffLim = 0;
+    // Unused with the driver's flow control off, but SetCommState refuses equal ones, and some
+    // virtual-port drivers report both as 0.
+    dcb.XonChar = kXon;
+    dcb.XoffChar = kXoff;
     dcb.BaudRate = static_cast<DWORD>(baud);
     dcb.ByteSize = static_cast<BYTE>(dataBits);
     dcb.Parity = parity == NoParity ? NOPARITY : EVENPARITY;
     dcb.StopBits = stopBits == TwoStopBits ? TWOSTOPBITS : ONESTOPBIT;
-    if (!SetCommState(handle, &dcb))
-        return false;
-    return setTimeouts(0);
+    return m_api.setCommState(handle, &dcb);
+}
+
+bool WinSerialDevice::giveUp()
+{
+    m_api.closeHandle(handleOf(m_handle));
+    m_handle = nullptr;
+    m_pending.clear();
+    m_readTotalMs = -1;
+    return false;
 }
 
 bool WinSerialDevice::setTimeouts(unsigned long readTotalMs)
@@ -86,7 +117,7 @@ bool WinSerialDevice::setTimeouts(unsigned long readTotalMs)
     }
     timeouts.WriteTotalTimeoutMultiplier = kWritePerByteMs;
     timeouts.WriteTotalTimeoutConstant = kWriteSlackMs;
-    if (!SetCommTimeouts(handleOf(m_handle), &timeouts)) {
+    if (!m_api.setCommTimeouts(handleOf(m_handle), &timeouts)) {
         m_readTotalMs = -1;
         return false;
     }
@@ -98,7 +129,7 @@ bool WinSerialDevice::close()
 {
     if (!m_handle)
         return true;
-    if (!CloseHandle(handleOf(m_handle)))
+    if (!m_api.closeHandle(handleOf(m_handle)))
         return false;
     m_handle = nullptr;
     m_pending.clear();
@@ -115,7 +146,7 @@ bool WinSerialDevice::purge()
     if (!m_handle)
         return false;
     m_pending.clear();
-    return PurgeComm(handleOf(m_handle),
+    return m_api.purgeComm(handleOf(m_handle),
                      PURGE_TXABORT | PURGE_RXABORT | PURGE_TXCLEAR | PURGE_RXCLEAR);
 }
 
@@ -126,7 +157,7 @@ bool WinSerialDevice::fill(int timeoutMs)
     COMSTAT status;
     ZeroMemory(&status, sizeof status);
     // Also clears the line-error flags (framing, parity), which would otherwise stop reading.
-    if (!ClearCommError(handle, &errors, &status))
+    if (!m_api.clearCommError(handle, &errors, &status))
         return false;
     qint64 want = kChunk;
     if (status.cbInQue > 0) {
@@ -139,7 +170,7 @@ bool WinSerialDevice::fill(int timeoutMs)
         return false;
     char bytes[kChunk];
     DWORD got = 0;
-    if (!ReadFile(handle, bytes, static_cast<DWORD>(want), &got, nullptr))
+    if (!m_api.readFile(handle, bytes, static_cast<DWORD>(want), &got, nullptr))
         return false;
     m_pending.append(bytes, static_cast<qsizetype>(got));
     return true;
@@ -165,7 +196,7 @@ qint64 WinSerialDevice::write(const char *data, qint64 size)
     while (done < size) {
         DWORD written = 0;
         const DWORD part = static_cast<DWORD>(std::min<qint64>(size - done, kChunk));
-        if (!WriteFile(handleOf(m_handle), data + done, part, &written, nullptr) || written == 0)
+        if (!m_api.writeFile(handleOf(m_handle), data + done, part, &written, nullptr) || written == 0)
             return -1;
         done += written;
     }

@@ -63,6 +63,20 @@ lintian)
     ((status == 0)) || fail "lintian ended with status $status"
     pass "lintian: no errors, $warnings warnings"
     ;;
+licence)
+    # Free software under GPL-3.0-or-later, said the same way everywhere a user or a tool looks.
+    source=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    copyright=$root/usr/share/doc/kaviro-remote/copyright
+    head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+        || fail "the copyright file is not in the machine-readable format"
+    grep -qx 'License: GPL-3.0-or-later' "$copyright" || fail "the copyright file names no GPL-3.0-or-later"
+    grep -qi 'all rights reserved' "$copyright" && fail "the copyright file reserves all rights"
+    grep -q '<project_license>GPL-3.0-or-later</project_license>' \
+        "$root/usr/share/metainfo/kaviro-remote.metainfo.xml" || fail "the metainfo names no project licence"
+    cmp -s "$source/LICENSE" /usr/share/common-licenses/GPL-3 \
+        || fail "LICENSE is not the full text of the GPL version 3"
+    pass "GPL-3.0-or-later in LICENSE, the copyright file and the metainfo"
+    ;;
 cli)
     version=$("$root/usr/bin/kaviro-cli" --version) || fail "kaviro-cli --version failed"
     [[ $version =~ ^kaviro-cli\ [0-9] ]] || fail "kaviro-cli --version printed '$version'"

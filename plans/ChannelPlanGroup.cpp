@@ -226,7 +226,7 @@ int ChannelPlanGroup::writeGroupFile(const QString &path) const
     out.write(QByteArray(kBannerRule) + '\n' + kBannerTitle + '\n' + kBannerRule + '\n');
     out.write("[CHANNEL PLANS]\n[FILES]\n");
     for (const QString &name : m_names)
-        out.write(name.toLocal8Bit() + '\n');
+        out.write(toFileText(name) + '\n');
     out.write("[END]");
     return out.commit() ? 1 : -18;
 }
@@ -271,7 +271,7 @@ int ChannelPlanGroup::readGroup(TextReader &in, const QStringList &libraryNames,
         if (!inFiles)
             continue;
         // Only the line feed goes: a last name without one keeps all its letters.
-        const QString name = QString::fromLocal8Bit(withoutLineFeed(piece));
+        const QString name = fromFileText(withoutLineFeed(piece));
         if (name.isEmpty())
             continue;
         for (const QString &libraryName : libraryNames) {

@@ -29,7 +29,7 @@ install_packages() {
     local packages=(
         g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 nsis xvfb xauth zip unzip
         qt6-base-dev qt6-base-dev-tools dpkg-dev cmake ninja-build ccache
-        googletest imagemagick xdotool
+        googletest imagemagick xdotool tcl
     )
     local missing=() package
     for package in "${packages[@]}"; do
@@ -65,20 +65,42 @@ fetch_source() { # package version dir
         || apt-get source --download-only -qq "$package")
 }
 
-# What the program needs of Qt: the modules, the Windows and offscreen platforms, the style and
-# the JPEG reader (the rest of qtbase would cost a fifth more build time).
-qt_targets=(Core Gui Widgets PrintSupport Network EntryPointImplementation QWindowsIntegrationPlugin
-    QOffscreenIntegrationPlugin QWindowsVistaStylePlugin QJpegPlugin)
+# What the program needs of Qt: the modules, the Windows and offscreen platforms, the style, the
+# JPEG reader and SQL with its own SQLite driver (the rest of qtbase would cost a fifth more
+# build time).
+qt_targets=(Core Gui Widgets PrintSupport Network Sql EntryPointImplementation
+    QWindowsIntegrationPlugin QOffscreenIntegrationPlugin QWindowsVistaStylePlugin QJpegPlugin
+    QSQLiteDriverPlugin)
 qt_install_dirs=(src/tools src/entrypoint src/3rdparty/pcre2 src/3rdparty/zlib src/3rdparty
-    src/corelib src/gui src/widgets src/platformsupport src/printsupport src/network
+    src/corelib src/gui src/widgets src/platformsupport src/printsupport src/network src/sql
     src/plugins/platforms/windows src/plugins/platforms/offscreen src/plugins/styles
-    src/plugins/imageformats/jpeg)
+    src/plugins/imageformats/jpeg src/plugins/sqldrivers/sqlite)
 qt_installed=(lib/cmake/Qt6ZlibPrivate/Qt6ZlibPrivateConfig.cmake bin/Qt6Core.dll bin/Qt6Gui.dll
     bin/Qt6Widgets.dll bin/Qt6PrintSupport.dll lib/cmake/Qt6PrintSupport/Qt6PrintSupportConfig.cmake
     bin/Qt6Network.dll lib/cmake/Qt6Network/Qt6NetworkConfig.cmake
+    bin/Qt6Sql.dll lib/cmake/Qt6Sql/Qt6SqlConfig.cmake plugins/sqldrivers/qsqlite.dll
     plugins/platforms/qwindows.dll plugins/platforms/qoffscreen.dll
     plugins/styles/qwindowsvistastyle.dll plugins/imageformats/qjpeg.dll
     lib/cmake/Qt6/Qt6Config.cmake)
+
+# Debian's Qt source leaves SQLite out: Qt's SQLite driver gets the one-file form of SQLite,
+# made from Debian's own SQLite source.
+bundle_sqlite() { # qt-source-dir work-dir
+    local into=$1/src/3rdparty/sqlite work=$2/sqlite
+    [ -f "$into/sqlite3.c" ] && return
+    rm -rf "$work"
+    mkdir -p "$work" "$into"
+    fetch_source sqlite3 "" "$work"
+    tar -xf "$(ls "$work"/sqlite3_*.orig.tar.* | grep -v -- -www | head -1)" -C "$work"
+    local src
+    src=$(find "$work" -maxdepth 1 -mindepth 1 -type d -name 'sqlite*' | head -1)
+    log "making the one-file SQLite from $src"
+    mkdir -p "$work/build"
+    (cd "$work/build" && "$src/configure" --disable-tcl && make sqlite3.c) >"$work/make.log" 2>&1 \
+        || { tail -30 "$work/make.log"; return 1; }
+    cp "$work/build/sqlite3.c" "$work/build/sqlite3.h" "$into/"
+    rm -rf "$work"
+}
 
 build_qt() {
     # The mark names the modules built: a cached Qt that lacks one is built again.
@@ -102,6 +124,7 @@ build_qt() {
         tar -xf "$tarball" -C "$work"
         local src
         src=$(find "$work" -maxdepth 1 -mindepth 1 -type d -name 'qtbase*' | head -1)
+        bundle_sqlite "$src" "$work"
         # Desktop OpenGL is left out whole (its dynamic variant breaks the Windows platform
         # plugin); Direct2D and DirectWrite go together (createHFONT); no wintab in the
         # tarball. The bundled FreeType serves the offscreen platform the tests use.
@@ -116,7 +139,10 @@ build_qt() {
             -DINPUT_opengl=no \
             -DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF -DFEATURE_directwrite3=OFF \
             -DFEATURE_tabletevent=OFF \
-            -DFEATURE_sql=OFF -DFEATURE_testlib=OFF -DFEATURE_dbus=OFF \
+            -DFEATURE_sql=ON -DFEATURE_sql_sqlite=ON -DFEATURE_system_sqlite=OFF \
+            -DFEATURE_sql_odbc=OFF -DFEATURE_sql_psql=OFF -DFEATURE_sql_mysql=OFF \
+            -DFEATURE_sql_ibase=OFF -DFEATURE_sql_oci=OFF -DFEATURE_sql_db2=OFF \
+            -DFEATURE_testlib=OFF -DFEATURE_dbus=OFF \
             -DFEATURE_system_freetype=OFF -DFEATURE_freetype=ON \
             -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF \
             -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
@@ -130,7 +156,8 @@ build_qt() {
     {
         cmake -DCMAKE_INSTALL_LOCAL_ONLY=ON -P "$work/build/cmake_install.cmake"
         local dir
-        for dir in src src/plugins src/plugins/platforms src/plugins/imageformats; do
+        for dir in src src/plugins src/plugins/platforms src/plugins/imageformats \
+            src/plugins/sqldrivers; do
             cmake -DCMAKE_INSTALL_LOCAL_ONLY=ON -P "$work/build/$dir/cmake_install.cmake"
         done
         for dir in "${qt_install_dirs[@]}"; do
@@ -230,7 +257,17 @@ test_windows() {
     log "tests under Wine"
     # Now and then Wine fails to start a test's process at all (no output, no time); a test
     # that fails twice fails.
-    (cd "$out/win" && ctest --output-on-failure --timeout 300 -j "$jobs" --repeat until-pass:2)
+    # A folder that takes no file though its attributes say it may (a portable copy unpacked
+    # under Program Files): immutable, which Wine does not show in the attributes.
+    local locked
+    locked=$(mktemp -d)
+    chattr +i "$locked" 2>/dev/null || log "chattr failed: the portable-folder test is skipped"
+    local status=0
+    (cd "$out/win" && KAVIRO_IMMUTABLE_DIR="Z:${locked//\//\\}" \
+        ctest --output-on-failure --timeout 300 -j "$jobs" --repeat until-pass:2) || status=$?
+    chattr -i "$locked" 2>/dev/null || true
+    rmdir "$locked"
+    return "$status"
 }
 
 package_windows() {
@@ -255,6 +292,15 @@ wine_env
 test_windows
 bash "$root/scripts/wine-e2e.sh" "$linux" "$out/win" "$out/e2e"
 package_windows
-bash "$root/scripts/wine-installer.sh" "$out/win" "$out/installer"
+# The upgrade is tested over the release this machine built before (KAVIRO_PREVIOUS_INSTALLER
+# names another), which this one then replaces.
+previous=${KAVIRO_PREVIOUS_INSTALLER:-$(ls "$cache"/previous-release/kaviro-remote-*-win64.exe \
+    2>/dev/null | head -1)}
+bash "$root/scripts/wine-installer.sh" "$out/win" "$out/installer" "$previous"
+if [ -z "${KAVIRO_PREVIOUS_INSTALLER:-}" ]; then
+    rm -rf "$cache/previous-release"
+    mkdir -p "$cache/previous-release"
+    cp "$out"/win/kaviro-remote-*-win64.exe "$cache/previous-release/"
+fi
 bash "$root/scripts/wine-screenshots.sh" "$linux" "$out/win" "$out/screenshots"
 log "done: $out/win/kaviro-remote-*-win64.exe and .zip"

@@ -2011,6 +2011,10 @@ Voleu començar un catàleg nou i buit? El fitxer malmès es desa al costat amb 
         <extracomment>&quot;ports&quot; is the name of a folder of the base directory.</extracomment>
         <translation>torneu a connectar l&apos;adaptador o corregiu la carpeta ports</translation>
     </message>
+    <message>
+        <source>plug the adapter in again, or see its port number in Device Manager</source>
+        <translation>torneu a connectar l&apos;adaptador, o mireu-ne el número de port a l&apos;Administrador de dispositius</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -2441,6 +2445,11 @@ d&apos;aquesta execució.
     <message>
         <source>Close the box</source>
         <translation>Tanca la finestra</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later; it comes with no warranty.</source>
+        <extracomment>&quot;GNU GPL&quot; is the name of the licence and stays as it is.</extracomment>
+        <translation>Programari lliure sota la GNU GPL, versió 3 o posterior; es distribueix sense cap garantia.</translation>
     </message>
 </context>
 <context>

@@ -2011,6 +2011,10 @@ Start a new, empty catalogue? The damaged file is kept beside it under a dated n
         <extracomment>&quot;ports&quot; is the name of a folder of the base directory.</extracomment>
         <translation>vuelva a conectar el adaptador o corrija la carpeta ports</translation>
     </message>
+    <message>
+        <source>plug the adapter in again, or see its port number in Device Manager</source>
+        <translation>vuelva a conectar el adaptador, o mire su número de puerto en el Administrador de dispositivos</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -2441,6 +2445,11 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
     <message>
         <source>Close the box</source>
         <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later; it comes with no warranty.</source>
+        <extracomment>&quot;GNU GPL&quot; is the name of the licence and stays as it is.</extracomment>
+        <translation>Software libre bajo la GNU GPL, versión 3 o posterior; se ofrece sin ninguna garantía.</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "app/CatalogueSettings.h"
+#include "app/Console.h"
 #include "app/cli/Cli.h"
 #include "app/Language.h"
 #include "app/ProgramOptions.h"
@@ -145,6 +146,7 @@ std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    const ConsoleUtf8 console;
     const auto application = makeApplication(argc, argv);
     QCoreApplication &app = *application;
     QLocale::setDefault(QLocale::c());

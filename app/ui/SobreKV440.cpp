@@ -52,11 +52,18 @@ QImage TAboutKV440::decodeJpeg(const QByteArray &data)
 QString TAboutKV440::productName()
 {
 #ifdef Q_OS_WIN
-    return QStringLiteral("KAVIRO 6-12 LT (Windows 95/98/Me/2000/XP/Vista/7)");
+    // The Windows versions this build's Qt runs on.
+    return QStringLiteral("KAVIRO 6-12 LT (Windows 10/11)");
 #else
     // The system it runs on, as the system names itself ("Debian GNU/Linux 12 (bookworm)").
     return QStringLiteral("KAVIRO 6-12 LT (%1)").arg(QSysInfo::prettyProductName());
 #endif
+}
+
+QString TAboutKV440::licenceText()
+{
+    //: "GNU GPL" is the name of the licence and stays as it is.
+    return tr("Free software under the GNU GPL, version 3 or later; it comes with no warranty.");
 }
 
 TAboutKV440::TAboutKV440(QWidget *parent)
@@ -94,7 +101,11 @@ TAboutKV440::TAboutKV440(QWidget *parent)
     name->setGeometry(12, 24, 265, 40);
     auto *version = new QLabel(tr("Version  %1").arg(programVersion()), panel);
     version->setObjectName(QStringLiteral("Version"));
-    version->setGeometry(12, 76, 265, 20);
+    version->setGeometry(12, 70, 265, 20);
+    auto *licence = new QLabel(licenceText(), panel);
+    licence->setObjectName(QStringLiteral("Licence"));
+    licence->setWordWrap(true);
+    licence->setGeometry(12, 92, 265, 32);
 
     auto *ok = new QPushButton(tr("&OK"), this);
     ok->setToolTip(tr("Close the box"));

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
@@ -32,8 +33,8 @@ constexpr int kLineBuffer = 150;
 QFont printFont(int fontSize)
 {
     // Fixed pitch with the box-drawing characters; the style hint finds the system's own
-    // typewriter font where this one is missing.
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    // typewriter font where none of ours is there.
+    QFont font(PrintFontFamily(QFontDatabase::families()));
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPointSize(EffectiveFontSize(fontSize));
@@ -55,6 +56,20 @@ int makePrintFile(const RunSettings &settings, int loggerNumber, const QString &
 }
 
 } // namespace
+
+QString PrintFontFamily(const QStringList &families)
+{
+    // Windows has no DejaVu; Courier New, what a typewriter hint finds there, leaves gaps
+    // between the box lines.
+    static const QStringList preferred = {QStringLiteral("DejaVu Sans Mono"),
+                                          QStringLiteral("Consolas"),
+                                          QStringLiteral("Lucida Console")};
+    for (const QString &family : preferred) {
+        if (families.contains(family, Qt::CaseInsensitive))
+            return family;
+    }
+    return preferred.first();
+}
 
 int EffectiveFontSize(int fontSize)
 {

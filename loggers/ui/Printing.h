@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class Interaction;
 class QPrinter;
@@ -44,5 +45,9 @@ void PreviewLoggerFile(QPrinter &printer, QWidget *parent, const RunSettings &se
 // The printing font's point size for a chosen size: sizes below 1 would draw nothing (or
 // divide by a zero line height) and give 1; absurdly large ones are held at 1000.
 int EffectiveFontSize(int fontSize);
+
+// The printing font: the first of DejaVu Sans Mono, Consolas and Lucida Console among the
+// families the system has (fixed pitch, with whole box-drawing lines), else the first.
+QString PrintFontFamily(const QStringList &families);
 
 } // namespace Printing

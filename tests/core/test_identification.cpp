@@ -5,6 +5,7 @@
 #include "link/Dades.h"
 #include "link/Identification.h"
 #include "link/Models.h"
+#include "link/PortMap.h"
 #include "tests/support/Programs.h"
 #include "tests/support/SimHarness.h"
 #include "tests/support/TestRig.h"
@@ -313,6 +314,42 @@ TEST_F(IdentificationTest, SearchTriesThePortThatAnsweredLastFirst)
         EXPECT_EQ(view.ports, c.labels);
         EXPECT_EQ(c.asked->commandTexts(), (QByteArrayList {"*?VE", "*?I2A81FA0020"}));
         EXPECT_TRUE(c.untouched->commandTexts().isEmpty());
+    }
+}
+
+TEST_F(IdentificationTest, SearchGoesOnToListedPortsAboveCom41)
+{
+    // Adapters get a new number per serial number or per USB socket: COM57 is as real as COM3.
+    auto meter = startMeter(rig, 57, meterScenario("KAVIRO-6 LT"));
+    ASSERT_TRUE(meter);
+    EXPECT_EQ(search(), 1);
+    EXPECT_EQ(rig.settings.ActivePort, "57");
+    EXPECT_EQ(rig.settings.ModelCode, 45);
+    EXPECT_EQ(view.ports.size(), Identification::kLastPort + 1);
+    EXPECT_EQ(view.ports.last(), "COM57 black");
+}
+
+TEST(PortSearchOrder, ListedPortsAfterCom41AndBluetoothLast)
+{
+    const struct
+    {
+        QList<ListedPort> listed;
+        QList<int> tail; // after the COM numbers up to the last, less the Bluetooth ones
+        QList<int> skipped; // numbers up to the last that are not in the first run
+    } cases[] = {
+        {{}, {}, {}},
+        {{{3, false}, {12, false}}, {}, {}},
+        {{{57, false}, {42, false}, {3, false}}, {42, 57}, {}},
+        {{{4, true}, {60, false}, {45, true}}, {60, 4, 45}, {4}},
+        {{{0, false}, {-2, true}, {42, false}, {42, false}}, {42}, {}},
+    };
+    for (const auto &c : cases) {
+        QList<int> expected;
+        for (int com = 1; com <= 41; ++com)
+            if (!c.skipped.contains(com))
+                expected << com;
+        expected << c.tail;
+        EXPECT_EQ(portSearchOrder(41, c.listed), expected) << expected.size();
     }
 }
 

@@ -1,5 +1,6 @@
 // "kaviro-cli ports": what a user sees of each COM number before any meter is asked.
 
+#include "link/AdapterIdentity.h"
 #include "tests/support/Programs.h"
 #include "tests/support/SimHarness.h"
 #include "tests/support/TestRig.h"
@@ -93,3 +94,39 @@ TEST(PortsCommand, NoPermission)
 }
 
 } // namespace
+
+TEST(AdapterIdentity, BothFormsOfWindowsInstanceIds)
+{
+    const struct
+    {
+        const char *instance;
+        const char *vidPid;
+        const char *serial;
+        bool bluetooth;
+    } cases[] = {
+        {"USB\\VID_0403&PID_6001\\A12345BC", "0403:6001", "A12345BC", false},
+        // The FTDI driver's own form, with the channel letter after the serial number.
+        {"FTDIBUS\\VID_0403+PID_6001+A12345BCA\\0000", "0403:6001", "A12345BC", false},
+        {"ftdibus\\vid_0403+pid_6015+DK0AB1CDB\\0000", "0403:6015", "DK0AB1CD", false},
+        // CH340: no serial number, Windows makes one up with '&'.
+        {"USB\\VID_1A86&PID_7523\\5&2A3B4C5D&0&2", "1a86:7523", "", false},
+        {"BTHENUM\\{00001101-0000-1000-8000-00805F9B34FB}_LOCALMFG&0002\\7&1D5B2C&0&000000000000_00000000",
+         "", "", true},
+        {"ACPI\\PNP0501\\1", "", "", false},
+        {"", "", "", false},
+    };
+    for (const auto &c : cases) {
+        const auto identity = adapterIdentity(QString::fromLatin1(c.instance));
+        EXPECT_EQ(identity.vidPid, QString::fromLatin1(c.vidPid)) << c.instance;
+        EXPECT_EQ(identity.serialNumber, QString::fromLatin1(c.serial)) << c.instance;
+        EXPECT_EQ(identity.bluetooth, c.bluetooth) << c.instance;
+    }
+}
+
+TEST(PortsCommand, ListsPortsAboveCom41)
+{
+    TestRig rig;
+    auto high = linkSilentPort(rig, 57);
+    ASSERT_TRUE(high);
+    EXPECT_EQ(portsLines(rig), (QStringList {"COM57 " + high->devicePath() + " free"}));
+}

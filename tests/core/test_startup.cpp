@@ -242,6 +242,30 @@ TEST(CommandLine, BaseDirChoosesWhereTheMeterAndFilesAre)
     EXPECT_TRUE(cli.readAllStandardError().contains("--base-dir needs a folder"));
 }
 
+TEST(StartupFolders, APortableCopyInAFolderThatTakesNoFileUsesThePerUserFolder)
+{
+    // As a zip unpacked under Program Files: no file can be made there. An immutable folder
+    // refuses files on Linux, to root too. (Under Wine the Windows build tries the same folder,
+    // whose permissions say yes there: tests/win/.)
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QDir root(tmp.path());
+    UserDataHome home(root.filePath("data"));
+    const QString program = root.filePath("portable");
+    ASSERT_TRUE(root.mkpath("portable"));
+    ASSERT_TRUE(folderTakesFiles(program));
+    EXPECT_TRUE(QDir(program).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                    .isEmpty())
+        << "the check leaves its file behind";
+    if (QProcess::execute("chattr", {"+i", program}) != 0)
+        GTEST_SKIP() << "chattr cannot make the folder immutable here";
+    EXPECT_FALSE(folderTakesFiles(program));
+    const StartupFolders chosen = chooseStartupFolders({}, root.filePath("work"), program);
+    QProcess::execute("chattr", {"-i", program});
+    EXPECT_EQ(chosen.baseDirectory, root.filePath("data/kaviro-remote"));
+    EXPECT_TRUE(chosen.ownBase);
+}
+
 TEST(SettingsFile, RememberingThePortKeepsEveryOtherLine)
 {
     QTemporaryDir tmp;

@@ -131,11 +131,12 @@ TEST(AboutBox, ShowsOurPictureAndTexts)
     for (const QLabel *label : dialog.findChildren<QLabel *>())
         texts << label->text();
 #ifdef Q_OS_WIN
-    EXPECT_TRUE(
-        texts.contains(QStringLiteral("KAVIRO 6-12 LT (Windows 95/98/Me/2000/XP/Vista/7)")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("KAVIRO 6-12 LT (Windows 10/11)")));
 #else
     EXPECT_TRUE(texts.contains("KAVIRO 6-12 LT (" + QSysInfo::prettyProductName() + ")"));
 #endif
+    EXPECT_TRUE(texts.contains("Free software under the GNU GPL, version 3 or later; it comes "
+                               "with no warranty."));
     // The version --version and the package give, from the one place the build sets it.
     EXPECT_TRUE(texts.contains("Version  " + programVersion()));
     EXPECT_EQ(versionLine("kaviro-remote"), "kaviro-remote " + programVersion());

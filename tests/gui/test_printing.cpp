@@ -188,6 +188,26 @@ TEST_F(PrintingTest, SizesThatCannotDrawUseTheSmallest)
     EXPECT_EQ(firstPage.at(2), firstPage.at(0));
 }
 
+TEST(PrintFont, FirstOfOursThatTheSystemHas)
+{
+    const struct
+    {
+        QStringList families;
+        QString chosen;
+    } cases[] = {
+        // Linux
+        {{"DejaVu Sans", "DejaVu Sans Mono", "Liberation Mono"}, "DejaVu Sans Mono"},
+        // Windows: never Courier New, which leaves gaps between the box lines.
+        {{"Arial", "Courier New", "Lucida Console", "Consolas"}, "Consolas"},
+        {{"Courier New", "Lucida Console"}, "Lucida Console"},
+        {{"consolas"}, "Consolas"},
+        {{"Courier New"}, "DejaVu Sans Mono"},
+        {{}, "DejaVu Sans Mono"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Printing::PrintFontFamily(c.families), c.chosen) << c.families.join(", ").toStdString();
+}
+
 TEST_F(PrintingTest, BoxLinesAreUnbroken)
 {
     RunSettings settings;
