@@ -13,6 +13,7 @@
 #include "base/RunSettings.h"
 #include "base/ui/FitTexts.h"
 #include "base/ui/Look.h"
+#include "base/ui/WindowMemory.h"
 #include "firmware/UpgradeFileCommand.h"
 #include "link/Dades.h"
 #include "link/Identification.h"
@@ -85,6 +86,8 @@ TMainWindow::TMainWindow(AppContext &context, const StartupFolders &folders, QWi
 {
     setWindowState(Qt::WindowMinimized);
     setObjectName(QStringLiteral("MainWindow"));
+    // Remembered with its place, size and maximised state like every program window.
+    setProperty(WindowMemory::kWindowKey, QStringLiteral("TMainWindow"));
     setFont(Look::programFont());
     Look::useResources();
     setWindowTitle(QString::fromLatin1(kProgramTitle));

@@ -205,10 +205,37 @@ void IndexGrid::drawCell(QPainter *painter, int column, int row, const QRect &re
 
 void IndexGrid::setColumnWidth(int column, int width)
 {
-    if (column == 0)
+    if (column == 0) {
         verticalHeader()->setFixedWidth(width);
-    else
+    } else if (column < IndexGridModel::kColumns) {
+        m_leastWidths[column] = width;
+        stretchColumns();
+    }
+}
+
+void IndexGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    stretchColumns();
+}
+
+void IndexGrid::stretchColumns()
+{
+    int least = 0;
+    for (int column = 1; column < IndexGridModel::kColumns; ++column)
+        least += m_leastWidths[column];
+    if (least <= 0)
+        return;
+    const int room = std::max(least, viewport()->width());
+    int given = 0;
+    for (int column = 1; column < IndexGridModel::kColumns; ++column) {
+        // The last column takes what rounding leaves.
+        const int width = column == IndexGridModel::kColumns - 1
+            ? room - given
+            : m_leastWidths[column] * room / least;
         QTableView::setColumnWidth(column - 1, width);
+        given += width;
+    }
 }
 
 void IndexGrid::setRowHeight(int height)
@@ -597,7 +624,7 @@ void TResumLogger::ReportClick()
     if (dialog.exec() != QDialog::Accepted)
         return;
     // Where it goes is settled before the meter is asked for anything.
-    const QString pdf = askReportPath(m_context, QStringLiteral("report.pdf"));
+    const QString pdf = askReportPath(m_context, dialog, QStringLiteral("report"));
     if (pdf.isEmpty())
         return;
     if (!dialog.useMarked()) {

@@ -55,7 +55,8 @@ public:
     void setDrawCell(DrawCell draw) { m_drawCell = std::move(draw); }
     void drawCell(QPainter *painter, int column, int row, const QRect &rect) const;
     // Columns as the grid counts them: 0 is the slot column. Every row, the title row too,
-    // takes the one height.
+    // takes the one height. The widths given are each column's least: a wider grid shares its
+    // extra room among them in proportion.
     void setColumnWidth(int column, int width);
     void setRowHeight(int height);
 
@@ -75,7 +76,12 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void stretchColumns();
+    std::array<int, IndexGridModel::kColumns> m_leastWidths {};
     IndexGridModel *m_model;
     QWidget *m_corner = nullptr;
     DrawCell m_drawCell;

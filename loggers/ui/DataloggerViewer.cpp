@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QSplitter>
 #include <QTimer>
 
 namespace {
@@ -146,6 +147,7 @@ void LoggerGridModel::setRows(const QList<QStringList> &rows)
 
 LoggerGrid::LoggerGrid(int columns, QWidget *parent)
     : QTableView(parent)
+    , m_columns(columns)
     , m_model(new LoggerGridModel(this))
 {
     setHorizontalHeader(new LoggerGridHeader(this));
@@ -182,6 +184,29 @@ void LoggerGrid::drawCell(QPainter *painter, int column, int row, const QRect &r
 {
     if (m_drawCell)
         m_drawCell(painter, column, row, rect);
+}
+
+QSize LoggerGrid::sizeHint() const
+{
+    const int frame = 2 * frameWidth();
+    return {m_columns * kColumnWidth + frame + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 1,
+            kRowHeight * (kVisibleRows + 1) + frame};
+}
+
+void LoggerGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    if (m_columns <= 0)
+        return;
+    const int room = viewport()->width();
+    const int width = std::max(kColumnWidth, room / m_columns);
+    for (int column = 0; column < m_columns; ++column) {
+        // The last column takes what the division leaves.
+        const int own = column == m_columns - 1 && width > kColumnWidth
+            ? std::max(kColumnWidth, room - width * (m_columns - 1))
+            : width;
+        setColumnWidth(column, own);
+    }
 }
 
 // ---- DataloggerViewer -----------------------------------------------------------------------
@@ -257,6 +282,8 @@ DataloggerViewer::DataloggerViewer(AppContext &context, QPrinter &printer,
     const QSize natural = sizeHint().expandedTo(minimumSizeHint());
     Grid->setMinimumSize(kLeastGridWidth, kLeastGridHeight);
     Levels->setMinimumSize(kLeastLevels);
+    // The splitter learns of its children's new least sizes only from a posted event.
+    Divider->updateGeometry();
     layout()->activate();
     resize(screen() ? natural.boundedTo(screen()->availableSize()) : natural);
 }
@@ -304,8 +331,6 @@ void DataloggerViewer::buildLayout()
     top->addWidget(locationLabel);
     top->addWidget(Location, 1);
 
-    auto *gridColumn = new QVBoxLayout;
-    gridColumn->addWidget(Grid, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(Imprimir);
     Notice = new QLabel(this);
@@ -313,12 +338,23 @@ void DataloggerViewer::buildLayout()
     buttons->addWidget(Notice, 1);
     Imprimir->setFixedWidth(90);
 
+    // The grid and the levels picture share their room as the user divides it; the window
+    // remembers the division with its size.
+    Divider = new QSplitter(m_family.headerBesideGrid ? Qt::Vertical : Qt::Horizontal, this);
+    Divider->setObjectName(QStringLiteral("Divider"));
+    Divider->setChildrenCollapsible(false);
+    Divider->addWidget(Grid);
+    Divider->addWidget(Levels);
+    Divider->setStretchFactor(0, m_family.headerBesideGrid ? 1 : 0);
+    Divider->setStretchFactor(1, 1);
+
     auto *main = new QVBoxLayout(this);
     main->setContentsMargins(10, 8, 10, 10);
     main->addLayout(top);
     if (m_family.headerBesideGrid) {
         // Grid with the levels under it on the left, the header values on the right.
-        gridColumn->addWidget(Levels, 1);
+        auto *gridColumn = new QVBoxLayout;
+        gridColumn->addWidget(Divider, 1);
         gridColumn->addLayout(buttons);
         auto *middle = new QHBoxLayout;
         middle->addLayout(gridColumn, 1);
@@ -329,11 +365,8 @@ void DataloggerViewer::buildLayout()
     } else {
         // Header values across the top, the grid with the levels beside it below.
         main->addWidget(DadesGroup);
-        auto *middle = new QHBoxLayout;
-        middle->addLayout(gridColumn);
-        middle->addWidget(Levels, 1);
+        main->addWidget(Divider, 1);
         Levels->setMinimumWidth(380);
-        main->addLayout(middle, 1);
         main->addLayout(buttons);
     }
 }
