@@ -1,5 +1,6 @@
 #include "firmware/UpgradeJobs.h"
 
+#include "base/RunSettings.h"
 #include "firmware/FirmwareUpgrade.h"
 #include "link/Commands.h"
 #include "link/PortSerie.h"
@@ -37,6 +38,17 @@ int upgradeJob(JobContext &context)
     // missing loader must be found while the instrument still runs its program.
     if (start == Start::MainProgram && !QFile::exists(loaderPath(context.settings())))
         return kLoaderNotFound;
+
+    // The whole job's phases, for one percentage over all of it.
+    std::vector<PlannedPhase> phases;
+    if (start != Start::Loader)
+        planLoaderStage(context, LoaderUse::Upgrade, phases);
+    phases.push_back({PhaseKind::Erase, JobPlan::eraseMs(context.deleteChannelsPlan() ? 7 : 6)});
+    phases.push_back(
+        {PhaseKind::Stream,
+         JobPlan::linesMs(EstimateLines(firmware, 44), 44, context.settings().ActiveBaud)});
+    phases.push_back({PhaseKind::Wait, JobPlan::waitMs(5, context.waitScale())});
+    context.plan().set(std::move(phases));
 
     PortSerie &port = context.port();
     if (port.OpenActive() != 0) {

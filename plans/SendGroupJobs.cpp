@@ -1,5 +1,6 @@
 #include "plans/SendGroupJobs.h"
 
+#include "base/RunSettings.h"
 #include "link/Commands.h"
 #include "link/Dades.h"
 #include "link/PortSerie.h"
@@ -49,6 +50,17 @@ int sendGroupJob(JobContext &context)
         return kLoaderNotFound;
     if (!TextReader(commandFile).isOpen())
         return kCommandFileNotOpened;
+
+    // The whole job's phases, for one percentage over all of it.
+    std::vector<PlannedPhase> phases;
+    if (needsLoader(code))
+        planLoaderStage(context, LoaderUse::Transfer, phases);
+    phases.push_back({PhaseKind::Erase, JobPlan::eraseMs(1)});
+    phases.push_back(
+        {PhaseKind::Stream,
+         JobPlan::linesMs(EstimateLines(commandFile, 47), 47, context.settings().ActiveBaud)});
+    phases.push_back({PhaseKind::Wait, JobPlan::waitMs(6, context.waitScale())});
+    context.plan().set(std::move(phases));
 
     PortSerie &port = context.port();
     // Without a port the unlock and the loader are skipped: the next command then fails and

@@ -20,6 +20,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <set>
 #include <gtest/gtest.h>
 
 namespace {
@@ -278,6 +280,24 @@ TEST_F(PlanTransferTest, RoundTripFromEveryState)
         }
         meter.reset();
     }
+}
+
+// One percentage over the whole send, loader, erase, plans and restart: it never goes back, it
+// moves through the phases rather than leaping at the end, and it ends at 100.
+TEST_F(PlanTransferTest, OnePercentageOverTheWholeSend)
+{
+    start(44, sim::MeterState::Version);
+    const QString path = commandFile(groupOfThree());
+    std::vector<double> seen;
+    context.onPump = [&] { seen.push_back(context.plan().done()); };
+    ASSERT_EQ(run(113, path), 0);
+    ASSERT_GT(seen.size(), 20U);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_LT(seen.front(), 0.05);
+    EXPECT_GT(seen.back(), 0.9);
+    // It moves through the streams line by line, not in a few leaps.
+    EXPECT_GT(std::set<double>(seen.begin(), seen.end()).size(), 10U);
+    EXPECT_EQ(context.plan().done(), 1.0);
 }
 
 TEST_F(PlanTransferTest, FramesOfASendFromTheMainProgram)

@@ -121,6 +121,8 @@ TEST_F(FirmwareDialogTest, UpgradesThroughTheTransferWindow)
         // One upgrade at a time: the button waits for this one.
         EXPECT_FALSE(dialog.Enviar->isEnabled());
         EXPECT_EQ(dialog.Note->text(), QStringLiteral("Status : Sending Firmware"));
+        // Named before the job begins, and not renamed.
+        captions << transmit.windowTitle();
         QObject::connect(&transmit, &QWidget::windowTitleChanged,
                          [&](const QString &title) { captions << title; });
     };
