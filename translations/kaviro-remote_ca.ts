@@ -615,13 +615,13 @@ iguals en totes.</translation>
         <translation>Per sobre</translation>
     </message>
     <message>
-        <source>Threshold</source>
-        <extracomment>Legend: the logger&apos;s level threshold.</extracomment>
-        <translation>Llindar</translation>
-    </message>
-    <message>
         <source>No measured channels</source>
         <translation>Cap canal mesurat</translation>
+    </message>
+    <message>
+        <source>Meter threshold</source>
+        <extracomment>Legend: the level threshold set in the meter for the logger, which is no limit of a report.</extracomment>
+        <translation>Llindar del mesurador</translation>
     </message>
 </context>
 <context>
@@ -1541,11 +1541,6 @@ d&apos;aquesta execució.
         <translation>Portadora d&apos;àudio</translation>
     </message>
     <message>
-        <source>Threshold</source>
-        <extracomment>The logger&apos;s level threshold, as the meter shows it.</extracomment>
-        <translation>Llindar</translation>
-    </message>
-    <message>
         <source>Verdict</source>
         <translation>Resultat</translation>
     </message>
@@ -1597,6 +1592,60 @@ d&apos;aquesta execució.
     <message>
         <source>The report %1 could not be written</source>
         <translation>No s&apos;ha pogut escriure l&apos;informe %1</translation>
+    </message>
+    <message>
+        <source>at least %1 dB short</source>
+        <extracomment>The margin of a value beyond the meter&apos;s range (&quot;&lt;50&quot; against 60): %1 in dB.</extracomment>
+        <translation>com a mínim %1 dB per sota</translation>
+    </message>
+    <message>
+        <source>at least %1 dB</source>
+        <extracomment>The margin of a value beyond the meter&apos;s range that meets its limit: %1 in dB.</extracomment>
+        <translation>com a mínim %1 dB</translation>
+    </message>
+    <message>
+        <source>Analogue min %1</source>
+        <extracomment>A limit line in the report&apos;s chart: %1 the value in the logger&apos;s units.</extracomment>
+        <translation>Analògic mín. %1</translation>
+    </message>
+    <message>
+        <source>Analogue max %1</source>
+        <translation>Analògic màx. %1</translation>
+    </message>
+    <message>
+        <source>Digital min %1</source>
+        <translation>Digital mín. %1</translation>
+    </message>
+    <message>
+        <source>Digital max %1</source>
+        <translation>Digital màx. %1</translation>
+    </message>
+    <message>
+        <source>Overall verdict: PASS</source>
+        <extracomment>The report&apos;s overall verdict on its first page.</extracomment>
+        <translation>Veredicte global: CORRECTE</translation>
+    </message>
+    <message>
+        <source>Overall verdict: FAIL</source>
+        <translation>Veredicte global: ERROR</translation>
+    </message>
+    <message>
+        <source>Overall verdict: NOT JUDGED</source>
+        <translation>Veredicte global: SENSE AVALUAR</translation>
+    </message>
+    <message>
+        <source>%1 channels passed, %2 failed, %3 not judged, in %4 loggers</source>
+        <extracomment>The counts under the overall verdict.</extracomment>
+        <translation>%1 canals correctes, %2 amb error, %3 sense avaluar, en %4 registres</translation>
+    </message>
+    <message>
+        <source>Loggers that failed</source>
+        <translation>Registres amb error</translation>
+    </message>
+    <message>
+        <source>Meter threshold</source>
+        <extracomment>The level threshold set in the meter for the logger, which is no limit of the report.</extracomment>
+        <translation>Llindar del mesurador</translation>
     </message>
 </context>
 <context>

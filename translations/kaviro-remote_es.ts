@@ -615,13 +615,13 @@ archivos son iguales en todos.</translation>
         <translation>Por encima</translation>
     </message>
     <message>
-        <source>Threshold</source>
-        <extracomment>Legend: the logger&apos;s level threshold.</extracomment>
-        <translation>Umbral</translation>
-    </message>
-    <message>
         <source>No measured channels</source>
         <translation>Ningún canal medido</translation>
+    </message>
+    <message>
+        <source>Meter threshold</source>
+        <extracomment>Legend: the level threshold set in the meter for the logger, which is no limit of a report.</extracomment>
+        <translation>Umbral del medidor</translation>
     </message>
 </context>
 <context>
@@ -1541,11 +1541,6 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
         <translation>Portadora de audio</translation>
     </message>
     <message>
-        <source>Threshold</source>
-        <extracomment>The logger&apos;s level threshold, as the meter shows it.</extracomment>
-        <translation>Umbral</translation>
-    </message>
-    <message>
         <source>Verdict</source>
         <translation>Resultado</translation>
     </message>
@@ -1597,6 +1592,60 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
     <message>
         <source>The report %1 could not be written</source>
         <translation>No se ha podido escribir el informe %1</translation>
+    </message>
+    <message>
+        <source>at least %1 dB short</source>
+        <extracomment>The margin of a value beyond the meter&apos;s range (&quot;&lt;50&quot; against 60): %1 in dB.</extracomment>
+        <translation>al menos %1 dB por debajo</translation>
+    </message>
+    <message>
+        <source>at least %1 dB</source>
+        <extracomment>The margin of a value beyond the meter&apos;s range that meets its limit: %1 in dB.</extracomment>
+        <translation>al menos %1 dB</translation>
+    </message>
+    <message>
+        <source>Analogue min %1</source>
+        <extracomment>A limit line in the report&apos;s chart: %1 the value in the logger&apos;s units.</extracomment>
+        <translation>Analógico mín. %1</translation>
+    </message>
+    <message>
+        <source>Analogue max %1</source>
+        <translation>Analógico máx. %1</translation>
+    </message>
+    <message>
+        <source>Digital min %1</source>
+        <translation>Digital mín. %1</translation>
+    </message>
+    <message>
+        <source>Digital max %1</source>
+        <translation>Digital máx. %1</translation>
+    </message>
+    <message>
+        <source>Overall verdict: PASS</source>
+        <extracomment>The report&apos;s overall verdict on its first page.</extracomment>
+        <translation>Veredicto global: CORRECTO</translation>
+    </message>
+    <message>
+        <source>Overall verdict: FAIL</source>
+        <translation>Veredicto global: FALLO</translation>
+    </message>
+    <message>
+        <source>Overall verdict: NOT JUDGED</source>
+        <translation>Veredicto global: SIN EVALUAR</translation>
+    </message>
+    <message>
+        <source>%1 channels passed, %2 failed, %3 not judged, in %4 loggers</source>
+        <extracomment>The counts under the overall verdict.</extracomment>
+        <translation>%1 canales correctos, %2 con fallo, %3 sin evaluar, en %4 registros</translation>
+    </message>
+    <message>
+        <source>Loggers that failed</source>
+        <translation>Registros con fallo</translation>
+    </message>
+    <message>
+        <source>Meter threshold</source>
+        <extracomment>The level threshold set in the meter for the logger, which is no limit of the report.</extracomment>
+        <translation>Umbral del medidor</translation>
     </message>
 </context>
 <context>

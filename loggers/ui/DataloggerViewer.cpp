@@ -518,8 +518,8 @@ void DataloggerViewer::Report1Click()
     ReportDialog dialog(m_context.interaction, -1, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString pdf = askReportPath(
-        m_context, QFileInfo(m_loggerFile).completeBaseName() + QStringLiteral(".pdf"));
+    const QString pdf
+        = askReportPath(m_context, dialog, QFileInfo(m_loggerFile).completeBaseName());
     if (!pdf.isEmpty())
         writeReportTold(m_context, dialog, {m_loggerFile}, pdf);
 }

@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -214,16 +215,22 @@ void ReportDialog::accept()
     QDialog::accept();
 }
 
-QString askReportPath(AppContext &context, const QString &suggestedName)
+QString askReportPath(AppContext &context, const ReportDialog &dialog, const QString &fallback)
 {
     Interaction::FileDialog save;
     save.title = ReportDialog::tr("Write Report");
-    save.directory = WorkFiles::dir(context.settings.BaseDirectory, WorkFiles::TempDir);
-    save.fileName = suggestedName;
+    const QString last = LoggerReport::lastReportFolder(dialog.fieldsPath());
+    save.directory = !last.isEmpty() && QFileInfo(last).isDir()
+        ? last
+        : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    save.fileName = LoggerReport::reportFileName(dialog.fields(), QDate::currentDate(), fallback);
     save.filter = ReportDialog::tr("PDF Files") + QStringLiteral(" (*.pdf)|*.pdf");
     save.defaultExtension = QStringLiteral("pdf");
     save.confirmOverwrite = true;
-    return context.interaction.saveFile(save);
+    const QString path = context.interaction.saveFile(save);
+    if (!path.isEmpty())
+        LoggerReport::rememberReportFolder(dialog.fieldsPath(), QFileInfo(path).absolutePath());
+    return path;
 }
 
 bool writeReportTold(AppContext &context, const ReportDialog &dialog, const QStringList &logPaths,

@@ -29,6 +29,7 @@ public:
     LoggerReport::TitleFields fields() const;
     const LoggerReport::Limits &limits() const { return m_limits; }
     const QString &limitsPath() const { return m_limitsPath; }
+    const QString &fieldsPath() const { return m_fieldsPath; }
     bool useMarked() const;
     const QStringList &files() const { return m_files; }
 
@@ -73,9 +74,10 @@ private:
     QPushButton *m_ok = nullptr;
 };
 
-// After the dialog: where the PDF goes, asked before anything is received or read (the temp
-// folder and `suggestedName` first); empty when cancelled.
-QString askReportPath(AppContext &context, const QString &suggestedName);
+// After the dialog: where the PDF goes, asked before anything is received or read. Proposed: a
+// name from the title or site and the date (`fallback` when both are empty), in the folder of
+// the last report (the documents folder the first time). Empty when cancelled.
+QString askReportPath(AppContext &context, const ReportDialog &dialog, const QString &fallback);
 // Writes the report of `logPaths` to `pdfPath` and tells the outcome; false when it failed.
 bool writeReportTold(AppContext &context, const ReportDialog &dialog, const QStringList &logPaths,
                      const QString &pdfPath);

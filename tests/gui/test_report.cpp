@@ -2,6 +2,7 @@
 // kaviro-cli, given locations as the viewer saves them, turned into one PDF by
 // "loggers report", and read back with poppler's pdftotext and pdfinfo.
 
+#include "link/WorkFiles.h"
 #include "loggers/LoggerFile.h"
 #include "loggers/ui/ReportDialog.h"
 #include "tests/support/Files.h"
@@ -70,7 +71,8 @@ TEST_F(ReportTest, DemoMetersLoggersMakeOneReport)
                             QStringLiteral("--port"), QStringLiteral("1")});
     ASSERT_EQ(code, 0) << out.toStdString();
     meter.reset();
-    const QString temp = path(QStringLiteral("temp"));
+    // One folder of each kind, in the spelling the program made.
+    const QString temp = QDir::cleanPath(WorkFiles::dir(rig.base(), WorkFiles::TempDir));
     const QStringList locations
         = {QStringLiteral("Flat 1A, living room"), QStringLiteral("Flat 2B, bedroom"),
            QStringLiteral("Roof amplifier")};
@@ -150,6 +152,33 @@ TEST_F(ReportTest, DemoMetersLoggersMakeOneReport)
     EXPECT_TRUE(
         line(summary, QStringLiteral("3 Roof amplifier")).contains(QLatin1String(" 2 0 1 1 ")));
     EXPECT_TRUE(line(summary, QStringLiteral("All")).startsWith(QLatin1String("All 8 3 4 1 ")));
+
+    // The verdict on the first page, with the counts and the loggers that failed.
+    EXPECT_TRUE(pages[0].contains(QLatin1String("Overall verdict: FAIL"))) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains(
+        QLatin1String("3 channels passed, 4 failed, 1 not judged, in 3 loggers")));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(pages[0].contains(QStringLiteral("Logger %1: %2").arg(numbers[i], locations[i])))
+            << i;
+    // Every reason of a channel, not the first only; one spelling of the unit throughout.
+    // In drawing order, where a cell's wrapped lines follow each other.
+    const QString drawn
+        = run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")})
+              .split(QLatin1Char('\f'))
+              .value(1);
+    const QString s10 = drawn.mid(drawn.indexOf(QLatin1String("S10")));
+    for (const char *reason : {"Level 34, min 60 dB\u00B5V", "C/N 22, min 43 dB", "V/A 9, min 10 dB"})
+        EXPECT_TRUE(s10.simplified().contains(QString::fromUtf8(reason))) << reason;
+    for (const QString &page : pages)
+        EXPECT_FALSE(page.contains(QLatin1String("dBuV"))) << page.toStdString();
+    // The limits drawn in the chart, the meter's threshold named as such.
+    EXPECT_TRUE(pages[1].contains(QLatin1String("Analogue min 60")));
+    EXPECT_TRUE(pages[1].contains(QLatin1String("Digital max 74")));
+    EXPECT_TRUE(pages[1].contains(QLatin1String("Meter threshold")));
+    // "<50" against 60 is a bound: at least 10 dB short, not exactly 10.
+    EXPECT_TRUE(line(summary, QStringLiteral("3 Roof amplifier"))
+                    .contains(QLatin1String("at least 10.0 dB short")))
+        << line(summary, QStringLiteral("3 Roof amplifier")).toStdString();
 
     // A file that cannot be read is named, and the report already there stays as it was.
     const QByteArray before = readAll(pdf);
