@@ -8,8 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <algorithm>
@@ -134,7 +134,8 @@ struct Gather
         if (check.verdict == Verdict::Fail) {
             // Every reason, not the first only.
             result.verdict = Verdict::Fail;
-            failures << field + QLatin1Char(' ') + text.trimmed() + QStringLiteral(", ") + limitText;
+            failures << field + QLatin1Char(' ') + text.trimmed() + QStringLiteral(", ")
+                    + limitText;
         } else if (check.verdict == Verdict::NotJudged) {
             note(field + QLatin1Char(' ') + text.trimmed() + QStringLiteral(", ") + limitText);
         }
@@ -248,6 +249,28 @@ QByteArray limitsText(const Limits &limits)
             + '\n';
     }
     return QByteArray(text).replace('\n', "\r\n");
+}
+
+bool saveLimits(const QString &path, const Limits &limits)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(limitsText(limits)) >= 0 && file.commit();
+}
+
+QString limitSetsFolder(const QString &limitsPath)
+{
+    return QFileInfo(limitsPath).dir().filePath(QStringLiteral("limit-sets"));
+}
+
+QStringList limitSetNames(const QString &limitsPath)
+{
+    QStringList names;
+    const QDir folder(limitSetsFolder(limitsPath));
+    for (const QFileInfo &file : folder.entryInfoList({QStringLiteral("*.ini")}, QDir::Files,
+                                                      QDir::Name | QDir::IgnoreCase))
+        names << file.completeBaseName();
+    return names;
 }
 
 bool loadLimits(const QString &path, Limits &limits, QString *error)

@@ -42,6 +42,12 @@ QString defaultLimitsPath();
 bool loadLimits(const QString &path, Limits &limits, QString *error = nullptr);
 // The file's text for the limits, CR LF line ends.
 QByteArray limitsText(const Limits &limits);
+// Writes the limits to a file of that form, whole or not at all.
+bool saveLimits(const QString &path, const Limits &limits);
+// The folder of the named sets of limits beside a limits file ("limit-sets"), and the sets in
+// it by name: each set is a limits file "<name>.ini".
+QString limitSetsFolder(const QString &limitsPath);
+QStringList limitSetNames(const QString &limitsPath);
 // One line per limit in force, for the report and its dialog ("Analogue level 60 to 77 dBµV").
 QStringList describeLimits(const Limits &limits);
 

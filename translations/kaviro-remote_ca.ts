@@ -1452,6 +1452,99 @@ d&apos;aquesta execució.
         <source>The report %1 was written.</source>
         <translation>S&apos;ha escrit l&apos;informe %1.</translation>
     </message>
+    <message>
+        <source>Keep these limits as a named set, such as “outlet”</source>
+        <translation>Desa aquests límits com un conjunt amb nom, com ara «presa»</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xporta...</translation>
+    </message>
+    <message>
+        <source>Write these limits to a file to give to others</source>
+        <translation>Escriu aquests límits en un fitxer per donar-lo a altres</translation>
+    </message>
+    <message>
+        <source>Take the limits of a file</source>
+        <translation>Pren els límits d&apos;un fitxer</translation>
+    </message>
+    <message>
+        <source>Analogue</source>
+        <extracomment>Columns of the limits table: the kind of channel.</extracomment>
+        <translation>Analògic</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation>Digital</translation>
+    </message>
+    <message>
+        <source>Level / Ch.Pwr min (dBµV)</source>
+        <extracomment>Rows of the limits table; levels and channel power in dBµV.</extracomment>
+        <translation>Nivell / Pot. canal mín. (dBµV)</translation>
+    </message>
+    <message>
+        <source>Level / Ch.Pwr max (dBµV)</source>
+        <translation>Nivell / Pot. canal màx. (dBµV)</translation>
+    </message>
+    <message>
+        <source>C/N min (dB)</source>
+        <translation>C/N mín. (dB)</translation>
+    </message>
+    <message>
+        <source>V/A min (dB)</source>
+        <translation>V/A mín. (dB)</translation>
+    </message>
+    <message>
+        <source>MER min (dB)</source>
+        <translation>MER mín. (dB)</translation>
+    </message>
+    <message>
+        <source>A limit is not a number: correct it or empty its cell.</source>
+        <translation>Un límit no és un nombre: corregiu-lo o buideu-ne la cel·la.</translation>
+    </message>
+    <message>
+        <source>The limits file %1 could not be written</source>
+        <translation>No s&apos;ha pogut escriure el fitxer de límits %1</translation>
+    </message>
+    <message>
+        <source>(current limits)</source>
+        <extracomment>The first entry of the list of named sets: the limits as they are now.</extracomment>
+        <translation>(límits actuals)</translation>
+    </message>
+    <message>
+        <source>The limits file %1 could not be read</source>
+        <translation>No s&apos;ha pogut llegir el fitxer de límits %1</translation>
+    </message>
+    <message>
+        <source>Save the Limits as a Named Set</source>
+        <extracomment>The file name chosen is the set&apos;s name.</extracomment>
+        <translation>Desa els límits com un conjunt amb nom</translation>
+    </message>
+    <message>
+        <source>Limits Files</source>
+        <translation>Fitxers de límits</translation>
+    </message>
+    <message>
+        <source>Export the Limits</source>
+        <translation>Exporta els límits</translation>
+    </message>
+    <message>
+        <source>Import Limits</source>
+        <translation>Importa límits</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve as Set...</source>
+        <translation>&amp;Desa com a conjunt...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importa...</translation>
+    </message>
+    <message>
+        <source>Set of &amp;limits:</source>
+        <extracomment>Before the list of named sets of limits (&quot;outlet&quot;, &quot;headend&quot;).</extracomment>
+        <translation>Conjunt de &amp;límits:</translation>
+    </message>
 </context>
 <context>
     <name>ReportPdf</name>

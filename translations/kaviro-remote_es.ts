@@ -1452,6 +1452,99 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
         <source>The report %1 was written.</source>
         <translation>Se ha escrito el informe %1.</translation>
     </message>
+    <message>
+        <source>Keep these limits as a named set, such as “outlet”</source>
+        <translation>Guardar estos límites como un conjunto con nombre, como «toma»</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportar...</translation>
+    </message>
+    <message>
+        <source>Write these limits to a file to give to others</source>
+        <translation>Escribir estos límites en un archivo para darlo a otros</translation>
+    </message>
+    <message>
+        <source>Take the limits of a file</source>
+        <translation>Tomar los límites de un archivo</translation>
+    </message>
+    <message>
+        <source>Analogue</source>
+        <extracomment>Columns of the limits table: the kind of channel.</extracomment>
+        <translation>Analógico</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation>Digital</translation>
+    </message>
+    <message>
+        <source>Level / Ch.Pwr min (dBµV)</source>
+        <extracomment>Rows of the limits table; levels and channel power in dBµV.</extracomment>
+        <translation>Nivel / Pot. canal mín. (dBµV)</translation>
+    </message>
+    <message>
+        <source>Level / Ch.Pwr max (dBµV)</source>
+        <translation>Nivel / Pot. canal máx. (dBµV)</translation>
+    </message>
+    <message>
+        <source>C/N min (dB)</source>
+        <translation>C/N mín. (dB)</translation>
+    </message>
+    <message>
+        <source>V/A min (dB)</source>
+        <translation>V/A mín. (dB)</translation>
+    </message>
+    <message>
+        <source>MER min (dB)</source>
+        <translation>MER mín. (dB)</translation>
+    </message>
+    <message>
+        <source>A limit is not a number: correct it or empty its cell.</source>
+        <translation>Un límite no es un número: corríjalo o vacíe su celda.</translation>
+    </message>
+    <message>
+        <source>The limits file %1 could not be written</source>
+        <translation>No se ha podido escribir el archivo de límites %1</translation>
+    </message>
+    <message>
+        <source>(current limits)</source>
+        <extracomment>The first entry of the list of named sets: the limits as they are now.</extracomment>
+        <translation>(límites actuales)</translation>
+    </message>
+    <message>
+        <source>The limits file %1 could not be read</source>
+        <translation>No se ha podido leer el archivo de límites %1</translation>
+    </message>
+    <message>
+        <source>Save the Limits as a Named Set</source>
+        <extracomment>The file name chosen is the set&apos;s name.</extracomment>
+        <translation>Guardar los límites como un conjunto con nombre</translation>
+    </message>
+    <message>
+        <source>Limits Files</source>
+        <translation>Archivos de límites</translation>
+    </message>
+    <message>
+        <source>Export the Limits</source>
+        <translation>Exportar los límites</translation>
+    </message>
+    <message>
+        <source>Import Limits</source>
+        <translation>Importar límites</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve as Set...</source>
+        <translation>&amp;Guardar como conjunto...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importar...</translation>
+    </message>
+    <message>
+        <source>Set of &amp;limits:</source>
+        <extracomment>Before the list of named sets of limits (&quot;outlet&quot;, &quot;headend&quot;).</extracomment>
+        <translation>Conjunto de &amp;límites:</translation>
+    </message>
 </context>
 <context>
     <name>ReportPdf</name>
