@@ -1915,6 +1915,41 @@ d&apos;aquesta execució.
     </message>
 </context>
 <context>
+    <name>TFileFolders</name>
+    <message>
+        <source>Where Are My Files?</source>
+        <translation>On són els meus fitxers?</translation>
+    </message>
+    <message>
+        <source>Base folder: settings, received loggers, print files</source>
+        <extracomment>The folder of the settings, the received loggers and the print files.</extracomment>
+        <translation>Carpeta base: configuració, registres rebuts, fitxers d&apos;impressió</translation>
+    </message>
+    <message>
+        <source>Channel plan library</source>
+        <translation>Biblioteca de plans de canals</translation>
+    </message>
+    <message>
+        <source>Temporary folder: working copies</source>
+        <extracomment>The folder of the group editor&apos;s working copies.</extracomment>
+        <translation>Carpeta temporal: còpies de treball</translation>
+    </message>
+    <message>
+        <source>Firmware folder</source>
+        <translation>Carpeta del firmware</translation>
+    </message>
+    <message>
+        <source>&amp;Open %1</source>
+        <translation>&amp;Obre %1</translation>
+    </message>
+    <message>
+        <source>No file manager opened the folder. It is:
+%1</source>
+        <translation>Cap gestor de fitxers no ha obert la carpeta. És a:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>TFontSize</name>
     <message>
         <source>Font Size</source>
@@ -1975,7 +2010,7 @@ d&apos;aquesta execució.
     </message>
     <message>
         <source>&amp;ChannelPlan</source>
-        <extracomment>The menu bar&apos;s item that opens the channel plan group editor.</extracomment>
+        <extracomment>The menu of the channel plans.</extracomment>
         <translation>Pla de &amp;canals</translation>
     </message>
     <message>
@@ -2039,6 +2074,22 @@ d&apos;aquesta execució.
     <message>
         <source>%1 added to the firmware folder</source>
         <translation>%1 afegit a la carpeta de firmware</translation>
+    </message>
+    <message>
+        <source>Channel Plan &amp;Group...</source>
+        <translation>&amp;Grup de plans de canals...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>Guia d&apos;&amp;usuari</translation>
+    </message>
+    <message>
+        <source>&amp;Where Are My Files?</source>
+        <translation>&amp;On són els meus fitxers?</translation>
     </message>
 </context>
 <context>
@@ -2558,6 +2609,13 @@ d&apos;aquesta execució.
     <message>
         <source>Erase the meter&apos;s channel plans with the upgrade</source>
         <translation>Esborra els plans de canals de l&apos;equip amb l&apos;actualització</translation>
+    </message>
+</context>
+<context>
+    <name>TUserGuide</name>
+    <message>
+        <source>User Guide</source>
+        <translation>Guia d&apos;usuari</translation>
     </message>
 </context>
 <context>

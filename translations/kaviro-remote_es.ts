@@ -1915,6 +1915,41 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
     </message>
 </context>
 <context>
+    <name>TFileFolders</name>
+    <message>
+        <source>Where Are My Files?</source>
+        <translation>¿Dónde están mis archivos?</translation>
+    </message>
+    <message>
+        <source>Base folder: settings, received loggers, print files</source>
+        <extracomment>The folder of the settings, the received loggers and the print files.</extracomment>
+        <translation>Carpeta base: configuración, registros recibidos, archivos de impresión</translation>
+    </message>
+    <message>
+        <source>Channel plan library</source>
+        <translation>Biblioteca de planes de canales</translation>
+    </message>
+    <message>
+        <source>Temporary folder: working copies</source>
+        <extracomment>The folder of the group editor&apos;s working copies.</extracomment>
+        <translation>Carpeta temporal: copias de trabajo</translation>
+    </message>
+    <message>
+        <source>Firmware folder</source>
+        <translation>Carpeta de firmware</translation>
+    </message>
+    <message>
+        <source>&amp;Open %1</source>
+        <translation>&amp;Abrir %1</translation>
+    </message>
+    <message>
+        <source>No file manager opened the folder. It is:
+%1</source>
+        <translation>Ningún gestor de archivos ha abierto la carpeta. Está en:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>TFontSize</name>
     <message>
         <source>Font Size</source>
@@ -1975,7 +2010,7 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
     </message>
     <message>
         <source>&amp;ChannelPlan</source>
-        <extracomment>The menu bar&apos;s item that opens the channel plan group editor.</extracomment>
+        <extracomment>The menu of the channel plans.</extracomment>
         <translation>Plan de &amp;canales</translation>
     </message>
     <message>
@@ -2039,6 +2074,22 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
     <message>
         <source>%1 added to the firmware folder</source>
         <translation>%1 añadido a la carpeta de firmware</translation>
+    </message>
+    <message>
+        <source>Channel Plan &amp;Group...</source>
+        <translation>&amp;Grupo de planes de canales...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>Guía de &amp;usuario</translation>
+    </message>
+    <message>
+        <source>&amp;Where Are My Files?</source>
+        <translation>¿&amp;Dónde están mis archivos?</translation>
     </message>
 </context>
 <context>
@@ -2558,6 +2609,13 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
     <message>
         <source>Erase the meter&apos;s channel plans with the upgrade</source>
         <translation>Borrar los planes de canales del equipo con la actualización</translation>
+    </message>
+</context>
+<context>
+    <name>TUserGuide</name>
+    <message>
+        <source>User Guide</source>
+        <translation>Guía de usuario</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,12 @@
 // The main window: the model and port found, and the way to every other window.
 #include "app/ui/MainWindow.h"
 
+#include "app/Language.h"
 #include "app/StartupSettings.h"
 #include "app/ui/SeleccioModel.h"
 #include "app/ui/Seleccioport.h"
 #include "app/ui/SobreKV440.h"
+#include "app/ui/UserGuide.h"
 #include "app/ui/Wait.h"
 #include "base/AppContext.h"
 #include "base/Interaction.h"
@@ -204,9 +206,10 @@ void TMainWindow::buildMenus()
     GeneralExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     GeneralExit->setShortcutContext(Qt::WindowShortcut);
 
-    //: The menu bar's item that opens the channel plan group editor.
-    ChannelPlan = menuBar()->addAction(tr("&ChannelPlan"), this,
-                                       [this] { runCommand(Command::ChannelPlanGroup); });
+    //: The menu of the channel plans.
+    ChannelPlanMenu = menuBar()->addMenu(tr("&ChannelPlan"));
+    ChannelPlan = ChannelPlanMenu->addAction(tr("Channel Plan &Group..."), this,
+                                             [this] { runCommand(Command::ChannelPlanGroup); });
 
     Datalogger = menuBar()->addMenu(tr("&Datalogger"));
     OpenLoggerFile
@@ -221,7 +224,14 @@ void TMainWindow::buildMenus()
     UpGradeFirmware = UpGrade->addAction(tr("UpGrade &Firmware"), this,
                                          [this] { runCommand(Command::UpgradeFirmware); });
 
-    About = menuBar()->addAction(tr("&About"), this, [this] { AboutClick(); });
+    Help = menuBar()->addMenu(tr("&Help"));
+    UserGuide = Help->addAction(tr("&User Guide"), this, [this] { UserGuideClick(); });
+    UserGuide->setShortcut(QKeySequence::HelpContents);
+    UserGuide->setShortcutContext(Qt::ApplicationShortcut);
+    WhereAreMyFiles
+        = Help->addAction(tr("&Where Are My Files?"), this, [this] { WhereAreMyFilesClick(); });
+    Help->addSeparator();
+    About = Help->addAction(tr("&About"), this, [this] { AboutClick(); });
 
     MenuRapid = new QMenu(this);
     MenuRapid->setObjectName(QStringLiteral("MenuRapid"));
@@ -282,6 +292,8 @@ void TMainWindow::updateEnabled()
     Datalogger->menuAction()->setEnabled(idle);
     UpGrade->menuAction()->setEnabled(idle);
     About->setEnabled(idle);
+    ChannelPlanMenu->menuAction()->setEnabled(idle);
+    Help->menuAction()->setEnabled(idle);
 
     GeneralModel->setEnabled(m_manualModel);
     OpenLoggerFile->setEnabled(viewer);
@@ -431,6 +443,25 @@ void TMainWindow::AddUpgradeFileClick()
     QString copied;
     if (addUpgradeFile(m_context, &copied) == 1)
         statusBar()->showMessage(tr("%1 added to the firmware folder").arg(copied), 10000);
+}
+
+void TMainWindow::UserGuideClick()
+{
+    // One guide at a time; F1 in any window brings it up.
+    if (m_guide) {
+        m_guide->raise();
+        m_guide->activateWindow();
+        return;
+    }
+    m_guide = new TUserGuide(resolveLanguage({}, storedLanguageChoice(), systemLanguage()), this);
+    m_guide->setAttribute(Qt::WA_DeleteOnClose);
+    m_guide->show();
+}
+
+void TMainWindow::WhereAreMyFilesClick()
+{
+    TFileFolders dialog(m_context.settings, m_context.interaction, this);
+    dialog.exec();
 }
 
 void TMainWindow::AboutClick()
