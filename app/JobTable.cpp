@@ -19,7 +19,7 @@ constexpr std::array kJobs = {
     JobEntry {38, receiveLoggerIndexJob, Always, "LoggerJobs",
               QT_TRANSLATE_NOOP("LoggerJobs", "Receiving Datalogger Index...")},
     JobEntry {39, receiveLoggerJob, Always, "LoggerJobs",
-              QT_TRANSLATE_NOOP("LoggerJobs", "Receiving Datalogger  : %1")},
+              QT_TRANSLATE_NOOP("LoggerJobs", "Receiving Datalogger: %1")},
     JobEntry {40, receiveAllLoggersJob, Always, "LoggerJobs",
               QT_TRANSLATE_NOOP("LoggerJobs", "Receiving All Datalogger")},
     JobEntry {41, receiveAllLoggersJob, Always, "LoggerJobs",

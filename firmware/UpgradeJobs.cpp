@@ -82,7 +82,7 @@ int upgradeJob(JobContext &context)
         r = EraseSectors(context, 8);
 
     if (r >= 0) {
-        context.setFileText(QCoreApplication::translate("UpgradeJobs", "Loading Main Program.."));
+        context.setFileText(QCoreApplication::translate("UpgradeJobs", "Loading Main Program..."));
         context.pump();
         bar.setMaximum(EstimateLines(firmware, 44));
         state.streaming = true;

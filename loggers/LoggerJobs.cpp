@@ -46,7 +46,7 @@ QByteArray headerQuery(int slot)
 QString receivingInFile(const QString &path)
 {
     //: %1 is the file's path, shortened.
-    return QCoreApplication::translate("LoggerJobs", "Receiving in File : %1")
+    return QCoreApplication::translate("LoggerJobs", "Receiving in File: %1")
         .arg(Dades::ShortPath(path, 30));
 }
 
@@ -215,7 +215,7 @@ int receiveLoggerJob(JobContext &context)
     const int slot = state.parameter;
     //: The transfer window's caption: %1 is the logger's slot number.
     context.setCaption(
-        QCoreApplication::translate("LoggerJobs", "Receiving Datalogger  : %1").arg(slot));
+        QCoreApplication::translate("LoggerJobs", "Receiving Datalogger: %1").arg(slot));
     state.status = 0;
     if (!openPort(context))
         return kOpenFailed;
@@ -318,7 +318,7 @@ int receiveAllLoggersJob(JobContext &context)
         TextWriter &out = oneFile ? *single : *own;
         //: %1 the file (its path shortened), %2 the logger's slot number.
         context.setFileText(
-            QCoreApplication::translate("LoggerJobs", "Receiving in File : %1 Datalogger %2")
+            QCoreApplication::translate("LoggerJobs", "Receiving in File: %1 Datalogger %2")
                 .arg(Dades::ShortPath(path, 30), QString::number(slot)));
         out.write(fileHead(model, oneFile, slot));
         context.pump();

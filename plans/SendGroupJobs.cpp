@@ -90,7 +90,7 @@ int sendGroupJob(JobContext &context)
             bar.setStep(1);
             bar.setMaximum(EstimateLines(commandFile, 47));
             //: %1 is the command file being sent, its path shortened.
-            context.setFileText(QCoreApplication::translate("SendGroupJobs", "File : %1")
+            context.setFileText(QCoreApplication::translate("SendGroupJobs", "File: %1")
                                     .arg(Dades::ShortPath(commandFile, 30)));
             r = StreamFile(context, commandFile, CommandStream);
         }

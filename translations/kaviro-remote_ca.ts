@@ -412,6 +412,11 @@ iguals en totes.</translation>
         <extracomment>Beside the Print button: %1 is the name of the file written.</extracomment>
         <translation>S&apos;ha desat com a %1</translation>
     </message>
+    <message>
+        <source>Datalogger: %1</source>
+        <extracomment>The viewer&apos;s title: %1 is the file&apos;s name.</extracomment>
+        <translation>Registre: %1</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpgrade</name>
@@ -709,15 +714,6 @@ iguals en totes.</translation>
         <translation>C/N dig.</translation>
     </message>
     <message>
-        <source>Save As..</source>
-        <translation>Anomena i desa..</translation>
-    </message>
-    <message>
-        <source>Save &amp;As..</source>
-        <extracomment>The File menu item of the larger family&apos;s viewer.</extracomment>
-        <translation>&amp;Anomena i desa..</translation>
-    </message>
-    <message>
         <source>Channel Number</source>
         <extracomment>Label of a logger viewer: how many channels the logger&apos;s channel plan has.</extracomment>
         <translation>Nombre de canals</translation>
@@ -741,22 +737,21 @@ iguals en totes.</translation>
         <extracomment>The caption of the smaller family&apos;s logger viewer before a file is shown.</extracomment>
         <translation>Registres</translation>
     </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Anomena i desa...</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <extracomment>The File menu item of the larger family&apos;s viewer.</extracomment>
+        <translation>&amp;Anomena i desa...</translation>
+    </message>
 </context>
 <context>
     <name>LoggerJobs</name>
     <message>
-        <source>Receiving in File : %1</source>
-        <extracomment>%1 is the file&apos;s path, shortened.</extracomment>
-        <translation>S&apos;està rebent al fitxer: %1</translation>
-    </message>
-    <message>
         <source>Receiving Datalogger Index...</source>
         <translation>S&apos;està rebent l&apos;índex de registres...</translation>
-    </message>
-    <message>
-        <source>Receiving Datalogger  : %1</source>
-        <extracomment>The transfer window&apos;s caption: %1 is the logger&apos;s slot number.</extracomment>
-        <translation>S&apos;està rebent el registre: %1</translation>
     </message>
     <message>
         <source>Receiving All Datalogger</source>
@@ -768,7 +763,17 @@ iguals en totes.</translation>
         <translation>S&apos;està comprovant el registre %1</translation>
     </message>
     <message>
-        <source>Receiving in File : %1 Datalogger %2</source>
+        <source>Receiving Datalogger: %1</source>
+        <extracomment>The transfer window&apos;s caption: %1 is the logger&apos;s slot number.</extracomment>
+        <translation>S&apos;està rebent el registre: %1</translation>
+    </message>
+    <message>
+        <source>Receiving in File: %1</source>
+        <extracomment>%1 is the file&apos;s path, shortened.</extracomment>
+        <translation>S&apos;està rebent al fitxer: %1</translation>
+    </message>
+    <message>
+        <source>Receiving in File: %1 Datalogger %2</source>
         <extracomment>%1 the file (its path shortened), %2 the logger&apos;s slot number.</extracomment>
         <translation>S&apos;està rebent al fitxer: %1, registre %2</translation>
     </message>
@@ -1345,7 +1350,7 @@ d&apos;aquesta execució.
         <translation>S&apos;està rebent el pla de canals...</translation>
     </message>
     <message>
-        <source>Receiving in File : %1</source>
+        <source>Receiving in File: %1</source>
         <extracomment>%1 is the file the plan is written into, its path shortened.</extracomment>
         <translation>S&apos;està rebent al fitxer: %1</translation>
     </message>
@@ -1753,13 +1758,13 @@ d&apos;aquesta execució.
         <translation>Inici de la transmissió de dades</translation>
     </message>
     <message>
-        <source>File : %1</source>
-        <extracomment>%1 is the command file being sent, its path shortened.</extracomment>
-        <translation>Fitxer: %1</translation>
-    </message>
-    <message>
         <source>Waiting for the meter to restart</source>
         <translation>S&apos;està esperant que l&apos;equip es reiniciï</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <extracomment>%1 is the command file being sent, its path shortened.</extracomment>
+        <translation>Fitxer: %1</translation>
     </message>
 </context>
 <context>
@@ -1967,6 +1972,15 @@ d&apos;aquesta execució.
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» no és un valor enter vàlid</translation>
+    </message>
+    <message>
+        <source>&amp;Size (points):</source>
+        <extracomment>The printed text&apos;s size, in points, beside its box.</extracomment>
+        <translation>&amp;Mida (punts):</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel·la</translation>
     </message>
 </context>
 <context>
@@ -2398,7 +2412,7 @@ d&apos;aquesta execució.
     </message>
     <message>
         <source>Datalogger Index</source>
-        <translation>Índex de Datalogger</translation>
+        <translation>Índex de registres</translation>
     </message>
     <message>
         <source>Click Receive Index Button</source>
@@ -2460,10 +2474,6 @@ d&apos;aquesta execució.
     <message>
         <source>Make one PDF report of the marked loggers or of .log files</source>
         <translation>Crea un informe PDF dels registres marcats o de fitxers .log</translation>
-    </message>
-    <message>
-        <source>Status:Ready</source>
-        <translation>Estat: a punt</translation>
     </message>
     <message>
         <source>Status : Ready</source>
@@ -2652,12 +2662,12 @@ d&apos;aquesta execució.
         <translation>Actualitzant el firmware...</translation>
     </message>
     <message>
-        <source>Loading Main Program..</source>
-        <translation>Carregant el programa principal..</translation>
-    </message>
-    <message>
         <source>Waiting for the meter to restart</source>
         <translation>Esperant que l&apos;equip es reiniciï</translation>
+    </message>
+    <message>
+        <source>Loading Main Program...</source>
+        <translation>Carregant el programa principal...</translation>
     </message>
 </context>
 </TS>

@@ -412,6 +412,11 @@ archivos son iguales en todos.</translation>
         <extracomment>Beside the Print button: %1 is the name of the file written.</extracomment>
         <translation>Se ha guardado como %1</translation>
     </message>
+    <message>
+        <source>Datalogger: %1</source>
+        <extracomment>The viewer&apos;s title: %1 is the file&apos;s name.</extracomment>
+        <translation>Registro: %1</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpgrade</name>
@@ -709,15 +714,6 @@ archivos son iguales en todos.</translation>
         <translation>C/N dig.</translation>
     </message>
     <message>
-        <source>Save As..</source>
-        <translation>Guardar como..</translation>
-    </message>
-    <message>
-        <source>Save &amp;As..</source>
-        <extracomment>The File menu item of the larger family&apos;s viewer.</extracomment>
-        <translation>Guardar &amp;como..</translation>
-    </message>
-    <message>
         <source>Channel Number</source>
         <extracomment>Label of a logger viewer: how many channels the logger&apos;s channel plan has.</extracomment>
         <translation>Número de canales</translation>
@@ -741,22 +737,21 @@ archivos son iguales en todos.</translation>
         <extracomment>The caption of the smaller family&apos;s logger viewer before a file is shown.</extracomment>
         <translation>Registros</translation>
     </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <extracomment>The File menu item of the larger family&apos;s viewer.</extracomment>
+        <translation>Guardar &amp;como...</translation>
+    </message>
 </context>
 <context>
     <name>LoggerJobs</name>
     <message>
-        <source>Receiving in File : %1</source>
-        <extracomment>%1 is the file&apos;s path, shortened.</extracomment>
-        <translation>Recibiendo en el archivo: %1</translation>
-    </message>
-    <message>
         <source>Receiving Datalogger Index...</source>
         <translation>Recibiendo el índice de registros...</translation>
-    </message>
-    <message>
-        <source>Receiving Datalogger  : %1</source>
-        <extracomment>The transfer window&apos;s caption: %1 is the logger&apos;s slot number.</extracomment>
-        <translation>Recibiendo el registro: %1</translation>
     </message>
     <message>
         <source>Receiving All Datalogger</source>
@@ -768,7 +763,17 @@ archivos son iguales en todos.</translation>
         <translation>Comprobando el registro %1</translation>
     </message>
     <message>
-        <source>Receiving in File : %1 Datalogger %2</source>
+        <source>Receiving Datalogger: %1</source>
+        <extracomment>The transfer window&apos;s caption: %1 is the logger&apos;s slot number.</extracomment>
+        <translation>Recibiendo el registro: %1</translation>
+    </message>
+    <message>
+        <source>Receiving in File: %1</source>
+        <extracomment>%1 is the file&apos;s path, shortened.</extracomment>
+        <translation>Recibiendo en el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Receiving in File: %1 Datalogger %2</source>
         <extracomment>%1 the file (its path shortened), %2 the logger&apos;s slot number.</extracomment>
         <translation>Recibiendo en el archivo: %1, registro %2</translation>
     </message>
@@ -1345,7 +1350,7 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
         <translation>Recibiendo el plan de canales...</translation>
     </message>
     <message>
-        <source>Receiving in File : %1</source>
+        <source>Receiving in File: %1</source>
         <extracomment>%1 is the file the plan is written into, its path shortened.</extracomment>
         <translation>Recibiendo en el archivo: %1</translation>
     </message>
@@ -1753,13 +1758,13 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
         <translation>Inicio de la transmisión de datos</translation>
     </message>
     <message>
-        <source>File : %1</source>
-        <extracomment>%1 is the command file being sent, its path shortened.</extracomment>
-        <translation>Archivo: %1</translation>
-    </message>
-    <message>
         <source>Waiting for the meter to restart</source>
         <translation>Esperando a que el equipo se reinicie</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <extracomment>%1 is the command file being sent, its path shortened.</extracomment>
+        <translation>Archivo: %1</translation>
     </message>
 </context>
 <context>
@@ -1967,6 +1972,15 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» no es un valor entero válido</translation>
+    </message>
+    <message>
+        <source>&amp;Size (points):</source>
+        <extracomment>The printed text&apos;s size, in points, beside its box.</extracomment>
+        <translation>&amp;Tamaño (puntos):</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2398,7 +2412,7 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
     </message>
     <message>
         <source>Datalogger Index</source>
-        <translation>Índice de Datalogger</translation>
+        <translation>Índice de registros</translation>
     </message>
     <message>
         <source>Click Receive Index Button</source>
@@ -2460,10 +2474,6 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
     <message>
         <source>Make one PDF report of the marked loggers or of .log files</source>
         <translation>Crear un informe PDF de los registros marcados o de archivos .log</translation>
-    </message>
-    <message>
-        <source>Status:Ready</source>
-        <translation>Estado: listo</translation>
     </message>
     <message>
         <source>Status : Ready</source>
@@ -2652,12 +2662,12 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
         <translation>Actualizando el firmware...</translation>
     </message>
     <message>
-        <source>Loading Main Program..</source>
-        <translation>Cargando el programa principal..</translation>
-    </message>
-    <message>
         <source>Waiting for the meter to restart</source>
         <translation>Esperando a que el equipo se reinicie</translation>
+    </message>
+    <message>
+        <source>Loading Main Program...</source>
+        <translation>Cargando el programa principal...</translation>
     </message>
 </context>
 </TS>

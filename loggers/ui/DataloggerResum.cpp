@@ -462,7 +462,7 @@ void TResumLogger::FormShow()
     for (int slot = 0; slot < LoggerDecoding::kLoggerSlots; ++slot)
         Graella->setCell(0, slot + 1, QString::number(slot));
     SetButtonState(3);
-    showStatus(tr("Status:Ready"));
+    showStatus(readyStatus());
     m_loggerCount = 0;
     m_markedCount = 0;
 }

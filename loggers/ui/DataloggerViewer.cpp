@@ -21,8 +21,10 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -276,6 +278,8 @@ DataloggerViewer::DataloggerViewer(AppContext &context, QPrinter &printer,
     buildLayout();
     static_cast<QBoxLayout *>(layout())->setMenuBar(menuBar);
     fitTexts(this);
+    for (QWidget *child : findChildren<QWidget *>())
+        child->installEventFilter(this);
 
     // Opens showing every column and 18 rows where the screen has the room, yet shrinks to fit
     // a small or scaled screen (1920x1080 at 200 %): the grid scrolls, the picture gets smaller.
@@ -286,6 +290,21 @@ DataloggerViewer::DataloggerViewer(AppContext &context, QPrinter &printer,
     Divider->updateGeometry();
     layout()->activate();
     resize(screen() ? natural.boundedTo(screen()->availableSize()) : natural);
+}
+
+bool DataloggerViewer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
+        && static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier) {
+        // An open menu takes its own Escape; a child window (a menu) is not the viewer's.
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->window() == this) {
+            reject();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void DataloggerViewer::buildLayout()
@@ -402,8 +421,10 @@ void DataloggerViewer::Timer1Timer()
 
 void DataloggerViewer::LoadLogger()
 {
-    if (m_hasFile)
-        setWindowTitle(m_loggerFile);
+    if (m_hasFile) {
+        //: The viewer's title: %1 is the file's name.
+        setWindowTitle(tr("Datalogger: %1").arg(QFileInfo(m_loggerFile).fileName()));
+    }
     const int result = LoggerFile::ReadLoggerFile(m_loggerFile, m_family,
                                                   m_context.settings.ModelCode, m_contents);
     showContents();
@@ -503,7 +524,10 @@ void DataloggerViewer::ExportCsv1Click()
     const QString path = m_context.interaction.saveFile(dialog);
     if (path.isEmpty())
         return;
-    if (!LoggerFile::ExportCsv(path, contentsAsShown(), m_family))
+    // The user's own locale, not the program's "." for numbers: a spreadsheet where "," is the
+    // decimal separator expects ";" between fields.
+    if (!LoggerFile::ExportCsv(path, contentsAsShown(), m_family,
+                               LoggerFile::csvSeparatorFor(QLocale::system())))
         m_context.messages.ShowMessageCode(-65);
     else
         //: Beside the Print button: %1 is the name of the file written.

@@ -132,6 +132,8 @@ public:
     QAction *Exit1 = nullptr;
 
 protected:
+    // Escape closes the viewer wherever the focus is, the grid and the picture too.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:

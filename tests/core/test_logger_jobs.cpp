@@ -149,7 +149,7 @@ TEST_F(LoggerJobTest, OneLoggerOfEachKindAndFamily)
         const QString file = path(QStringLiteral("one.log"));
         EXPECT_EQ(run(39, file, c.slot), 0);
         EXPECT_EQ(readAll(file), lines(c.expected));
-        EXPECT_EQ(jobContext->caption(), QStringLiteral("Receiving Datalogger  : %1").arg(c.slot));
+        EXPECT_EQ(jobContext->caption(), QStringLiteral("Receiving Datalogger: %1").arg(c.slot));
         EXPECT_FALSE(rig.port.isOpen());
     }
     // The frames of the last one: header, plan header, then record and channel by record; an

@@ -338,7 +338,7 @@ TEST_F(PlanTransferTest, FramesOfASendFromTheMainProgram)
             QStringList({QStringLiteral("Begin Data Transmit"),
                          QStringLiteral("File: ") + Dades::ShortPath(loaderFile, 30),
                          QStringLiteral("Erasing Sector : 0"), QStringLiteral("Erased Sector : 0"),
-                         QStringLiteral("File : ") + Dades::ShortPath(path, 30)}));
+                         QStringLiteral("File: ") + Dades::ShortPath(path, 30)}));
         EXPECT_EQ(fresh.progress().maximum(), EstimateLines(path, 47));
         EXPECT_EQ(fresh.progress().position(),
                   std::min<int>(flashLines.size(), fresh.progress().maximum()));
@@ -627,7 +627,7 @@ TEST_F(PlanTransferTest, ReceivesAPlanFileForEitherFamily)
         EXPECT_EQ(readAll(path), banner + c.body);
         EXPECT_EQ(fresh.caption(), QStringLiteral("Receiving Channel Plan..."));
         EXPECT_EQ(fresh.fileTexts(),
-                  QStringList(QStringLiteral("Receiving in File : ") + Dades::ShortPath(path, 30)));
+                  QStringList(QStringLiteral("Receiving in File: ") + Dades::ShortPath(path, 30)));
         EXPECT_EQ(meter->commandTexts().first(), "*?GC030" + QByteArray::number(c.plan));
         EXPECT_EQ(fresh.progress().position(), c.plan == 0 ? 1 : 0);
         EXPECT_FALSE(rig.port.isOpen());

@@ -675,7 +675,7 @@ TEST_F(UpgradeTest, CommandLine)
     const QString output = run(QStringList({firmwarePath, QStringLiteral("--yes")}) + link);
     EXPECT_EQ(cli.exitCode(), 0);
     EXPECT_TRUE(
-        output.endsWith(QStringLiteral("  Loading Main Program..\nEnd Update Process (-91)\n"
+        output.endsWith(QStringLiteral("  Loading Main Program...\nEnd Update Process (-91)\n"
                                        "Status : Ready\n")))
         << output.toStdString();
     // The job's caption as the send-group command prints its own.

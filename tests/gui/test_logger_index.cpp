@@ -181,7 +181,7 @@ TEST_F(LoggerIndexTest, AMeterWithEverySlotEmpty)
     startMeter(meterWithLoggersAt({}));
     TResumLogger &w = open();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Datalogger Index"));
-    EXPECT_EQ(w.Missatge->text(), QStringLiteral("Status:Ready"));
+    EXPECT_EQ(w.Missatge->text(), QStringLiteral("Status : Ready"));
     EXPECT_EQ(commands(), kIndexOnly);
     EXPECT_EQ(row(0), QStringList({"TIME", "DATE", "AUDIO", "UNITS", "PRINT"}));
     EXPECT_EQ(w.Graella->cell(0, 1), QStringLiteral("0"));
@@ -608,7 +608,7 @@ TEST(LoggerIndexCommand, EveryEntryOfTheMainWindowOpensAFreshIndex)
             }
         });
         choose();
-        EXPECT_EQ(opened, QStringLiteral("Datalogger Index Status:Ready"));
+        EXPECT_EQ(opened, QStringLiteral("Datalogger Index Status : Ready"));
         EXPECT_TRUE(main.findChildren<TResumLogger *>().isEmpty());
     }
 }
