@@ -607,7 +607,7 @@ iguals en totes.</translation>
     <message>
         <source>Ch.Pwr</source>
         <extracomment>Legend: the channel power of a digital channel, as the viewer&apos;s column title.</extracomment>
-        <translation>Ch.Pwr</translation>
+        <translation>Pot. canal</translation>
     </message>
     <message>
         <source>Under</source>
@@ -696,7 +696,7 @@ iguals en totes.</translation>
     <message>
         <source>Ch.Pwr</source>
         <extracomment>Column title of a logger viewer (48 pixels wide): channel power of a digital channel; the levels picture&apos;s legend uses the same title.</extracomment>
-        <translation>Ch.Pwr</translation>
+        <translation>Pot.C</translation>
     </message>
     <message>
         <source>MER</source>
@@ -874,7 +874,7 @@ iguals en totes.</translation>
     <message>
         <source>Ch.Pwr</source>
         <extracomment>The measurement in a verdict&apos;s reason: channel power of a digital channel, as the viewer&apos;s column title.</extracomment>
-        <translation>Ch.Pwr</translation>
+        <translation>Pot. canal</translation>
     </message>
     <message>
         <source>Level</source>
@@ -1872,9 +1872,14 @@ d&apos;aquesta execució.
         <translation>Desa un pla de canals</translation>
     </message>
     <message>
-        <source>Would you like save channel plan?</source>
-        <extracomment>Closing a plan that was changed: save it first?</extracomment>
-        <translation>Voleu desar el pla de canals?</translation>
+        <source>Channel Plan: %1</source>
+        <extracomment>The channel plan editor&apos;s title: %1 is the file&apos;s name.</extracomment>
+        <translation>Pla de canals: %1</translation>
+    </message>
+    <message>
+        <source>The channel plan has changed. Save it?</source>
+        <extracomment>Closing a plan that was changed: save it first? Asked as the viewer asks.</extracomment>
+        <translation>El pla de canals ha canviat. El voleu desar?</translation>
     </message>
 </context>
 <context>
