@@ -2555,6 +2555,12 @@ d&apos;aquesta execució.
         <source>Open folder</source>
         <translation>Obre la carpeta</translation>
     </message>
+    <message>
+        <source>No file manager opened the folder. It is:
+%1</source>
+        <translation>Cap gestor de fitxers no ha obert la carpeta. És a:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TSelectionFolder</name>

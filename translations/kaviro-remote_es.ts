@@ -2555,6 +2555,12 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
         <source>Open folder</source>
         <translation>Abrir carpeta</translation>
     </message>
+    <message>
+        <source>No file manager opened the folder. It is:
+%1</source>
+        <translation>Ningún gestor de archivos ha abierto la carpeta. Está en:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TSelectionFolder</name>

@@ -430,7 +430,7 @@ void TResumLogger::FormCreate()
     Missatge->setAlignment(Qt::AlignCenter);
     Missatge->setTextFormat(Qt::AutoText);
     connect(Missatge, &QLabel::linkActivated, this,
-            [](const QString &link) { QDesktopServices::openUrl(QUrl(link)); });
+            [this](const QString &link) { openFolder(link); });
     Missatge->setGeometry(2, 2, panel->width() - 4, panel->height() - 4);
 
     resize(right + 12, panel->geometry().bottom() + 12);
@@ -445,6 +445,17 @@ void TResumLogger::FormCreate()
     growing->follow(Graella, {0, 0, 1, 1});
     growing->follow(panel, {0, 1, 1, 0});
     growing->follow(Missatge, {0, 0, 1, 0});
+}
+
+void TResumLogger::openFolder(const QString &link)
+{
+    // Without a file manager nothing opens: the folder is named instead.
+    if (!m_openUrl(QUrl(link)))
+        m_context.interaction.showMessage(
+            windowTitle(),
+            tr("No file manager opened the folder. It is:\n%1")
+                .arg(QDir::toNativeSeparators(QUrl(link).toLocalFile())),
+            Interaction::Icon::Information);
 }
 
 void TResumLogger::showEvent(QShowEvent *event)

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QHeaderView>
 #include <QTableView>
+#include <QUrl>
 #include <array>
 #include <functional>
 
@@ -108,6 +110,10 @@ class TResumLogger : public QDialog
 {
     Q_OBJECT
 public:
+    // The status line's "Open folder" link; a test may answer for the file manager.
+    void openFolder(const QString &link);
+    void setUrlOpener(std::function<bool(const QUrl &)> open) { m_openUrl = std::move(open); }
+
     TResumLogger(AppContext &context, QPrinter &printer, LoggerViewerOpener openViewer,
                  QWidget *parent = nullptr);
 
@@ -155,6 +161,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    std::function<bool(const QUrl &)> m_openUrl = [](const QUrl &url) {
+        return QDesktopServices::openUrl(url);
+    };
     void FormCreate();
     void showStatus(const QString &text);
     static QString readyStatus();

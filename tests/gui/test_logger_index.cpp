@@ -7,8 +7,8 @@
 #include "loggers/LoggerPrintout.h"
 #include "loggers/ui/DataloggerResum.h"
 #include "loggers/ui/ReportDialog.h"
-#include "tests/support/Files.h"
 #include "tests/support/ClippedTexts.h"
+#include "tests/support/Files.h"
 #include "tests/support/SimHarness.h"
 #include "tests/support/TestRig.h"
 #include "tests/support/TextsInLanguage.h"
@@ -718,3 +718,21 @@ TEST_F(LoggerIndexTest, InSpanishAndCatalanTheFilesAreTheEnglishOnes)
 }
 
 } // namespace
+
+// Without a file manager, "Open folder" says where the folder is.
+TEST(LoggerIndexFolderLink, WithoutAFileManagerTheFolderIsNamed)
+{
+    TestRig rig;
+    QPrinter printer;
+    TResumLogger index(rig.context, printer, {});
+    QList<QUrl> opened;
+    index.setUrlOpener([&](const QUrl &url) {
+        opened << url;
+        return false;
+    });
+    index.openFolder(QUrl::fromLocalFile(rig.base()).toString());
+    ASSERT_EQ(opened.size(), 1);
+    ASSERT_EQ(rig.interaction.messageTexts().size(), 1);
+    EXPECT_TRUE(
+        rig.interaction.messageTexts().first().contains(QDir::toNativeSeparators(rig.base())));
+}
