@@ -2308,6 +2308,13 @@ d&apos;aquesta execució.
         <extracomment>%1 is the number of plans (not 1), %2 the working folder.</extracomment>
         <translation>%1 plans de canals rebuts a %2</translation>
     </message>
+    <message>
+        <source>No channel plans yet. The library is the folder
+%1</source>
+        <extracomment>Shown in the empty library list: %1 is the library folder.</extracomment>
+        <translation>Encara no hi ha plans de canals. La biblioteca és la carpeta
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TPortComunicacio</name>

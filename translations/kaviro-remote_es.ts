@@ -2308,6 +2308,13 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
         <extracomment>%1 is the number of plans (not 1), %2 the working folder.</extracomment>
         <translation>%1 planes de canales recibidos en %2</translation>
     </message>
+    <message>
+        <source>No channel plans yet. The library is the folder
+%1</source>
+        <extracomment>Shown in the empty library list: %1 is the library folder.</extracomment>
+        <translation>Aún no hay planes de canales. La biblioteca es la carpeta
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TPortComunicacio</name>
