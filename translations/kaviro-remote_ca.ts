@@ -539,6 +539,26 @@ iguals en totes.</translation>
         <extracomment>The main window&apos;s model label while the ports are searched.</extracomment>
         <translation>Cercant...</translation>
     </message>
+    <message>
+        <source>No meter answered. Check that:</source>
+        <translation>Cap mesurador no ha respost. Comproveu que:</translation>
+    </message>
+    <message>
+        <source>• the meter is switched on and shows its main screen;</source>
+        <translation>• el mesurador és engegat i mostra la pantalla principal;</translation>
+    </message>
+    <message>
+        <source>• the cable is plugged in at both ends (a USB adapter is among the ports);</source>
+        <translation>• el cable és connectat pels dos extrems (un adaptador USB apareix entre els ports);</translation>
+    </message>
+    <message>
+        <source>• its port opens: the details list every port tried and what happened;</source>
+        <translation>• el seu port s&apos;obre: els detalls mostren cada port provat i què hi ha passat;</translation>
+    </message>
+    <message>
+        <source>• your user is in the dialout group, which may open serial ports (then log in again).</source>
+        <translation>• el vostre usuari és al grup dialout, que pot obrir ports sèrie (i torneu a iniciar la sessió).</translation>
+    </message>
 </context>
 <context>
     <name>JobSteps</name>

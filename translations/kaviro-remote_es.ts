@@ -539,6 +539,26 @@ archivos son iguales en todos.</translation>
         <extracomment>The main window&apos;s model label while the ports are searched.</extracomment>
         <translation>Buscando...</translation>
     </message>
+    <message>
+        <source>No meter answered. Check that:</source>
+        <translation>Ningún medidor ha respondido. Compruebe que:</translation>
+    </message>
+    <message>
+        <source>• the meter is switched on and shows its main screen;</source>
+        <translation>• el medidor está encendido y muestra su pantalla principal;</translation>
+    </message>
+    <message>
+        <source>• the cable is plugged in at both ends (a USB adapter is among the ports);</source>
+        <translation>• el cable está conectado en los dos extremos (un adaptador USB aparece entre los puertos);</translation>
+    </message>
+    <message>
+        <source>• its port opens: the details list every port tried and what happened;</source>
+        <translation>• su puerto se abre: los detalles muestran cada puerto probado y lo que ocurrió;</translation>
+    </message>
+    <message>
+        <source>• your user is in the dialout group, which may open serial ports (then log in again).</source>
+        <translation>• su usuario pertenece al grupo dialout, que puede abrir puertos serie (y vuelva a iniciar sesión).</translation>
+    </message>
 </context>
 <context>
     <name>JobSteps</name>
