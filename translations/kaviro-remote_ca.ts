@@ -2007,6 +2007,10 @@ d&apos;aquesta execució.
         <source>&amp;Cancel</source>
         <translation>&amp;Cancel·la</translation>
     </message>
+    <message>
+        <source>Keep the size as it was</source>
+        <translation>Mantén la mida com era</translation>
+    </message>
 </context>
 <context>
     <name>TMainWindow</name>
@@ -2657,6 +2661,14 @@ d&apos;aquesta execució.
     <message>
         <source>Erase the meter&apos;s channel plans with the upgrade</source>
         <translation>Esborra els plans de canals de l&apos;equip amb l&apos;actualització</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Tanca</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Tanca aquesta finestra</translation>
     </message>
 </context>
 <context>

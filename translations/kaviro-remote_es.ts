@@ -2007,6 +2007,10 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
     </message>
+    <message>
+        <source>Keep the size as it was</source>
+        <translation>Mantener el tamaño como estaba</translation>
+    </message>
 </context>
 <context>
     <name>TMainWindow</name>
@@ -2657,6 +2661,14 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
     <message>
         <source>Erase the meter&apos;s channel plans with the upgrade</source>
         <translation>Borrar los planes de canales del equipo con la actualización</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Cerrar esta ventana</translation>
     </message>
 </context>
 <context>

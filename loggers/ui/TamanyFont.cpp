@@ -86,6 +86,7 @@ TFontSize::TFontSize(RunSettings &settings, Interaction &interaction, QWidget *p
     Cancel->setObjectName(QStringLiteral("Cancel"));
     Cancel->setGeometry(105, 52, 75, 25);
     Cancel->setAutoDefault(false);
+    Cancel->setToolTip(tr("Keep the size as it was"));
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     fitTexts(this);
