@@ -2134,6 +2134,10 @@ d&apos;aquesta execució.
         <source>&amp;Where Are My Files?</source>
         <translation>&amp;On són els meus fitxers?</translation>
     </message>
+    <message>
+        <source>SIGNAL LEVEL METER · PC REMOTE</source>
+        <translation>MESURADOR DE SENYAL · PC REMOT</translation>
+    </message>
 </context>
 <context>
     <name>TModel</name>

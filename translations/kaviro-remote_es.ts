@@ -2134,6 +2134,10 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
         <source>&amp;Where Are My Files?</source>
         <translation>¿&amp;Dónde están mis archivos?</translation>
     </message>
+    <message>
+        <source>SIGNAL LEVEL METER · PC REMOTE</source>
+        <translation>MEDIDOR DE SEÑAL · PC REMOTO</translation>
+    </message>
 </context>
 <context>
     <name>TModel</name>

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
@@ -62,7 +63,16 @@ QPixmap svgPixmap(const QString &resource, QSize size, qreal ratio)
     QPixmap pixmap(size * ratio);
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(resource);
+    QFile file(resource);
+    QByteArray svg = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    // The logo's banner line in the user's language.
+    const QByteArray banner = QByteArrayLiteral("SIGNAL LEVEL METER \xC2\xB7 PC REMOTE");
+    if (svg.contains(banner))
+        svg.replace(banner, QCoreApplication::translate("TMainWindow",
+                                                        "SIGNAL LEVEL METER \u00B7 PC REMOTE")
+                                .toHtmlEscaped()
+                                .toUtf8());
+    QSvgRenderer renderer(svg);
     QPainter painter(&pixmap);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return pixmap;
