@@ -3,6 +3,7 @@
 #include "app/SettingsFile.h"
 #include "base/AppContext.h"
 #include "base/Interaction.h"
+#include "base/MessageText.h"
 #include "base/Messages.h"
 #include "base/ProgramTitle.h"
 #include "base/RunSettings.h"
@@ -56,6 +57,27 @@ bool rememberPort(const RunSettings &settings)
         settings.ActivePort);
 }
 
+// When no port answered: the things a first start most often lacks.
+static QString whatToCheck()
+{
+    QStringList lines;
+    lines << QCoreApplication::translate("InteractiveSearch", "No meter answered. Check that:")
+          << QCoreApplication::translate(
+                 "InteractiveSearch", "\u2022 the meter is switched on and shows its main screen;")
+          << QCoreApplication::translate(
+                 "InteractiveSearch",
+                 "\u2022 the cable is plugged in at both ends (a USB adapter is among the ports);")
+          << QCoreApplication::translate(
+                 "InteractiveSearch",
+                 "\u2022 its port opens: the details list every port tried and what happened;");
+#ifdef Q_OS_LINUX
+    lines << QCoreApplication::translate("InteractiveSearch",
+                                         "\u2022 your user is in the dialout group, which may "
+                                         "open serial ports (then log in again).");
+#endif
+    return lines.join(QLatin1Char('\n'));
+}
+
 int runInteractiveSearch(AppContext &context, SearchView &view)
 {
     const QString modelBefore = view.modelLabel();
@@ -99,7 +121,11 @@ int runInteractiveSearch(AppContext &context, SearchView &view)
             view.showPortLabel(QStringLiteral("COM ?"), false);
             view.showModelLabel(notRecognized());
         }
-        context.messages.ShowMessageCode(-253, report.join('\n'));
+        // What to check comes with the code, the ports tried and what each did under it.
+        context.interaction.showMessage(
+            QCoreApplication::translate("Messages", "Message"),
+            composedMessage(-253) + QStringLiteral("\n\n") + whatToCheck(), report.join('\n'),
+            Interaction::Icon::Error);
         break;
     }
     case 1:

@@ -20,9 +20,10 @@ void applyStartupSettings(RunSettings &settings, const QString &baseDirectory,
     const QDir program(programFolder);
     SettingsFile::Values values{
         QStringLiteral("1"),
-        QDir::toNativeSeparators(program.filePath(QStringLiteral("Channel"))),
-        QDir::toNativeSeparators(program.filePath(QStringLiteral("Version"))),
-        QDir::toNativeSeparators(program.filePath(QStringLiteral("Temp"))),
+        // In the spelling found there, so that "temp" made before is not joined by "Temp".
+        QDir::toNativeSeparators(WorkFiles::kindFolder(programFolder, WorkFiles::ChannelDir, true)),
+        QDir::toNativeSeparators(WorkFiles::kindFolder(programFolder, WorkFiles::VersionDir, true)),
+        QDir::toNativeSeparators(WorkFiles::kindFolder(programFolder, WorkFiles::TempDir, true)),
     };
     const QString startTemp = values.temp;
     SettingsFile::read(QDir(baseDirectory).filePath(QLatin1String(SettingsFile::kFileName)), values);
@@ -86,9 +87,9 @@ void applyStartupSettings(RunSettings &settings, const StartupFolders &folders)
         return;
     // The default folders, not st.stg's: those may name a drive that is not mounted. Failures
     // are left to the operations that need a folder: they report them.
-    const QDir base(folders.baseDirectory);
-    for (const char *folder : {"Channel", "Version", "Temp"})
-        base.mkpath(QLatin1String(folder));
+    // One folder of each kind: the working files go where the settings' folder is.
+    for (const int kind : {WorkFiles::ChannelDir, WorkFiles::VersionDir, WorkFiles::TempDir})
+        QDir().mkpath(WorkFiles::kindFolder(folders.baseDirectory, kind, true));
     for (const int kind : {WorkFiles::ChannelDir, WorkFiles::TempDir, WorkFiles::VersionDir})
         QDir().mkpath(WorkFiles::dir(settings.BaseDirectory, kind));
 }

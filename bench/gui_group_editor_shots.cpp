@@ -93,7 +93,7 @@ int main(int argc, char **argv)
         transmit.setWaitScale(0.01);
         QObject::connect(transmit.BarraProgres, &QProgressBar::valueChanged, [&](int value) {
             // The command file's lines, not the loader's.
-            if (value >= 2 && !streamed && transmit.File->text().startsWith("File : "))
+            if (value >= 2 && !streamed && transmit.File->text().startsWith("File: "))
                 streamed = shots::save(transmit.grab().toImage(),
                                        QDir(out).filePath("transmit-plans.png"));
         });

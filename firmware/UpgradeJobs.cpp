@@ -1,5 +1,6 @@
 #include "firmware/UpgradeJobs.h"
 
+#include "base/RunSettings.h"
 #include "firmware/FirmwareUpgrade.h"
 #include "link/Commands.h"
 #include "link/PortSerie.h"
@@ -38,6 +39,17 @@ int upgradeJob(JobContext &context)
     if (start == Start::MainProgram && !QFile::exists(loaderPath(context.settings())))
         return kLoaderNotFound;
 
+    // The whole job's phases, for one percentage over all of it.
+    std::vector<PlannedPhase> phases;
+    if (start != Start::Loader)
+        planLoaderStage(context, LoaderUse::Upgrade, phases);
+    phases.push_back({PhaseKind::Erase, JobPlan::eraseMs(context.deleteChannelsPlan() ? 7 : 6)});
+    phases.push_back(
+        {PhaseKind::Stream,
+         JobPlan::linesMs(EstimateLines(firmware, 44), 44, context.settings().ActiveBaud)});
+    phases.push_back({PhaseKind::Wait, JobPlan::waitMs(5, context.waitScale())});
+    context.plan().set(std::move(phases));
+
     PortSerie &port = context.port();
     if (port.OpenActive() != 0) {
         // Nothing can be sent; every later step would wait out its time-out on a closed port.
@@ -70,7 +82,7 @@ int upgradeJob(JobContext &context)
         r = EraseSectors(context, 8);
 
     if (r >= 0) {
-        context.setFileText(QCoreApplication::translate("UpgradeJobs", "Loading Main Program.."));
+        context.setFileText(QCoreApplication::translate("UpgradeJobs", "Loading Main Program..."));
         context.pump();
         bar.setMaximum(EstimateLines(firmware, 44));
         state.streaming = true;

@@ -48,17 +48,11 @@ QString dir(const QString &baseDirectory, int kind)
     QString base = baseDirectory;
     if (base.isEmpty())
         base = QDir::currentPath();
-    const auto sub = [&](const char *name) {
-        return QDir::toNativeSeparators(QDir(base).filePath(QLatin1String(name))
-                                        + QLatin1Char('/'));
-    };
     switch (kind) {
     case ChannelDir:
-        return sub("channel");
     case TempDir:
-        return sub("temp");
     case VersionDir:
-        return sub("version");
+        return QDir::toNativeSeparators(kindFolder(base, kind, false) + QLatin1Char('/'));
     case BaseDir: {
         QString path = QDir(base).path();
         if (!path.endsWith(QLatin1Char('/')))
@@ -68,6 +62,32 @@ QString dir(const QString &baseDirectory, int kind)
     default:
         return base;
     }
+}
+
+QString kindFolder(const QString &parent, int kind, bool capitalised)
+{
+    const char *name = kind == ChannelDir ? "Channel"
+        : kind == TempDir                 ? "Temp"
+        : kind == VersionDir              ? "Version"
+                                          : nullptr;
+    if (!name)
+        return {};
+    const QDir folder(parent);
+    const QString upper = folder.filePath(QLatin1String(name));
+    const QString lower = folder.filePath(QString::fromLatin1(name).toLower());
+    const QString &preferred = capitalised ? upper : lower;
+    const QString &other = capitalised ? lower : upper;
+    const auto holdsFiles = [](const QString &path) {
+        return !QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    };
+    const bool preferredThere = QFileInfo(preferred).isDir();
+    const bool otherThere = QFileInfo(other).isDir();
+    // A case-insensitive system finds both names in one folder: the spelling asked for.
+    if (otherThere && (!preferredThere || (holdsFiles(other) && !holdsFiles(preferred))))
+        return other;
+    if (preferredThere && otherThere && holdsFiles(upper) && holdsFiles(lower))
+        return upper;
+    return preferred;
 }
 
 QString loaderPath(const QString &baseDirectory, int modelCode)

@@ -16,8 +16,15 @@ enum FileKind {
 };
 
 // The folder of a kind, ending in the separator ("channel", "temp", "version": lower case, as
-// the instrument's tools always named them). Any other kind gives the base directory as it is.
+// the instrument's tools always named them, unless only "Channel", "Temp" or "Version" is
+// there: see kindFolder). Any other kind gives the base directory as it is.
 QString dir(const QString &baseDirectory, int kind);
+// The path of a kind's folder in `parent`, in the spelling found there, so that a case-sensitive
+// system has one folder of each kind as Windows has: the one spelling that exists; of two, the
+// one that holds files (the capitalised one when both do or neither does); when neither exists,
+// "Channel", "Temp", "Version" if `capitalised`, else "channel", "temp", "version". Without a
+// final separator; empty for another kind.
+QString kindFolder(const QString &parent, int kind, bool capitalised);
 // Where the instrument's loader of a model is read from: "loaderF.hex" for the LT models, else
 // "loadtwl.hex", in the base directory.
 QString loaderPath(const QString &baseDirectory, int modelCode);

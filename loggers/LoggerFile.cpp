@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 #include <algorithm>
 #include <filesystem>
@@ -84,9 +85,9 @@ ViewerFamily makeKv12()
         7,
         10,
         true,
-        QLatin1String(QT_TRANSLATE_NOOP("LoggerFile", "Save As..")),
+        QLatin1String(QT_TRANSLATE_NOOP("LoggerFile", "Save As...")),
         //: The File menu item of the larger family's viewer.
-        QLatin1String(QT_TRANSLATE_NOOP("LoggerFile", "Save &As..")),
+        QLatin1String(QT_TRANSLATE_NOOP("LoggerFile", "Save &As...")),
         //: Label of a logger viewer: how many channels the logger's channel plan has.
         QLatin1String(QT_TRANSLATE_NOOP("LoggerFile", "Channel Number")),
         QString(),
@@ -120,21 +121,22 @@ ViewerFamily makeKv6()
 }
 
 // RFC 4180: a field with a comma, a quote or a line end is quoted, its quotes doubled.
-QByteArray csvField(const QString &value)
+QByteArray csvField(const QString &value, char separator)
 {
     QByteArray field = trimmedField(value).toUtf8();
-    if (field.contains(',') || field.contains('"') || field.contains('\n') || field.contains('\r'))
+    if (field.contains(separator) || field.contains(',') || field.contains('"')
+        || field.contains('\n') || field.contains('\r'))
         field = '"' + field.replace("\"", "\"\"") + '"';
     return field;
 }
 
-QByteArray csvLine(const QStringList &values)
+QByteArray csvLine(const QStringList &values, char separator = ',')
 {
     QByteArray line;
     for (qsizetype i = 0; i < values.size(); ++i) {
         if (i > 0)
-            line += ',';
-        line += csvField(values[i]);
+            line += separator;
+        line += csvField(values[i], separator);
     }
     return line + "\r\n";
 }
@@ -306,26 +308,35 @@ bool isSameFile(const QString &a, const QString &b)
     return !error && same;
 }
 
-QByteArray csvText(const LoggerContents &contents, const ViewerFamily &family)
+QByteArray csvText(const LoggerContents &contents, const ViewerFamily &family, char separator)
 {
     QByteArray text;
     for (int key = 0; key < KeyCount; ++key)
-        text += csvLine({QLatin1String(kKeys[key]), contents.values[key]});
+        text += csvLine({QLatin1String(kKeys[key]), contents.values[key]}, separator);
     text += csvLine(
-        {QString::fromLatin1(LogKeys::kLoggerType), QString::number(contents.loggerType)});
+        {QString::fromLatin1(LogKeys::kLoggerType), QString::number(contents.loggerType)},
+        separator);
     text += "\r\n";
-    text += csvLine(family.titles);
+    text += csvLine(family.titles, separator);
     for (const QStringList &row : contents.rows)
-        text += csvLine(row);
+        text += csvLine(row, separator);
     return text;
 }
 
-bool ExportCsv(const QString &path, const LoggerContents &contents, const ViewerFamily &family)
+char csvSeparatorFor(const QLocale &locale)
+{
+    return locale.decimalPoint() == QStringLiteral(",") ? ';' : ',';
+}
+
+bool ExportCsv(const QString &path, const LoggerContents &contents, const ViewerFamily &family,
+               char separator)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(csvText(contents, family));
+    // The byte order mark tells a spreadsheet the text is UTF-8 ("dBµV", accented locations).
+    file.write("\xEF\xBB\xBF");
+    file.write(csvText(contents, family, separator));
     return file.commit();
 }
 

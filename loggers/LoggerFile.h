@@ -11,6 +11,8 @@
 // A .log file as the datalogger viewers read it: the header values, the measurement rows placed
 // in the columns of the viewer's grid, writing the file back with a new location, and the CSV
 // export. The two viewers differ only in the data of a ViewerFamily.
+class QLocale;
+
 namespace LoggerFile {
 
 // Measurement fields 5 and on, the ones whose column depends on the logger type.
@@ -119,9 +121,14 @@ QString SavedLocation(const QString &path);
 bool isSameFile(const QString &a, const QString &b);
 
 // The contents as CSV: the header keys and values, a blank line, the column titles and the
-// rows; RFC 4180 quoting, CR LF line ends, UTF-8, values trimmed.
-QByteArray csvText(const LoggerContents &contents, const ViewerFamily &family);
-// Writes csvText to the path, replacing it only once written; false on failure.
-bool ExportCsv(const QString &path, const LoggerContents &contents, const ViewerFamily &family);
+// rows; RFC 4180 quoting, CR LF line ends, UTF-8, values trimmed, fields between `separator`.
+QByteArray csvText(const LoggerContents &contents, const ViewerFamily &family,
+                   char separator = ',');
+// The separator a spreadsheet of that locale expects: ";" where the decimal separator is ",".
+char csvSeparatorFor(const QLocale &locale);
+// Writes a UTF-8 byte order mark and csvText to the path, replacing it only once written; false
+// on failure.
+bool ExportCsv(const QString &path, const LoggerContents &contents, const ViewerFamily &family,
+               char separator = ',');
 
 } // namespace LoggerFile

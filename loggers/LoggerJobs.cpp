@@ -25,6 +25,12 @@ namespace {
 constexpr int kOpenFailed = 54;
 constexpr int kNotCreated = -18;
 constexpr int kCommandFailed = -96;
+// The lengths of a logger header's and a record's answer, and what a meter holds before its
+// index has been read, for weighing the steps of the whole download.
+constexpr int kHeaderAnswer = 81;
+constexpr int kRecordAnswer = 22;
+constexpr int kExpectedLoggers = 10;
+constexpr int kExpectedRecords = 30;
 
 QByteArray hexText(int value)
 {
@@ -40,7 +46,7 @@ QByteArray headerQuery(int slot)
 QString receivingInFile(const QString &path)
 {
     //: %1 is the file's path, shortened.
-    return QCoreApplication::translate("LoggerJobs", "Receiving in File : %1")
+    return QCoreApplication::translate("LoggerJobs", "Receiving in File: %1")
         .arg(Dades::ShortPath(path, 30));
 }
 
@@ -209,7 +215,7 @@ int receiveLoggerJob(JobContext &context)
     const int slot = state.parameter;
     //: The transfer window's caption: %1 is the logger's slot number.
     context.setCaption(
-        QCoreApplication::translate("LoggerJobs", "Receiving Datalogger  : %1").arg(slot));
+        QCoreApplication::translate("LoggerJobs", "Receiving Datalogger: %1").arg(slot));
     state.status = 0;
     if (!openPort(context))
         return kOpenFailed;
@@ -253,6 +259,13 @@ int receiveAllLoggersJob(JobContext &context)
         state.filesWritten = {state.path};
     }
 
+    // The index first; the loggers' share is known once the index has said how many there are.
+    const int baud = context.settings().ActiveBaud;
+    context.plan().set(
+        {{PhaseKind::Queries, JobPlan::linesMs(kLoggerSlots, kHeaderAnswer, baud)},
+         {PhaseKind::Queries,
+          JobPlan::linesMs(kExpectedLoggers * (1 + kExpectedRecords), kRecordAnswer, baud)}});
+    context.plan().enter(PhaseKind::Queries);
     JobProgress &bar = context.progress();
     bar.setRange(0, kLoggerSlots);
     bar.setStep(1);
@@ -274,6 +287,13 @@ int receiveAllLoggersJob(JobContext &context)
         context.pump();
     }
 
+    // Each logger's header and its records; their count is read from each header, so one
+    // logger is taken as a header and a screenful of records.
+    context.plan().replanRest(
+        {{PhaseKind::Queries,
+          JobPlan::linesMs(int(present.size()), kHeaderAnswer, baud)
+              + JobPlan::linesMs(int(present.size()) * kExpectedRecords, kRecordAnswer, baud)}});
+    context.plan().enter(PhaseKind::Queries);
     bar.setPosition(0);
     JobProgress &done = context.loggerProgress();
     done.setRange(0, static_cast<int>(present.size()));
@@ -298,7 +318,7 @@ int receiveAllLoggersJob(JobContext &context)
         TextWriter &out = oneFile ? *single : *own;
         //: %1 the file (its path shortened), %2 the logger's slot number.
         context.setFileText(
-            QCoreApplication::translate("LoggerJobs", "Receiving in File : %1 Datalogger %2")
+            QCoreApplication::translate("LoggerJobs", "Receiving in File: %1 Datalogger %2")
                 .arg(Dades::ShortPath(path, 30), QString::number(slot)));
         out.write(fileHead(model, oneFile, slot));
         context.pump();
@@ -313,6 +333,8 @@ int receiveAllLoggersJob(JobContext &context)
         writeRecords(context, slot, *type, out);
         if (own)
             own->commit();
+        // The next logger's bar starts empty; a full one would count this logger twice.
+        bar.setPosition(0);
         done.stepIt();
         context.pump();
     }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -56,6 +57,7 @@ struct Check
 {
     Verdict verdict = Verdict::NotJudged;
     std::optional<double> margin;
+    bool bound = false; // the margin of a value beyond the meter's range: at least that much
 };
 
 // A minimum is met when the value is at least the limit; a bound decides only when it lies on
@@ -99,6 +101,7 @@ struct Gather
     bool anyCheck = false;
     bool undecided = false;
     QString undecidedReason;
+    QStringList failures;
 
     void add(const QString &field, const QString &text, std::optional<double> limit, bool isMin,
              double offset, const QString &unit)
@@ -121,13 +124,18 @@ struct Gather
                      : QCoreApplication::translate("LoggerReport", "%1 unreadable").arg(field));
             return;
         }
-        const Check check = isMin ? checkMin(*reading, bound) : checkMax(*reading, bound);
-        if (check.margin && check.verdict != Verdict::NotJudged)
-            result.margin = result.margin ? std::min(*result.margin, *check.margin) : *check.margin;
-        if (check.verdict == Verdict::Fail && result.verdict != Verdict::Fail) {
+        Check check = isMin ? checkMin(*reading, bound) : checkMax(*reading, bound);
+        check.bound = reading->kind != Reading::Exact;
+        if (check.margin && check.verdict != Verdict::NotJudged
+            && (!result.margin || *check.margin < *result.margin)) {
+            result.margin = check.margin;
+            result.marginIsBound = check.bound;
+        }
+        if (check.verdict == Verdict::Fail) {
+            // Every reason, not the first only.
             result.verdict = Verdict::Fail;
-            result.reason
-                = field + QLatin1Char(' ') + text.trimmed() + QStringLiteral(", ") + limitText;
+            failures << field + QLatin1Char(' ') + text.trimmed() + QStringLiteral(", ")
+                    + limitText;
         } else if (check.verdict == Verdict::NotJudged) {
             note(field + QLatin1Char(' ') + text.trimmed() + QStringLiteral(", ") + limitText);
         }
@@ -140,8 +148,10 @@ struct Gather
     }
     Judgement finish()
     {
-        if (result.verdict == Verdict::Fail)
+        if (result.verdict == Verdict::Fail) {
+            result.reason = failures.join(QStringLiteral("; "));
             return result;
+        }
         if (!anyCheck)
             //: Why a channel is not judged.
             note(QCoreApplication::translate("LoggerReport", "no limits"));
@@ -239,6 +249,28 @@ QByteArray limitsText(const Limits &limits)
             + '\n';
     }
     return QByteArray(text).replace('\n', "\r\n");
+}
+
+bool saveLimits(const QString &path, const Limits &limits)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(limitsText(limits)) >= 0 && file.commit();
+}
+
+QString limitSetsFolder(const QString &limitsPath)
+{
+    return QFileInfo(limitsPath).dir().filePath(QStringLiteral("limit-sets"));
+}
+
+QStringList limitSetNames(const QString &limitsPath)
+{
+    QStringList names;
+    const QDir folder(limitSetsFolder(limitsPath));
+    for (const QFileInfo &file : folder.entryInfoList({QStringLiteral("*.ini")}, QDir::Files,
+                                                      QDir::Name | QDir::IgnoreCase))
+        names << file.completeBaseName();
+    return names;
 }
 
 bool loadLimits(const QString &path, Limits &limits, QString *error)
@@ -361,6 +393,38 @@ bool saveFields(const QString &path, const TitleFields &fields)
     return out.commit();
 }
 
+QString lastReportFolder(const QString &fieldsPath)
+{
+    return QSettings(fieldsPath, QSettings::IniFormat)
+        .value(QStringLiteral("Report/LastFolder"))
+        .toString();
+}
+
+void rememberReportFolder(const QString &fieldsPath, const QString &folder)
+{
+    QDir().mkpath(QFileInfo(fieldsPath).absolutePath());
+    QSettings settings(fieldsPath, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Report/LastFolder"), folder);
+}
+
+QString reportFileName(const TitleFields &fields, const QDate &date, const QString &fallback)
+{
+    QString name = fields.title.trimmed();
+    if (name.isEmpty())
+        name = fields.site.trimmed();
+    if (name.isEmpty())
+        name = fallback.trimmed();
+    static const QRegularExpression unfit(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]+"));
+    name.replace(unfit, QStringLiteral("-"));
+    name = name.simplified();
+    // A name of dots alone would be no name.
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    if (name.isEmpty())
+        name = QStringLiteral("report");
+    return name.left(80) + QLatin1Char(' ') + date.toString(Qt::ISODate) + QStringLiteral(".pdf");
+}
+
 std::optional<double> unitsOffset(const QString &units)
 {
     const QString text = units.trimmed();
@@ -398,6 +462,14 @@ std::optional<Reading> parseReading(const QString &text)
     return reading;
 }
 
+QString shownUnits(const QString &units)
+{
+    const QString trimmed = units.trimmed();
+    if (trimmed.compare(QLatin1String("dBuV"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("dB\u00B5V");
+    return trimmed;
+}
+
 Judgement judge(const Limits &limits, bool digital, const QString &units, const QString &level,
                 const QString &cn, const QString &va, const QString &mer)
 {
@@ -410,7 +482,7 @@ Judgement judge(const Limits &limits, bool digital, const QString &units, const 
     Gather gather;
     const std::optional<double> offset = unitsOffset(units);
     if (offset) {
-        const QString unit = QLatin1Char(' ') + units.trimmed();
+        const QString unit = QLatin1Char(' ') + shownUnits(units);
         gather.add(levelName, level, kind.levelMin, true, *offset, unit);
         gather.add(levelName, level, kind.levelMax, false, *offset, unit);
     } else if (kind.levelMin || kind.levelMax) {
@@ -525,6 +597,7 @@ bool buildReport(const QStringList &paths, int modelCode, const Limits &limits, 
                 const std::optional<double> &margin = channel.judgement.margin;
                 if (margin && (!logger.worstMargin || *margin < *logger.worstMargin)) {
                     logger.worstMargin = margin;
+                    logger.worstMarginIsBound = channel.judgement.marginIsBound;
                     logger.worstChannel = row.value(0);
                 }
             }

@@ -2,6 +2,7 @@
 
 #include "loggers/LoggerFile.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -41,6 +42,12 @@ QString defaultLimitsPath();
 bool loadLimits(const QString &path, Limits &limits, QString *error = nullptr);
 // The file's text for the limits, CR LF line ends.
 QByteArray limitsText(const Limits &limits);
+// Writes the limits to a file of that form, whole or not at all.
+bool saveLimits(const QString &path, const Limits &limits);
+// The folder of the named sets of limits beside a limits file ("limit-sets"), and the sets in
+// it by name: each set is a limits file "<name>.ini".
+QString limitSetsFolder(const QString &limitsPath);
+QStringList limitSetNames(const QString &limitsPath);
 // One line per limit in force, for the report and its dialog ("Analogue level 60 to 77 dBµV").
 QStringList describeLimits(const Limits &limits);
 
@@ -58,7 +65,15 @@ struct TitleFields
 QString defaultFieldsPath();
 TitleFields loadFields(const QString &path);
 bool saveFields(const QString &path, const TitleFields &fields);
+// The folder the last report was written to, kept in the fields' file; empty when none yet.
+QString lastReportFolder(const QString &fieldsPath);
+void rememberReportFolder(const QString &fieldsPath, const QString &folder);
+// The name proposed for a report: its title, else its site, else `fallback`, then the date
+// ("Hotel Sol 2026-12-13.pdf"), with the characters no file name may hold replaced.
+QString reportFileName(const TitleFields &fields, const QDate &date, const QString &fallback);
 
+// The units as the report writes them: "dBuV" as dBµV, the others as they stand.
+QString shownUnits(const QString &units);
 // Units of a logger by the text of its "UNITS" line; the offset that turns dBµV into them.
 std::optional<double> unitsOffset(const QString &units);
 
@@ -75,8 +90,10 @@ std::optional<Reading> parseReading(const QString &text);
 struct Judgement
 {
     Verdict verdict = Verdict::NotJudged;
-    QString reason; // the first failing or unjudged field, for the table
+    QString reason; // every failing field, or the first unjudged one, for the table
     std::optional<double> margin; // smallest distance inside the limits, negative outside
+    // The margin is of a value beyond the meter's range ("<50"): at least that far, not exactly.
+    bool marginIsBound = false;
 };
 
 // One channel: `digital` selects the limits; `level` is the level or channel power in the
@@ -104,6 +121,7 @@ struct Logger
     int failed = 0;
     int notJudged = 0;
     std::optional<double> worstMargin;
+    bool worstMarginIsBound = false;
     QString worstChannel;
     // "Change since the previous visit of this site", when the report asks for it: the visit
     // (empty: none was found) and a row per change (channel, field, before, after, change).

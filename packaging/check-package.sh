@@ -95,8 +95,12 @@ cli)
     status=$?
     [ "$status" -eq 0 ] && [ "$found" = "COM3-> Model: KAVIRO-12 LT" ] \
         || fail "kaviro-cli search gave '$found' (status $status)"
-    for folder in Channel Version Temp temp; do
+    for folder in Channel Version Temp; do
         [ -d "$data/$folder" ] || fail "the per-user folder $folder was not created"
+    done
+    # One folder of each kind, as on Windows.
+    for folder in channel version temp; do
+        [ ! -e "$data/$folder" ] || fail "a second folder $folder was made beside its kind's"
     done
     [ -z "$(ls -A "$cwd")" ] || fail "kaviro-cli wrote into the working folder: $(ls -A "$cwd")"
     pass "$version finds the meter through ~/.local/share/kaviro-remote/ports"

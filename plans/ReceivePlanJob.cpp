@@ -118,7 +118,7 @@ int receiveInto(JobContext &context, TextWriter &file)
                + "CHANNEL PLAN(1)\n");
     context.setCaption(QCoreApplication::translate("ReceivePlanJob", "Receiving Channel Plan..."));
     //: %1 is the file the plan is written into, its path shortened.
-    context.setFileText(QCoreApplication::translate("ReceivePlanJob", "Receiving in File : %1")
+    context.setFileText(QCoreApplication::translate("ReceivePlanJob", "Receiving in File: %1")
                             .arg(Dades::ShortPath(path, 30)));
 
     state.status = 0;

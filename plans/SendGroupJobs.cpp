@@ -1,5 +1,6 @@
 #include "plans/SendGroupJobs.h"
 
+#include "base/RunSettings.h"
 #include "link/Commands.h"
 #include "link/Dades.h"
 #include "link/PortSerie.h"
@@ -50,6 +51,17 @@ int sendGroupJob(JobContext &context)
     if (!TextReader(commandFile).isOpen())
         return kCommandFileNotOpened;
 
+    // The whole job's phases, for one percentage over all of it.
+    std::vector<PlannedPhase> phases;
+    if (needsLoader(code))
+        planLoaderStage(context, LoaderUse::Transfer, phases);
+    phases.push_back({PhaseKind::Erase, JobPlan::eraseMs(1)});
+    phases.push_back(
+        {PhaseKind::Stream,
+         JobPlan::linesMs(EstimateLines(commandFile, 47), 47, context.settings().ActiveBaud)});
+    phases.push_back({PhaseKind::Wait, JobPlan::waitMs(6, context.waitScale())});
+    context.plan().set(std::move(phases));
+
     PortSerie &port = context.port();
     // Without a port the unlock and the loader are skipped: the next command then fails and
     // says so.
@@ -78,7 +90,7 @@ int sendGroupJob(JobContext &context)
             bar.setStep(1);
             bar.setMaximum(EstimateLines(commandFile, 47));
             //: %1 is the command file being sent, its path shortened.
-            context.setFileText(QCoreApplication::translate("SendGroupJobs", "File : %1")
+            context.setFileText(QCoreApplication::translate("SendGroupJobs", "File: %1")
                                     .arg(Dades::ShortPath(commandFile, 30)));
             r = StreamFile(context, commandFile, CommandStream);
         }

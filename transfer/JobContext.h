@@ -1,5 +1,7 @@
 #pragma once
 
+#include "transfer/JobPlan.h"
+
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -44,10 +46,14 @@ public:
     }
 
     std::function<void()> onChange;
+    // For the job's context, which follows the bars into the whole job's progress.
+    std::function<void()> onMove;
 
 private:
     void changed()
     {
+        if (onMove)
+            onMove();
         if (onChange)
             onChange();
     }
@@ -98,6 +104,12 @@ public:
         , m_clock(clock)
     {
         m_loggerProgress.setVisible(false);
+        m_progress.onMove = [this] {
+            followBars();
+        };
+        m_loggerProgress.onMove = [this] {
+            followBars();
+        };
     }
     virtual ~JobContext() = default;
     JobContext(const JobContext &) = delete;
@@ -120,6 +132,9 @@ public:
     JobProgress &loggerProgress() { return m_loggerProgress; }
     JobState &state() { return m_state; }
     const JobState &state() const { return m_state; }
+    // The whole job's phases and how far it is; empty for a job that declares none.
+    JobPlan &plan() { return m_plan; }
+    const JobPlan &plan() const { return m_plan; }
 
     PortSerie &port() { return m_port; }
     RunSettings &settings() { return m_settings; }
@@ -130,12 +145,29 @@ public:
     void setWaitScale(double scale) { m_waitScale = scale; }
 
 private:
+    // The current phase is as far as its bar; while the datalogger count shows, as far as the
+    // loggers done and the current one's bar.
+    void followBars()
+    {
+        if (m_plan.isEmpty())
+            return;
+        const auto share = [](const JobProgress &bar) {
+            const int span = bar.maximum() - bar.minimum();
+            return span > 0 ? double(bar.position() - bar.minimum()) / span : 0.0;
+        };
+        double done = share(m_progress);
+        if (m_loggerProgress.isVisible() && m_loggerProgress.maximum() > 0)
+            done = (m_loggerProgress.position() + done) / m_loggerProgress.maximum();
+        m_plan.setPhaseDone(done);
+    }
+
     PortSerie &m_port;
     RunSettings &m_settings;
     const Clock &m_clock;
     JobState m_state;
     JobProgress m_progress; // BarraProgres
     JobProgress m_loggerProgress; // LoggerProgress
+    JobPlan m_plan;
     double m_waitScale = 1.0;
     bool m_deleteChannelsPlan = false;
 };

@@ -3,6 +3,8 @@
 #include "link/PortSerie.h"
 #include "transfer/JobContext.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const JobEntry *findJob(int code)
@@ -43,6 +45,17 @@ bool JobEngine::SetJob(int code, const QString &path, int parameter)
     return SetJob(code, path);
 }
 
+QString JobEngine::caption(int code, int parameter)
+{
+    const JobEntry *entry = findJob(code);
+    if (!entry || !entry->caption)
+        return {};
+    QString text = QCoreApplication::translate(entry->captionContext, entry->caption);
+    if (text.contains(QLatin1String("%1")))
+        text = text.arg(parameter);
+    return text;
+}
+
 int JobEngine::Run()
 {
     const JobEntry *entry = findJob(m_context.state().code);
@@ -61,6 +74,7 @@ int JobEngine::Run(JobFunction job)
     state.status = 0;
     state.streaming = false;
     state.breakWhileStreaming = false;
+    m_context.plan().set({});
     m_busy = true;
     m_broken = false;
     m_context.port().ClearMeterChange();
@@ -77,8 +91,10 @@ int JobEngine::Run(JobFunction job)
     if (m_broken && m_result != 0)
         m_result = kUserBreak;
     // A job that ended well left the meter whole.
-    if (m_result == 0)
+    if (m_result == 0) {
         m_context.port().ClearMeterChange();
+        m_context.plan().finish();
+    }
     return m_result;
 }
 

@@ -33,6 +33,9 @@ public:
     // Stores the parameter whatever the code, then as above.
     bool SetJob(int code, const QString &path, int parameter);
     static bool isAccepted(int code);
+    // The job's caption for the window, before the job has begun ("Upgrade Firmware..."); a
+    // caption with a %1 takes the parameter. Empty for a code not in the table.
+    static QString caption(int code, int parameter);
 
     // The result of the job; kNotRun until a job has run.
     int JobResult() const { return m_result; }
@@ -67,6 +70,9 @@ struct JobEntry
     int code;
     JobFunction run;
     JobEngine::CancelRule cancel;
+    // The caption the job gives the window, as a translation context and its source text.
+    const char *captionContext;
+    const char *caption;
 };
 
 // Every job the window runs. The engine knows no subsystem: the table is assembled where the

@@ -34,6 +34,7 @@ void WaitSeconds(JobContext &context, double seconds)
 
 void WaitThrough(JobContext &context, double seconds, const QString &words)
 {
+    context.plan().enter(PhaseKind::Wait);
     context.setStep(words);
     JobProgress &bar = context.progress();
     const int minimum = bar.minimum();
@@ -104,6 +105,7 @@ int StreamFile(JobContext &context, const QString &path, int mode)
     static constexpr const char *steps[] = {QT_TRANSLATE_NOOP("JobSteps", "Uploading loader"),
                                             QT_TRANSLATE_NOOP("JobSteps", "Writing firmware"),
                                             QT_TRANSLATE_NOOP("JobSteps", "Writing channel plans")};
+    context.plan().enter(PhaseKind::Stream);
     context.setStep(QCoreApplication::translate("JobSteps", steps[mode]));
 
     StreamedLines sent(mode != FirmwareStream || context.deleteChannelsPlan());
@@ -145,6 +147,7 @@ int EraseSectors(JobContext &context, int kind)
     else
         return -1;
 
+    context.plan().enter(PhaseKind::Erase);
     PortSerie &port = context.port();
     port.SetTimeout(PortSerie::kEraseTimeout);
     int result = 0;
@@ -166,6 +169,7 @@ int EraseSectors(JobContext &context, int kind)
                                                  : PortSerie::MeterChange::ProgramErased);
                 context.setFileText(
                     QCoreApplication::translate("JobSteps", "Erased Sector : %1").arg(sector));
+                context.plan().setPhaseDone(double(i + 1) / sectors.size());
                 context.pump();
                 break;
             }
@@ -183,6 +187,17 @@ int EraseSectors(JobContext &context, int kind)
     }
     port.SetTimeout(PortSerie::kDefaultTimeout);
     return result;
+}
+
+void planLoaderStage(JobContext &context, LoaderUse use, std::vector<PlannedPhase> &phases)
+{
+    const double scale = context.waitScale();
+    if (use == LoaderUse::Upgrade)
+        phases.push_back({PhaseKind::Wait, JobPlan::waitMs(4, scale)});
+    phases.push_back({PhaseKind::Stream,
+                      JobPlan::linesMs(EstimateLines(loaderPath(context.settings()), 44), 44,
+                                       context.settings().ActiveBaud)});
+    phases.push_back({PhaseKind::Wait, JobPlan::waitMs(use == LoaderUse::Upgrade ? 5 : 4, scale)});
 }
 
 QString loaderPath(const RunSettings &settings)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "transfer/JobPlan.h"
+
 #include <QByteArray>
 #include <QString>
+#include <vector>
 
 class JobContext;
 namespace Commands {
@@ -76,6 +79,8 @@ QString loaderPath(const RunSettings &settings);
 
 // Who runs the loader stage: an upgrade waits before streaming and longer after starting it.
 enum class LoaderUse { Transfer, Upgrade };
+// Appends the loader stage's phases (its waits and its stream) to a job's plan.
+void planLoaderStage(JobContext &context, LoaderUse use, std::vector<PlannedPhase> &phases);
 // Streams the loader with "*HX" and starts it with "*RU": the result of "*RU", or the
 // streamer's failure.
 int loaderStage(JobContext &context, LoaderUse use);

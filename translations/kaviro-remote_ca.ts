@@ -795,6 +795,11 @@ Després: %2</translation>
         <extracomment>Beside the Print button: %1 is the name of the file written.</extracomment>
         <translation>S&apos;ha desat com a %1</translation>
     </message>
+    <message>
+        <source>Datalogger: %1</source>
+        <extracomment>The viewer&apos;s title: %1 is the file&apos;s name.</extracomment>
+        <translation>Registre: %1</translation>
+    </message>
 </context>
 <context>
     <name>FailureDetail</name>
@@ -1040,6 +1045,26 @@ Després: %2</translation>
         <extracomment>Under the search&apos;s report: %1 a port (&quot;COM3&quot;), %2 a rate in baud.</extracomment>
         <translation>El programa conserva %1 a %2 bauds, on l&apos;equip va respondre per última vegada: la propera tasca el cerca allà.</translation>
     </message>
+    <message>
+        <source>No meter answered. Check that:</source>
+        <translation>Cap mesurador no ha respost. Comproveu que:</translation>
+    </message>
+    <message>
+        <source>• the meter is switched on and shows its main screen;</source>
+        <translation>• el mesurador és engegat i mostra la pantalla principal;</translation>
+    </message>
+    <message>
+        <source>• the cable is plugged in at both ends (a USB adapter is among the ports);</source>
+        <translation>• el cable és connectat pels dos extrems (un adaptador USB apareix entre els ports);</translation>
+    </message>
+    <message>
+        <source>• its port opens: the details list every port tried and what happened;</source>
+        <translation>• el seu port s&apos;obre: els detalls mostren cada port provat i què hi ha passat;</translation>
+    </message>
+    <message>
+        <source>• your user is in the dialout group, which may open serial ports (then log in again).</source>
+        <translation>• el vostre usuari és al grup dialout, que pot obrir ports sèrie (i torneu a iniciar la sessió).</translation>
+    </message>
 </context>
 <context>
     <name>JobSteps</name>
@@ -1121,13 +1146,13 @@ Després: %2</translation>
         <translation>Per sobre</translation>
     </message>
     <message>
-        <source>Threshold</source>
-        <extracomment>Legend: the logger&apos;s level threshold.</extracomment>
-        <translation>Llindar</translation>
-    </message>
-    <message>
         <source>No measured channels</source>
         <translation>Cap canal mesurat</translation>
+    </message>
+    <message>
+        <source>Meter threshold</source>
+        <extracomment>Legend: the level threshold set in the meter for the logger, which is no limit of a report.</extracomment>
+        <translation>Llindar del mesurador</translation>
     </message>
 </context>
 <context>
@@ -1215,15 +1240,6 @@ Després: %2</translation>
         <translation>C/N dig.</translation>
     </message>
     <message>
-        <source>Save As..</source>
-        <translation>Anomena i desa..</translation>
-    </message>
-    <message>
-        <source>Save &amp;As..</source>
-        <extracomment>The File menu item of the larger family&apos;s viewer.</extracomment>
-        <translation>&amp;Anomena i desa..</translation>
-    </message>
-    <message>
         <source>Channel Number</source>
         <extracomment>Label of a logger viewer: how many channels the logger&apos;s channel plan has.</extracomment>
         <translation>Nombre de canals</translation>
@@ -1247,22 +1263,21 @@ Després: %2</translation>
         <extracomment>The caption of the smaller family&apos;s logger viewer before a file is shown.</extracomment>
         <translation>Registres</translation>
     </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Anomena i desa...</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <extracomment>The File menu item of the larger family&apos;s viewer.</extracomment>
+        <translation>&amp;Anomena i desa...</translation>
+    </message>
 </context>
 <context>
     <name>LoggerJobs</name>
     <message>
-        <source>Receiving in File : %1</source>
-        <extracomment>%1 is the file&apos;s path, shortened.</extracomment>
-        <translation>S&apos;està rebent al fitxer: %1</translation>
-    </message>
-    <message>
         <source>Receiving Datalogger Index...</source>
         <translation>S&apos;està rebent l&apos;índex de registres...</translation>
-    </message>
-    <message>
-        <source>Receiving Datalogger  : %1</source>
-        <extracomment>The transfer window&apos;s caption: %1 is the logger&apos;s slot number.</extracomment>
-        <translation>S&apos;està rebent el registre: %1</translation>
     </message>
     <message>
         <source>Receiving All Datalogger</source>
@@ -1274,7 +1289,17 @@ Després: %2</translation>
         <translation>S&apos;està comprovant el registre %1</translation>
     </message>
     <message>
-        <source>Receiving in File : %1 Datalogger %2</source>
+        <source>Receiving Datalogger: %1</source>
+        <extracomment>The transfer window&apos;s caption: %1 is the logger&apos;s slot number.</extracomment>
+        <translation>S&apos;està rebent el registre: %1</translation>
+    </message>
+    <message>
+        <source>Receiving in File: %1</source>
+        <extracomment>%1 is the file&apos;s path, shortened.</extracomment>
+        <translation>S&apos;està rebent al fitxer: %1</translation>
+    </message>
+    <message>
+        <source>Receiving in File: %1 Datalogger %2</source>
         <extracomment>%1 the file (its path shortened), %2 the logger&apos;s slot number.</extracomment>
         <translation>S&apos;està rebent al fitxer: %1, registre %2</translation>
     </message>
@@ -2115,7 +2140,7 @@ d&apos;aquesta execució.
         <translation>S&apos;està rebent el pla de canals...</translation>
     </message>
     <message>
-        <source>Receiving in File : %1</source>
+        <source>Receiving in File: %1</source>
         <extracomment>%1 is the file the plan is written into, its path shortened.</extracomment>
         <translation>S&apos;està rebent al fitxer: %1</translation>
     </message>
@@ -2222,6 +2247,99 @@ d&apos;aquesta execució.
         <source>The report %1 was written.</source>
         <translation>S&apos;ha escrit l&apos;informe %1.</translation>
     </message>
+    <message>
+        <source>Set of &amp;limits:</source>
+        <extracomment>Before the list of named sets of limits (&quot;outlet&quot;, &quot;headend&quot;).</extracomment>
+        <translation>Conjunt de &amp;límits:</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve as Set...</source>
+        <translation>&amp;Desa com a conjunt...</translation>
+    </message>
+    <message>
+        <source>Keep these limits as a named set, such as “outlet”</source>
+        <translation>Desa aquests límits com un conjunt amb nom, com ara «presa»</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xporta...</translation>
+    </message>
+    <message>
+        <source>Write these limits to a file to give to others</source>
+        <translation>Escriu aquests límits en un fitxer per donar-lo a altres</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importa...</translation>
+    </message>
+    <message>
+        <source>Take the limits of a file</source>
+        <translation>Pren els límits d&apos;un fitxer</translation>
+    </message>
+    <message>
+        <source>Analogue</source>
+        <extracomment>Columns of the limits table: the kind of channel.</extracomment>
+        <translation>Analògic</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation>Digital</translation>
+    </message>
+    <message>
+        <source>Level / Ch.Pwr min (dBµV)</source>
+        <extracomment>Rows of the limits table; levels and channel power in dBµV.</extracomment>
+        <translation>Nivell / Pot. canal mín. (dBµV)</translation>
+    </message>
+    <message>
+        <source>Level / Ch.Pwr max (dBµV)</source>
+        <translation>Nivell / Pot. canal màx. (dBµV)</translation>
+    </message>
+    <message>
+        <source>C/N min (dB)</source>
+        <translation>C/N mín. (dB)</translation>
+    </message>
+    <message>
+        <source>V/A min (dB)</source>
+        <translation>V/A mín. (dB)</translation>
+    </message>
+    <message>
+        <source>MER min (dB)</source>
+        <translation>MER mín. (dB)</translation>
+    </message>
+    <message>
+        <source>A limit is not a number: correct it or empty its cell.</source>
+        <translation>Un límit no és un nombre: corregiu-lo o buideu-ne la cel·la.</translation>
+    </message>
+    <message>
+        <source>The limits file %1 could not be written</source>
+        <translation>No s&apos;ha pogut escriure el fitxer de límits %1</translation>
+    </message>
+    <message>
+        <source>(current limits)</source>
+        <extracomment>The first entry of the list of named sets: the limits as they are now.</extracomment>
+        <translation>(límits actuals)</translation>
+    </message>
+    <message>
+        <source>The limits file %1 could not be read</source>
+        <translation>No s&apos;ha pogut llegir el fitxer de límits %1</translation>
+    </message>
+    <message>
+        <source>Save the Limits as a Named Set</source>
+        <extracomment>The file name chosen is the set&apos;s name.</extracomment>
+        <translation>Desa els límits com un conjunt amb nom</translation>
+    </message>
+    <message>
+        <source>Limits Files</source>
+        <translation>Fitxers de límits</translation>
+    </message>
+    <message>
+        <source>Export the Limits</source>
+        <translation>Exporta els límits</translation>
+    </message>
+    <message>
+        <source>Import Limits</source>
+        <translation>Importa límits</translation>
+    </message>
 </context>
 <context>
     <name>ReportPdf</name>
@@ -2309,11 +2427,6 @@ d&apos;aquesta execució.
     <message>
         <source>Audio carrier</source>
         <translation>Portadora d&apos;àudio</translation>
-    </message>
-    <message>
-        <source>Threshold</source>
-        <extracomment>The logger&apos;s level threshold, as the meter shows it.</extracomment>
-        <translation>Llindar</translation>
     </message>
     <message>
         <source>Verdict</source>
@@ -2406,6 +2519,60 @@ d&apos;aquesta execució.
         <source>Change</source>
         <translation>Canvi</translation>
     </message>
+    <message>
+        <source>at least %1 dB short</source>
+        <extracomment>The margin of a value beyond the meter&apos;s range (&quot;&lt;50&quot; against 60): %1 in dB.</extracomment>
+        <translation>com a mínim %1 dB per sota</translation>
+    </message>
+    <message>
+        <source>at least %1 dB</source>
+        <extracomment>The margin of a value beyond the meter&apos;s range that meets its limit: %1 in dB.</extracomment>
+        <translation>com a mínim %1 dB</translation>
+    </message>
+    <message>
+        <source>Analogue min %1</source>
+        <extracomment>A limit line in the report&apos;s chart: %1 the value in the logger&apos;s units.</extracomment>
+        <translation>Analògic mín. %1</translation>
+    </message>
+    <message>
+        <source>Analogue max %1</source>
+        <translation>Analògic màx. %1</translation>
+    </message>
+    <message>
+        <source>Digital min %1</source>
+        <translation>Digital mín. %1</translation>
+    </message>
+    <message>
+        <source>Digital max %1</source>
+        <translation>Digital màx. %1</translation>
+    </message>
+    <message>
+        <source>Overall verdict: PASS</source>
+        <extracomment>The report&apos;s overall verdict on its first page.</extracomment>
+        <translation>Veredicte global: CORRECTE</translation>
+    </message>
+    <message>
+        <source>Overall verdict: FAIL</source>
+        <translation>Veredicte global: ERROR</translation>
+    </message>
+    <message>
+        <source>Overall verdict: NOT JUDGED</source>
+        <translation>Veredicte global: SENSE AVALUAR</translation>
+    </message>
+    <message>
+        <source>%1 channels passed, %2 failed, %3 not judged, in %4 loggers</source>
+        <extracomment>The counts under the overall verdict.</extracomment>
+        <translation>%1 canals correctes, %2 amb error, %3 sense avaluar, en %4 registres</translation>
+    </message>
+    <message>
+        <source>Loggers that failed</source>
+        <translation>Registres amb error</translation>
+    </message>
+    <message>
+        <source>Meter threshold</source>
+        <extracomment>The level threshold set in the meter for the logger, which is no limit of the report.</extracomment>
+        <translation>Llindar del mesurador</translation>
+    </message>
 </context>
 <context>
     <name>SendGroupJobs</name>
@@ -2419,13 +2586,13 @@ d&apos;aquesta execució.
         <translation>Inici de la transmissió de dades</translation>
     </message>
     <message>
-        <source>File : %1</source>
-        <extracomment>%1 is the command file being sent, its path shortened.</extracomment>
-        <translation>Fitxer: %1</translation>
-    </message>
-    <message>
         <source>Waiting for the meter to restart</source>
         <translation>S&apos;està esperant que l&apos;equip es reiniciï</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <extracomment>%1 is the command file being sent, its path shortened.</extracomment>
+        <translation>Fitxer: %1</translation>
     </message>
 </context>
 <context>
@@ -2538,11 +2705,6 @@ d&apos;aquesta execució.
         <translation>Desa un pla de canals</translation>
     </message>
     <message>
-        <source>Would you like save channel plan?</source>
-        <extracomment>Closing a plan that was changed: save it first?</extracomment>
-        <translation>Voleu desar el pla de canals?</translation>
-    </message>
-    <message>
         <source>New from &amp;Band Table...</source>
         <translation>Nou des de &amp;taula de bandes...</translation>
     </message>
@@ -2583,6 +2745,16 @@ d&apos;aquesta execució.
     <message>
         <source>Export a Channel List</source>
         <translation>Exporta una llista de canals</translation>
+    </message>
+    <message>
+        <source>Channel Plan: %1</source>
+        <extracomment>The channel plan editor&apos;s title: %1 is the file&apos;s name.</extracomment>
+        <translation>Pla de canals: %1</translation>
+    </message>
+    <message>
+        <source>The channel plan has changed. Save it?</source>
+        <extracomment>Closing a plan that was changed: save it first? Asked as the viewer asks.</extracomment>
+        <translation>El pla de canals ha canviat. El voleu desar?</translation>
     </message>
 </context>
 <context>
@@ -2628,6 +2800,41 @@ d&apos;aquesta execució.
     </message>
 </context>
 <context>
+    <name>TFileFolders</name>
+    <message>
+        <source>Where Are My Files?</source>
+        <translation>On són els meus fitxers?</translation>
+    </message>
+    <message>
+        <source>Base folder: settings, received loggers, print files</source>
+        <extracomment>The folder of the settings, the received loggers and the print files.</extracomment>
+        <translation>Carpeta base: configuració, registres rebuts, fitxers d&apos;impressió</translation>
+    </message>
+    <message>
+        <source>Channel plan library</source>
+        <translation>Biblioteca de plans de canals</translation>
+    </message>
+    <message>
+        <source>Temporary folder: working copies</source>
+        <extracomment>The folder of the group editor&apos;s working copies.</extracomment>
+        <translation>Carpeta temporal: còpies de treball</translation>
+    </message>
+    <message>
+        <source>Firmware folder</source>
+        <translation>Carpeta del firmware</translation>
+    </message>
+    <message>
+        <source>&amp;Open %1</source>
+        <translation>&amp;Obre %1</translation>
+    </message>
+    <message>
+        <source>No file manager opened the folder. It is:
+%1</source>
+        <translation>Cap gestor de fitxers no ha obert la carpeta. És a:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>TFontSize</name>
     <message>
         <source>Font Size</source>
@@ -2645,6 +2852,19 @@ d&apos;aquesta execució.
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» no és un valor enter vàlid</translation>
+    </message>
+    <message>
+        <source>&amp;Size (points):</source>
+        <extracomment>The printed text&apos;s size, in points, beside its box.</extracomment>
+        <translation>&amp;Mida (punts):</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel·la</translation>
+    </message>
+    <message>
+        <source>Keep the size as it was</source>
+        <translation>Mantén la mida com era</translation>
     </message>
 </context>
 <context>
@@ -2688,7 +2908,7 @@ d&apos;aquesta execució.
     </message>
     <message>
         <source>&amp;ChannelPlan</source>
-        <extracomment>The menu bar&apos;s item that opens the channel plan group editor.</extracomment>
+        <extracomment>The menu of the channel plans.</extracomment>
         <translation>Pla de &amp;canals</translation>
     </message>
     <message>
@@ -2757,6 +2977,26 @@ d&apos;aquesta execució.
         <source>&amp;Measurements</source>
         <extracomment>The Datalogger menu&apos;s item that opens the catalogue of every logger received.</extracomment>
         <translation>&amp;Mesures</translation>
+    </message>
+    <message>
+        <source>SIGNAL LEVEL METER · PC REMOTE</source>
+        <translation>MESURADOR DE SENYAL · PC REMOT</translation>
+    </message>
+    <message>
+        <source>Channel Plan &amp;Group...</source>
+        <translation>&amp;Grup de plans de canals...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>Guia d&apos;&amp;usuari</translation>
+    </message>
+    <message>
+        <source>&amp;Where Are My Files?</source>
+        <translation>&amp;On són els meus fitxers?</translation>
     </message>
 </context>
 <context>
@@ -3050,6 +3290,13 @@ Copy them into the library (%2) before closing? Discard drops them.</source>
 
 Voleu copiar-los a la biblioteca (%2) abans de tancar? Descarta els elimina.</translation>
     </message>
+    <message>
+        <source>No channel plans yet. The library is the folder
+%1</source>
+        <extracomment>Shown in the empty library list: %1 is the library folder.</extracomment>
+        <translation>Encara no hi ha plans de canals. La biblioteca és la carpeta
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TPortComunicacio</name>
@@ -3246,10 +3493,6 @@ Voleu copiar-los a la biblioteca (%2) abans de tancar? Descarta els elimina.</tr
         <translation>Crea un informe PDF dels registres marcats o de fitxers .log</translation>
     </message>
     <message>
-        <source>Status:Ready</source>
-        <translation>Estat: a punt</translation>
-    </message>
-    <message>
         <source>Status : Ready</source>
         <translation>Estat: a punt</translation>
     </message>
@@ -3332,6 +3575,12 @@ Yes receives it again and keeps that location; No opens the file as it is.</sour
         <translation>El registre %1 ja es va rebre a %2, amb la ubicació «%3» que vau desar.
 
 Sí el torna a rebre i en conserva la ubicació; No obre el fitxer tal com és.</translation>
+    </message>
+    <message>
+        <source>No file manager opened the folder. It is:
+%1</source>
+        <translation>Cap gestor de fitxers no ha obert la carpeta. És a:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3420,6 +3669,21 @@ Upgrade all the same?</source>
 
 Voleu actualitzar igualment?</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Tanca</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Tanca aquesta finestra</translation>
+    </message>
+</context>
+<context>
+    <name>TUserGuide</name>
+    <message>
+        <source>User Guide</source>
+        <translation>Guia d&apos;usuari</translation>
+    </message>
 </context>
 <context>
     <name>TWait</name>
@@ -3489,12 +3753,12 @@ Voleu actualitzar igualment?</translation>
         <translation>Actualitzant el firmware...</translation>
     </message>
     <message>
-        <source>Loading Main Program..</source>
-        <translation>Carregant el programa principal..</translation>
-    </message>
-    <message>
         <source>Waiting for the meter to restart</source>
         <translation>Esperant que l&apos;equip es reiniciï</translation>
+    </message>
+    <message>
+        <source>Loading Main Program...</source>
+        <translation>Carregant el programa principal...</translation>
     </message>
 </context>
 </TS>

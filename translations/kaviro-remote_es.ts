@@ -795,6 +795,11 @@ Después: %2</translation>
         <extracomment>Beside the Print button: %1 is the name of the file written.</extracomment>
         <translation>Se ha guardado como %1</translation>
     </message>
+    <message>
+        <source>Datalogger: %1</source>
+        <extracomment>The viewer&apos;s title: %1 is the file&apos;s name.</extracomment>
+        <translation>Registro: %1</translation>
+    </message>
 </context>
 <context>
     <name>FailureDetail</name>
@@ -1040,6 +1045,26 @@ Después: %2</translation>
         <extracomment>Under the search&apos;s report: %1 a port (&quot;COM3&quot;), %2 a rate in baud.</extracomment>
         <translation>El programa conserva %1 a %2 baudios, donde el equipo respondió por última vez: la próxima tarea lo busca allí.</translation>
     </message>
+    <message>
+        <source>No meter answered. Check that:</source>
+        <translation>Ningún medidor ha respondido. Compruebe que:</translation>
+    </message>
+    <message>
+        <source>• the meter is switched on and shows its main screen;</source>
+        <translation>• el medidor está encendido y muestra su pantalla principal;</translation>
+    </message>
+    <message>
+        <source>• the cable is plugged in at both ends (a USB adapter is among the ports);</source>
+        <translation>• el cable está conectado en los dos extremos (un adaptador USB aparece entre los puertos);</translation>
+    </message>
+    <message>
+        <source>• its port opens: the details list every port tried and what happened;</source>
+        <translation>• su puerto se abre: los detalles muestran cada puerto probado y lo que ocurrió;</translation>
+    </message>
+    <message>
+        <source>• your user is in the dialout group, which may open serial ports (then log in again).</source>
+        <translation>• su usuario pertenece al grupo dialout, que puede abrir puertos serie (y vuelva a iniciar sesión).</translation>
+    </message>
 </context>
 <context>
     <name>JobSteps</name>
@@ -1121,13 +1146,13 @@ Después: %2</translation>
         <translation>Por encima</translation>
     </message>
     <message>
-        <source>Threshold</source>
-        <extracomment>Legend: the logger&apos;s level threshold.</extracomment>
-        <translation>Umbral</translation>
-    </message>
-    <message>
         <source>No measured channels</source>
         <translation>Ningún canal medido</translation>
+    </message>
+    <message>
+        <source>Meter threshold</source>
+        <extracomment>Legend: the level threshold set in the meter for the logger, which is no limit of a report.</extracomment>
+        <translation>Umbral del medidor</translation>
     </message>
 </context>
 <context>
@@ -1215,15 +1240,6 @@ Después: %2</translation>
         <translation>C/N dig.</translation>
     </message>
     <message>
-        <source>Save As..</source>
-        <translation>Guardar como..</translation>
-    </message>
-    <message>
-        <source>Save &amp;As..</source>
-        <extracomment>The File menu item of the larger family&apos;s viewer.</extracomment>
-        <translation>Guardar &amp;como..</translation>
-    </message>
-    <message>
         <source>Channel Number</source>
         <extracomment>Label of a logger viewer: how many channels the logger&apos;s channel plan has.</extracomment>
         <translation>Número de canales</translation>
@@ -1247,22 +1263,21 @@ Después: %2</translation>
         <extracomment>The caption of the smaller family&apos;s logger viewer before a file is shown.</extracomment>
         <translation>Registros</translation>
     </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <extracomment>The File menu item of the larger family&apos;s viewer.</extracomment>
+        <translation>Guardar &amp;como...</translation>
+    </message>
 </context>
 <context>
     <name>LoggerJobs</name>
     <message>
-        <source>Receiving in File : %1</source>
-        <extracomment>%1 is the file&apos;s path, shortened.</extracomment>
-        <translation>Recibiendo en el archivo: %1</translation>
-    </message>
-    <message>
         <source>Receiving Datalogger Index...</source>
         <translation>Recibiendo el índice de registros...</translation>
-    </message>
-    <message>
-        <source>Receiving Datalogger  : %1</source>
-        <extracomment>The transfer window&apos;s caption: %1 is the logger&apos;s slot number.</extracomment>
-        <translation>Recibiendo el registro: %1</translation>
     </message>
     <message>
         <source>Receiving All Datalogger</source>
@@ -1274,7 +1289,17 @@ Después: %2</translation>
         <translation>Comprobando el registro %1</translation>
     </message>
     <message>
-        <source>Receiving in File : %1 Datalogger %2</source>
+        <source>Receiving Datalogger: %1</source>
+        <extracomment>The transfer window&apos;s caption: %1 is the logger&apos;s slot number.</extracomment>
+        <translation>Recibiendo el registro: %1</translation>
+    </message>
+    <message>
+        <source>Receiving in File: %1</source>
+        <extracomment>%1 is the file&apos;s path, shortened.</extracomment>
+        <translation>Recibiendo en el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Receiving in File: %1 Datalogger %2</source>
         <extracomment>%1 the file (its path shortened), %2 the logger&apos;s slot number.</extracomment>
         <translation>Recibiendo en el archivo: %1, registro %2</translation>
     </message>
@@ -2115,7 +2140,7 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
         <translation>Recibiendo el plan de canales...</translation>
     </message>
     <message>
-        <source>Receiving in File : %1</source>
+        <source>Receiving in File: %1</source>
         <extracomment>%1 is the file the plan is written into, its path shortened.</extracomment>
         <translation>Recibiendo en el archivo: %1</translation>
     </message>
@@ -2222,6 +2247,99 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
         <source>The report %1 was written.</source>
         <translation>Se ha escrito el informe %1.</translation>
     </message>
+    <message>
+        <source>Set of &amp;limits:</source>
+        <extracomment>Before the list of named sets of limits (&quot;outlet&quot;, &quot;headend&quot;).</extracomment>
+        <translation>Conjunto de &amp;límites:</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve as Set...</source>
+        <translation>&amp;Guardar como conjunto...</translation>
+    </message>
+    <message>
+        <source>Keep these limits as a named set, such as “outlet”</source>
+        <translation>Guardar estos límites como un conjunto con nombre, como «toma»</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportar...</translation>
+    </message>
+    <message>
+        <source>Write these limits to a file to give to others</source>
+        <translation>Escribir estos límites en un archivo para darlo a otros</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importar...</translation>
+    </message>
+    <message>
+        <source>Take the limits of a file</source>
+        <translation>Tomar los límites de un archivo</translation>
+    </message>
+    <message>
+        <source>Analogue</source>
+        <extracomment>Columns of the limits table: the kind of channel.</extracomment>
+        <translation>Analógico</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation>Digital</translation>
+    </message>
+    <message>
+        <source>Level / Ch.Pwr min (dBµV)</source>
+        <extracomment>Rows of the limits table; levels and channel power in dBµV.</extracomment>
+        <translation>Nivel / Pot. canal mín. (dBµV)</translation>
+    </message>
+    <message>
+        <source>Level / Ch.Pwr max (dBµV)</source>
+        <translation>Nivel / Pot. canal máx. (dBµV)</translation>
+    </message>
+    <message>
+        <source>C/N min (dB)</source>
+        <translation>C/N mín. (dB)</translation>
+    </message>
+    <message>
+        <source>V/A min (dB)</source>
+        <translation>V/A mín. (dB)</translation>
+    </message>
+    <message>
+        <source>MER min (dB)</source>
+        <translation>MER mín. (dB)</translation>
+    </message>
+    <message>
+        <source>A limit is not a number: correct it or empty its cell.</source>
+        <translation>Un límite no es un número: corríjalo o vacíe su celda.</translation>
+    </message>
+    <message>
+        <source>The limits file %1 could not be written</source>
+        <translation>No se ha podido escribir el archivo de límites %1</translation>
+    </message>
+    <message>
+        <source>(current limits)</source>
+        <extracomment>The first entry of the list of named sets: the limits as they are now.</extracomment>
+        <translation>(límites actuales)</translation>
+    </message>
+    <message>
+        <source>The limits file %1 could not be read</source>
+        <translation>No se ha podido leer el archivo de límites %1</translation>
+    </message>
+    <message>
+        <source>Save the Limits as a Named Set</source>
+        <extracomment>The file name chosen is the set&apos;s name.</extracomment>
+        <translation>Guardar los límites como un conjunto con nombre</translation>
+    </message>
+    <message>
+        <source>Limits Files</source>
+        <translation>Archivos de límites</translation>
+    </message>
+    <message>
+        <source>Export the Limits</source>
+        <translation>Exportar los límites</translation>
+    </message>
+    <message>
+        <source>Import Limits</source>
+        <translation>Importar límites</translation>
+    </message>
 </context>
 <context>
     <name>ReportPdf</name>
@@ -2309,11 +2427,6 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
     <message>
         <source>Audio carrier</source>
         <translation>Portadora de audio</translation>
-    </message>
-    <message>
-        <source>Threshold</source>
-        <extracomment>The logger&apos;s level threshold, as the meter shows it.</extracomment>
-        <translation>Umbral</translation>
     </message>
     <message>
         <source>Verdict</source>
@@ -2406,6 +2519,60 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
         <source>Change</source>
         <translation>Cambio</translation>
     </message>
+    <message>
+        <source>at least %1 dB short</source>
+        <extracomment>The margin of a value beyond the meter&apos;s range (&quot;&lt;50&quot; against 60): %1 in dB.</extracomment>
+        <translation>al menos %1 dB por debajo</translation>
+    </message>
+    <message>
+        <source>at least %1 dB</source>
+        <extracomment>The margin of a value beyond the meter&apos;s range that meets its limit: %1 in dB.</extracomment>
+        <translation>al menos %1 dB</translation>
+    </message>
+    <message>
+        <source>Analogue min %1</source>
+        <extracomment>A limit line in the report&apos;s chart: %1 the value in the logger&apos;s units.</extracomment>
+        <translation>Analógico mín. %1</translation>
+    </message>
+    <message>
+        <source>Analogue max %1</source>
+        <translation>Analógico máx. %1</translation>
+    </message>
+    <message>
+        <source>Digital min %1</source>
+        <translation>Digital mín. %1</translation>
+    </message>
+    <message>
+        <source>Digital max %1</source>
+        <translation>Digital máx. %1</translation>
+    </message>
+    <message>
+        <source>Overall verdict: PASS</source>
+        <extracomment>The report&apos;s overall verdict on its first page.</extracomment>
+        <translation>Veredicto global: CORRECTO</translation>
+    </message>
+    <message>
+        <source>Overall verdict: FAIL</source>
+        <translation>Veredicto global: FALLO</translation>
+    </message>
+    <message>
+        <source>Overall verdict: NOT JUDGED</source>
+        <translation>Veredicto global: SIN EVALUAR</translation>
+    </message>
+    <message>
+        <source>%1 channels passed, %2 failed, %3 not judged, in %4 loggers</source>
+        <extracomment>The counts under the overall verdict.</extracomment>
+        <translation>%1 canales correctos, %2 con fallo, %3 sin evaluar, en %4 registros</translation>
+    </message>
+    <message>
+        <source>Loggers that failed</source>
+        <translation>Registros con fallo</translation>
+    </message>
+    <message>
+        <source>Meter threshold</source>
+        <extracomment>The level threshold set in the meter for the logger, which is no limit of the report.</extracomment>
+        <translation>Umbral del medidor</translation>
+    </message>
 </context>
 <context>
     <name>SendGroupJobs</name>
@@ -2419,13 +2586,13 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
         <translation>Inicio de la transmisión de datos</translation>
     </message>
     <message>
-        <source>File : %1</source>
-        <extracomment>%1 is the command file being sent, its path shortened.</extracomment>
-        <translation>Archivo: %1</translation>
-    </message>
-    <message>
         <source>Waiting for the meter to restart</source>
         <translation>Esperando a que el equipo se reinicie</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <extracomment>%1 is the command file being sent, its path shortened.</extracomment>
+        <translation>Archivo: %1</translation>
     </message>
 </context>
 <context>
@@ -2538,11 +2705,6 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
         <translation>Guardar un plan de canales</translation>
     </message>
     <message>
-        <source>Would you like save channel plan?</source>
-        <extracomment>Closing a plan that was changed: save it first?</extracomment>
-        <translation>¿Desea guardar el plan de canales?</translation>
-    </message>
-    <message>
         <source>New from &amp;Band Table...</source>
         <translation>Nuevo desde &amp;tabla de bandas...</translation>
     </message>
@@ -2583,6 +2745,16 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
     <message>
         <source>Export a Channel List</source>
         <translation>Exportar una lista de canales</translation>
+    </message>
+    <message>
+        <source>Channel Plan: %1</source>
+        <extracomment>The channel plan editor&apos;s title: %1 is the file&apos;s name.</extracomment>
+        <translation>Plan de canales: %1</translation>
+    </message>
+    <message>
+        <source>The channel plan has changed. Save it?</source>
+        <extracomment>Closing a plan that was changed: save it first? Asked as the viewer asks.</extracomment>
+        <translation>El plan de canales ha cambiado. ¿Guardarlo?</translation>
     </message>
 </context>
 <context>
@@ -2628,6 +2800,41 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
     </message>
 </context>
 <context>
+    <name>TFileFolders</name>
+    <message>
+        <source>Where Are My Files?</source>
+        <translation>¿Dónde están mis archivos?</translation>
+    </message>
+    <message>
+        <source>Base folder: settings, received loggers, print files</source>
+        <extracomment>The folder of the settings, the received loggers and the print files.</extracomment>
+        <translation>Carpeta base: configuración, registros recibidos, archivos de impresión</translation>
+    </message>
+    <message>
+        <source>Channel plan library</source>
+        <translation>Biblioteca de planes de canales</translation>
+    </message>
+    <message>
+        <source>Temporary folder: working copies</source>
+        <extracomment>The folder of the group editor&apos;s working copies.</extracomment>
+        <translation>Carpeta temporal: copias de trabajo</translation>
+    </message>
+    <message>
+        <source>Firmware folder</source>
+        <translation>Carpeta de firmware</translation>
+    </message>
+    <message>
+        <source>&amp;Open %1</source>
+        <translation>&amp;Abrir %1</translation>
+    </message>
+    <message>
+        <source>No file manager opened the folder. It is:
+%1</source>
+        <translation>Ningún gestor de archivos ha abierto la carpeta. Está en:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>TFontSize</name>
     <message>
         <source>Font Size</source>
@@ -2645,6 +2852,19 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» no es un valor entero válido</translation>
+    </message>
+    <message>
+        <source>&amp;Size (points):</source>
+        <extracomment>The printed text&apos;s size, in points, beside its box.</extracomment>
+        <translation>&amp;Tamaño (puntos):</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Keep the size as it was</source>
+        <translation>Mantener el tamaño como estaba</translation>
     </message>
 </context>
 <context>
@@ -2688,7 +2908,7 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
     </message>
     <message>
         <source>&amp;ChannelPlan</source>
-        <extracomment>The menu bar&apos;s item that opens the channel plan group editor.</extracomment>
+        <extracomment>The menu of the channel plans.</extracomment>
         <translation>Plan de &amp;canales</translation>
     </message>
     <message>
@@ -2757,6 +2977,26 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
         <source>&amp;Measurements</source>
         <extracomment>The Datalogger menu&apos;s item that opens the catalogue of every logger received.</extracomment>
         <translation>&amp;Mediciones</translation>
+    </message>
+    <message>
+        <source>SIGNAL LEVEL METER · PC REMOTE</source>
+        <translation>MEDIDOR DE SEÑAL · PC REMOTO</translation>
+    </message>
+    <message>
+        <source>Channel Plan &amp;Group...</source>
+        <translation>&amp;Grupo de planes de canales...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>Guía de &amp;usuario</translation>
+    </message>
+    <message>
+        <source>&amp;Where Are My Files?</source>
+        <translation>¿&amp;Dónde están mis archivos?</translation>
     </message>
 </context>
 <context>
@@ -3050,6 +3290,13 @@ Copy them into the library (%2) before closing? Discard drops them.</source>
 
 ¿Copiarlos a la biblioteca (%2) antes de cerrar? Descartar los elimina.</translation>
     </message>
+    <message>
+        <source>No channel plans yet. The library is the folder
+%1</source>
+        <extracomment>Shown in the empty library list: %1 is the library folder.</extracomment>
+        <translation>Aún no hay planes de canales. La biblioteca es la carpeta
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TPortComunicacio</name>
@@ -3246,10 +3493,6 @@ Copy them into the library (%2) before closing? Discard drops them.</source>
         <translation>Crear un informe PDF de los registros marcados o de archivos .log</translation>
     </message>
     <message>
-        <source>Status:Ready</source>
-        <translation>Estado: listo</translation>
-    </message>
-    <message>
         <source>Status : Ready</source>
         <translation>Estado: listo</translation>
     </message>
@@ -3332,6 +3575,12 @@ Yes receives it again and keeps that location; No opens the file as it is.</sour
         <translation>El registro %1 ya se recibió en %2, con la ubicación «%3» que usted guardó.
 
 Sí lo recibe de nuevo y conserva esa ubicación; No abre el archivo tal como está.</translation>
+    </message>
+    <message>
+        <source>No file manager opened the folder. It is:
+%1</source>
+        <translation>Ningún gestor de archivos ha abierto la carpeta. Está en:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3420,6 +3669,21 @@ Upgrade all the same?</source>
 
 ¿Actualizar de todos modos?</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Cerrar esta ventana</translation>
+    </message>
+</context>
+<context>
+    <name>TUserGuide</name>
+    <message>
+        <source>User Guide</source>
+        <translation>Guía de usuario</translation>
+    </message>
 </context>
 <context>
     <name>TWait</name>
@@ -3489,12 +3753,12 @@ Upgrade all the same?</source>
         <translation>Actualizando el firmware...</translation>
     </message>
     <message>
-        <source>Loading Main Program..</source>
-        <translation>Cargando el programa principal..</translation>
-    </message>
-    <message>
         <source>Waiting for the meter to restart</source>
         <translation>Esperando a que el equipo se reinicie</translation>
+    </message>
+    <message>
+        <source>Loading Main Program...</source>
+        <translation>Cargando el programa principal...</translation>
     </message>
 </context>
 </TS>

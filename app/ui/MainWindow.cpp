@@ -1,10 +1,12 @@
 // The main window: the model and port found, and the way to every other window.
 #include "app/ui/MainWindow.h"
 
+#include "app/Language.h"
 #include "app/StartupSettings.h"
 #include "app/ui/SeleccioModel.h"
 #include "app/ui/Seleccioport.h"
 #include "app/ui/SobreKV440.h"
+#include "app/ui/UserGuide.h"
 #include "app/ui/Wait.h"
 #include "base/AppContext.h"
 #include "base/Interaction.h"
@@ -13,6 +15,7 @@
 #include "base/RunSettings.h"
 #include "base/ui/FitTexts.h"
 #include "base/ui/Look.h"
+#include "base/ui/WindowMemory.h"
 #include "firmware/UpgradeFileCommand.h"
 #include "link/Dades.h"
 #include "link/Identification.h"
@@ -24,6 +27,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
@@ -59,7 +63,16 @@ QPixmap svgPixmap(const QString &resource, QSize size, qreal ratio)
     QPixmap pixmap(size * ratio);
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(resource);
+    QFile file(resource);
+    QByteArray svg = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    // The logo's banner line in the user's language.
+    const QByteArray banner = QByteArrayLiteral("SIGNAL LEVEL METER \xC2\xB7 PC REMOTE");
+    if (svg.contains(banner))
+        svg.replace(banner, QCoreApplication::translate("TMainWindow",
+                                                        "SIGNAL LEVEL METER \u00B7 PC REMOTE")
+                                .toHtmlEscaped()
+                                .toUtf8());
+    QSvgRenderer renderer(svg);
     QPainter painter(&pixmap);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return pixmap;
@@ -85,6 +98,8 @@ TMainWindow::TMainWindow(AppContext &context, const StartupFolders &folders, QWi
 {
     setWindowState(Qt::WindowMinimized);
     setObjectName(QStringLiteral("MainWindow"));
+    // Remembered with its place, size and maximised state like every program window.
+    setProperty(WindowMemory::kWindowKey, QStringLiteral("TMainWindow"));
     setFont(Look::programFont());
     Look::useResources();
     setWindowTitle(QString::fromLatin1(kProgramTitle));
@@ -201,9 +216,10 @@ void TMainWindow::buildMenus()
     GeneralExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     GeneralExit->setShortcutContext(Qt::WindowShortcut);
 
-    //: The menu bar's item that opens the channel plan group editor.
-    ChannelPlan = menuBar()->addAction(tr("&ChannelPlan"), this,
-                                       [this] { runCommand(Command::ChannelPlanGroup); });
+    //: The menu of the channel plans.
+    ChannelPlanMenu = menuBar()->addMenu(tr("&ChannelPlan"));
+    ChannelPlan = ChannelPlanMenu->addAction(tr("Channel Plan &Group..."), this,
+                                             [this] { runCommand(Command::ChannelPlanGroup); });
 
     Datalogger = menuBar()->addMenu(tr("&Datalogger"));
     OpenLoggerFile
@@ -221,7 +237,14 @@ void TMainWindow::buildMenus()
     UpGradeFirmware = UpGrade->addAction(tr("UpGrade &Firmware"), this,
                                          [this] { runCommand(Command::UpgradeFirmware); });
 
-    About = menuBar()->addAction(tr("&About"), this, [this] { AboutClick(); });
+    Help = menuBar()->addMenu(tr("&Help"));
+    UserGuide = Help->addAction(tr("&User Guide"), this, [this] { UserGuideClick(); });
+    UserGuide->setShortcut(QKeySequence::HelpContents);
+    UserGuide->setShortcutContext(Qt::ApplicationShortcut);
+    WhereAreMyFiles
+        = Help->addAction(tr("&Where Are My Files?"), this, [this] { WhereAreMyFilesClick(); });
+    Help->addSeparator();
+    About = Help->addAction(tr("&About"), this, [this] { AboutClick(); });
 
     MenuRapid = new QMenu(this);
     MenuRapid->setObjectName(QStringLiteral("MenuRapid"));
@@ -282,6 +305,8 @@ void TMainWindow::updateEnabled()
     Datalogger->menuAction()->setEnabled(idle);
     UpGrade->menuAction()->setEnabled(idle);
     About->setEnabled(idle);
+    ChannelPlanMenu->menuAction()->setEnabled(idle);
+    Help->menuAction()->setEnabled(idle);
 
     GeneralModel->setEnabled(m_manualModel);
     OpenLoggerFile->setEnabled(viewer);
@@ -432,6 +457,25 @@ void TMainWindow::AddUpgradeFileClick()
     QString copied;
     if (addUpgradeFile(m_context, &copied) == 1)
         statusBar()->showMessage(tr("%1 added to the firmware folder").arg(copied), 10000);
+}
+
+void TMainWindow::UserGuideClick()
+{
+    // One guide at a time; F1 in any window brings it up.
+    if (m_guide) {
+        m_guide->raise();
+        m_guide->activateWindow();
+        return;
+    }
+    m_guide = new TUserGuide(resolveLanguage({}, storedLanguageChoice(), systemLanguage()), this);
+    m_guide->setAttribute(Qt::WA_DeleteOnClose);
+    m_guide->show();
+}
+
+void TMainWindow::WhereAreMyFilesClick()
+{
+    TFileFolders dialog(m_context.settings, m_context.interaction, this);
+    dialog.exec();
 }
 
 void TMainWindow::AboutClick()

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <map>
 
@@ -14,6 +15,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QToolButton;
+class TUserGuide;
 class TWait;
 
 // The hub of the program: shows the model and port found, runs the port search and opens every
@@ -61,6 +63,8 @@ public:
     void OpenLoggerFileClick();
     void AddUpgradeFileClick();
     void AboutClick();
+    void UserGuideClick();
+    void WhereAreMyFilesClick();
     void runCommand(Command command);
     void centreLogo();
     void showQuickMenu(const QPoint &globalPosition);
@@ -79,7 +83,8 @@ public:
     QAction *GeneralModel = nullptr;
     QAction *GeneralSettings = nullptr;
     QAction *GeneralExit = nullptr;
-    QAction *ChannelPlan = nullptr; // a top-level item without sub-items
+    QMenu *ChannelPlanMenu = nullptr;
+    QAction *ChannelPlan = nullptr; // its item "Channel Plan Group..."
     QMenu *Datalogger = nullptr;
     QAction *OpenLoggerFile = nullptr;
     QAction *ReceiveLogger = nullptr;
@@ -87,7 +92,10 @@ public:
     QMenu *UpGrade = nullptr;
     QAction *AddUpgradeFile = nullptr;
     QAction *UpGradeFirmware = nullptr;
-    QAction *About = nullptr; // a top-level item without sub-items
+    QMenu *Help = nullptr;
+    QAction *UserGuide = nullptr; // F1
+    QAction *WhereAreMyFiles = nullptr;
+    QAction *About = nullptr;
 
     QMenu *MenuRapid = nullptr;
     QAction *RapidModel = nullptr;
@@ -110,6 +118,7 @@ private:
 
     AppContext &m_context;
     TWait *m_wait = nullptr;
+    QPointer<TUserGuide> m_guide;
     QWidget *m_area = nullptr;
     std::map<Command, std::function<void()>> m_commands;
     LoggerViewerOpener m_loggerViewer;

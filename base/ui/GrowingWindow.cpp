@@ -39,15 +39,18 @@ bool GrowingWindow::eventFilter(QObject *watched, QEvent *event)
 
 void GrowingWindow::place()
 {
-    const double dx = std::max(0, m_window->width() - m_base.width());
-    const double dy = std::max(0, m_window->height() - m_base.height());
+    // Below the first size only where a small screen lowered the minimum (WindowMemory): the
+    // growers give up room so that what follows the edges stays inside.
+    const double dx = m_window->width() - m_base.width();
+    const double dy = m_window->height() - m_base.height();
     for (const Placed &placed : std::as_const(m_placed)) {
         if (!placed.control)
             continue;
         const QRect &b = placed.base;
-        placed.control->setGeometry(int(std::lround(b.x() + dx * placed.how.x)),
-                                    int(std::lround(b.y() + dy * placed.how.y)),
-                                    int(std::lround(b.width() + dx * placed.how.width)),
-                                    int(std::lround(b.height() + dy * placed.how.height)));
+        placed.control->setGeometry(
+            int(std::lround(b.x() + dx * placed.how.x)),
+            int(std::lround(b.y() + dy * placed.how.y)),
+            std::max(0, int(std::lround(b.width() + dx * placed.how.width))),
+            std::max(0, int(std::lround(b.height() + dy * placed.how.height))));
     }
 }

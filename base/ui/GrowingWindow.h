@@ -9,9 +9,9 @@
 
 class QWidget;
 
-// The window's first size becomes its minimum. Each control follows the extra width and height
-// by the fractions given: added to its x, y, width and height. Controls not given stay where
-// they are, at their size.
+// The window's first size becomes its minimum (lowered only to fit a smaller screen). Each
+// control follows the extra width and height by the fractions given: added to its x, y, width
+// and height. Controls not given stay where they are, at their size.
 class GrowingWindow : public QObject
 {
     Q_OBJECT

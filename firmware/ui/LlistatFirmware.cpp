@@ -29,7 +29,7 @@ TUpGradeFiles::TUpGradeFiles(AppContext &app, QWidget *parent)
     setWindowTitle(tr("Upgrade Files"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
-    setFixedSize(321, 250);
+    setFixedSize(321, 282);
     Look::dressWindow(this, Look::kPanelColour);
 
     Label1 = new QLabel(tr("Firmware Files:"), this);
@@ -54,11 +54,18 @@ TUpGradeFiles::TUpGradeFiles(AppContext &app, QWidget *parent)
     Enviar->setToolTip(tr("Write the selected version into the meter"));
     DelChannels->setToolTip(tr("Erase the meter's channel plans with the upgrade"));
     connect(Enviar, &QPushButton::clicked, this, [this] { EnviarClick(); });
+    // A way out besides the title bar's cross, which not every desktop draws.
+    Close = new QPushButton(tr("&Close"), this);
+    Close->setObjectName(QStringLiteral("Close"));
+    Close->setGeometry(236, 206, 75, 25);
+    Close->setAutoDefault(false);
+    Close->setToolTip(tr("Close this window"));
+    connect(Close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *notePanel = new QFrame(this);
     notePanel->setFrameShape(QFrame::Panel);
     notePanel->setFrameShadow(QFrame::Sunken);
-    notePanel->setGeometry(6, 214, 309, 28);
+    notePanel->setGeometry(6, 246, 309, 28);
     Note = new QLabel(notePanel);
     Note->setObjectName(QStringLiteral("Note"));
     Note->setGeometry(6, 4, 297, 20);

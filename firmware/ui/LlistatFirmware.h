@@ -44,6 +44,7 @@ public:
     QLabel *Label1 = nullptr;
     QListWidget *LlistatVersions = nullptr;
     QPushButton *Enviar = nullptr;
+    QPushButton *Close = nullptr;
     QCheckBox *DelChannels = nullptr;
     QLabel *Note = nullptr;
     QListWidget *LlistatFitxers = nullptr;

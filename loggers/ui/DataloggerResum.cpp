@@ -218,10 +218,37 @@ void IndexGrid::drawCell(QPainter *painter, int column, int row, const QRect &re
 
 void IndexGrid::setColumnWidth(int column, int width)
 {
-    if (column == 0)
+    if (column == 0) {
         verticalHeader()->setFixedWidth(width);
-    else
+    } else if (column < IndexGridModel::kColumns) {
+        m_leastWidths[column] = width;
+        stretchColumns();
+    }
+}
+
+void IndexGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    stretchColumns();
+}
+
+void IndexGrid::stretchColumns()
+{
+    int least = 0;
+    for (int column = 1; column < IndexGridModel::kColumns; ++column)
+        least += m_leastWidths[column];
+    if (least <= 0)
+        return;
+    const int room = std::max(least, viewport()->width());
+    int given = 0;
+    for (int column = 1; column < IndexGridModel::kColumns; ++column) {
+        // The last column takes what rounding leaves.
+        const int width = column == IndexGridModel::kColumns - 1
+            ? room - given
+            : m_leastWidths[column] * room / least;
         QTableView::setColumnWidth(column - 1, width);
+        given += width;
+    }
 }
 
 void IndexGrid::setRowHeight(int height)
@@ -416,7 +443,7 @@ void TResumLogger::FormCreate()
     Missatge->setAlignment(Qt::AlignCenter);
     Missatge->setTextFormat(Qt::AutoText);
     connect(Missatge, &QLabel::linkActivated, this,
-            [](const QString &link) { QDesktopServices::openUrl(QUrl(link)); });
+            [this](const QString &link) { openFolder(link); });
     Missatge->setGeometry(2, 2, panel->width() - 4, panel->height() - 4);
 
     resize(right + 12, panel->geometry().bottom() + 12);
@@ -431,6 +458,17 @@ void TResumLogger::FormCreate()
     growing->follow(Graella, {0, 0, 1, 1});
     growing->follow(panel, {0, 1, 1, 0});
     growing->follow(Missatge, {0, 0, 1, 0});
+}
+
+void TResumLogger::openFolder(const QString &link)
+{
+    // Without a file manager nothing opens: the folder is named instead.
+    if (!m_openUrl(QUrl(link)))
+        m_context.interaction.showMessage(
+            windowTitle(),
+            tr("No file manager opened the folder. It is:\n%1")
+                .arg(QDir::toNativeSeparators(QUrl(link).toLocalFile())),
+            Interaction::Icon::Information);
 }
 
 void TResumLogger::showEvent(QShowEvent *event)
@@ -448,7 +486,7 @@ void TResumLogger::FormShow()
     for (int slot = 0; slot < LoggerDecoding::kLoggerSlots; ++slot)
         Graella->setCell(0, slot + 1, QString::number(slot));
     SetButtonState(3);
-    showStatus(tr("Status:Ready"));
+    showStatus(readyStatus());
     m_loggerCount = 0;
     m_markedCount = 0;
 }
@@ -610,7 +648,7 @@ void TResumLogger::ReportClick()
     if (dialog.exec() != QDialog::Accepted)
         return;
     // Where it goes is settled before the meter is asked for anything.
-    const QString pdf = askReportPath(m_context, QStringLiteral("report.pdf"));
+    const QString pdf = askReportPath(m_context, dialog, QStringLiteral("report"));
     if (pdf.isEmpty())
         return;
     if (!dialog.useMarked()) {

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QHeaderView>
 #include <QTableView>
+#include <QUrl>
 #include <array>
 #include <functional>
 
@@ -55,7 +57,8 @@ public:
     void setDrawCell(DrawCell draw) { m_drawCell = std::move(draw); }
     void drawCell(QPainter *painter, int column, int row, const QRect &rect) const;
     // Columns as the grid counts them: 0 is the slot column. Every row, the title row too,
-    // takes the one height.
+    // takes the one height. The widths given are each column's least: a wider grid shares its
+    // extra room among them in proportion.
     void setColumnWidth(int column, int width);
     void setRowHeight(int height);
 
@@ -75,7 +78,12 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void stretchColumns();
+    std::array<int, IndexGridModel::kColumns> m_leastWidths {};
     IndexGridModel *m_model;
     QWidget *m_corner = nullptr;
     DrawCell m_drawCell;
@@ -102,6 +110,10 @@ class TResumLogger : public QDialog
 {
     Q_OBJECT
 public:
+    // The status line's "Open folder" link; a test may answer for the file manager.
+    void openFolder(const QString &link);
+    void setUrlOpener(std::function<bool(const QUrl &)> open) { m_openUrl = std::move(open); }
+
     TResumLogger(AppContext &context, QPrinter &printer, LoggerViewerOpener openViewer,
                  QWidget *parent = nullptr);
 
@@ -149,6 +161,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    std::function<bool(const QUrl &)> m_openUrl = [](const QUrl &url) {
+        return QDesktopServices::openUrl(url);
+    };
     void FormCreate();
     void showStatus(const QString &text);
     static QString readyStatus();

@@ -21,13 +21,16 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QSplitter>
 #include <QTimer>
 
 namespace {
@@ -146,6 +149,7 @@ void LoggerGridModel::setRows(const QList<QStringList> &rows)
 
 LoggerGrid::LoggerGrid(int columns, QWidget *parent)
     : QTableView(parent)
+    , m_columns(columns)
     , m_model(new LoggerGridModel(this))
 {
     setHorizontalHeader(new LoggerGridHeader(this));
@@ -182,6 +186,29 @@ void LoggerGrid::drawCell(QPainter *painter, int column, int row, const QRect &r
 {
     if (m_drawCell)
         m_drawCell(painter, column, row, rect);
+}
+
+QSize LoggerGrid::sizeHint() const
+{
+    const int frame = 2 * frameWidth();
+    return {m_columns * kColumnWidth + frame + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 1,
+            kRowHeight * (kVisibleRows + 1) + frame};
+}
+
+void LoggerGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    if (m_columns <= 0)
+        return;
+    const int room = viewport()->width();
+    const int width = std::max(kColumnWidth, room / m_columns);
+    for (int column = 0; column < m_columns; ++column) {
+        // The last column takes what the division leaves.
+        const int own = column == m_columns - 1 && width > kColumnWidth
+            ? std::max(kColumnWidth, room - width * (m_columns - 1))
+            : width;
+        setColumnWidth(column, own);
+    }
 }
 
 // ---- DataloggerViewer -----------------------------------------------------------------------
@@ -251,14 +278,33 @@ DataloggerViewer::DataloggerViewer(AppContext &context, QPrinter &printer,
     buildLayout();
     static_cast<QBoxLayout *>(layout())->setMenuBar(menuBar);
     fitTexts(this);
+    for (QWidget *child : findChildren<QWidget *>())
+        child->installEventFilter(this);
 
     // Opens showing every column and 18 rows where the screen has the room, yet shrinks to fit
     // a small or scaled screen (1920x1080 at 200 %): the grid scrolls, the picture gets smaller.
     const QSize natural = sizeHint().expandedTo(minimumSizeHint());
     Grid->setMinimumSize(kLeastGridWidth, kLeastGridHeight);
     Levels->setMinimumSize(kLeastLevels);
+    // The splitter learns of its children's new least sizes only from a posted event.
+    Divider->updateGeometry();
     layout()->activate();
     resize(screen() ? natural.boundedTo(screen()->availableSize()) : natural);
+}
+
+bool DataloggerViewer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
+        && static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier) {
+        // An open menu takes its own Escape; a child window (a menu) is not the viewer's.
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->window() == this) {
+            reject();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void DataloggerViewer::buildLayout()
@@ -304,8 +350,6 @@ void DataloggerViewer::buildLayout()
     top->addWidget(locationLabel);
     top->addWidget(Location, 1);
 
-    auto *gridColumn = new QVBoxLayout;
-    gridColumn->addWidget(Grid, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(Imprimir);
     Notice = new QLabel(this);
@@ -313,12 +357,23 @@ void DataloggerViewer::buildLayout()
     buttons->addWidget(Notice, 1);
     Imprimir->setFixedWidth(90);
 
+    // The grid and the levels picture share their room as the user divides it; the window
+    // remembers the division with its size.
+    Divider = new QSplitter(m_family.headerBesideGrid ? Qt::Vertical : Qt::Horizontal, this);
+    Divider->setObjectName(QStringLiteral("Divider"));
+    Divider->setChildrenCollapsible(false);
+    Divider->addWidget(Grid);
+    Divider->addWidget(Levels);
+    Divider->setStretchFactor(0, m_family.headerBesideGrid ? 1 : 0);
+    Divider->setStretchFactor(1, 1);
+
     auto *main = new QVBoxLayout(this);
     main->setContentsMargins(10, 8, 10, 10);
     main->addLayout(top);
     if (m_family.headerBesideGrid) {
         // Grid with the levels under it on the left, the header values on the right.
-        gridColumn->addWidget(Levels, 1);
+        auto *gridColumn = new QVBoxLayout;
+        gridColumn->addWidget(Divider, 1);
         gridColumn->addLayout(buttons);
         auto *middle = new QHBoxLayout;
         middle->addLayout(gridColumn, 1);
@@ -329,11 +384,8 @@ void DataloggerViewer::buildLayout()
     } else {
         // Header values across the top, the grid with the levels beside it below.
         main->addWidget(DadesGroup);
-        auto *middle = new QHBoxLayout;
-        middle->addLayout(gridColumn);
-        middle->addWidget(Levels, 1);
+        main->addWidget(Divider, 1);
         Levels->setMinimumWidth(380);
-        main->addLayout(middle, 1);
         main->addLayout(buttons);
     }
 }
@@ -369,8 +421,10 @@ void DataloggerViewer::Timer1Timer()
 
 void DataloggerViewer::LoadLogger()
 {
-    if (m_hasFile)
-        setWindowTitle(m_loggerFile);
+    if (m_hasFile) {
+        //: The viewer's title: %1 is the file's name.
+        setWindowTitle(tr("Datalogger: %1").arg(QFileInfo(m_loggerFile).fileName()));
+    }
     const int result = LoggerFile::ReadLoggerFile(m_loggerFile, m_family,
                                                   m_context.settings.ModelCode, m_contents);
     showContents();
@@ -470,7 +524,10 @@ void DataloggerViewer::ExportCsv1Click()
     const QString path = m_context.interaction.saveFile(dialog);
     if (path.isEmpty())
         return;
-    if (!LoggerFile::ExportCsv(path, contentsAsShown(), m_family))
+    // The user's own locale, not the program's "." for numbers: a spreadsheet where "," is the
+    // decimal separator expects ";" between fields.
+    if (!LoggerFile::ExportCsv(path, contentsAsShown(), m_family,
+                               LoggerFile::csvSeparatorFor(QLocale::system())))
         m_context.messages.ShowSaveFailure(-65, path);
     else
         //: Beside the Print button: %1 is the name of the file written.
@@ -485,8 +542,8 @@ void DataloggerViewer::Report1Click()
     ReportDialog dialog(m_context.interaction, -1, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString pdf = askReportPath(
-        m_context, QFileInfo(m_loggerFile).completeBaseName() + QStringLiteral(".pdf"));
+    const QString pdf
+        = askReportPath(m_context, dialog, QFileInfo(m_loggerFile).completeBaseName());
     if (!pdf.isEmpty())
         writeReportTold(m_context, dialog, {m_loggerFile}, pdf);
 }

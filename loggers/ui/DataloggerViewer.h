@@ -15,6 +15,7 @@ class QLineEdit;
 class QPrinter;
 class QLabel;
 class QPushButton;
+class QSplitter;
 class QTimer;
 class LevelsChart;
 struct AppContext;
@@ -52,8 +53,15 @@ public:
     QString cell(int column, int row) const { return m_model->cell(column, row); }
     void setDrawCell(DrawCell draw) { m_drawCell = std::move(draw); }
     void drawCell(QPainter *painter, int column, int row, const QRect &rect) const;
+    // Wide enough for every column at its least width.
+    QSize sizeHint() const override;
+
+protected:
+    // The columns share the width the grid gets, none narrower than its least.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    int m_columns;
     LoggerGridModel *m_model;
     DrawCell m_drawCell;
 };
@@ -108,6 +116,7 @@ public:
     QLineEdit *Threshold = nullptr;
     LoggerGrid *Grid = nullptr;
     LevelsChart *Levels = nullptr;
+    QSplitter *Divider = nullptr;
     QPushButton *Imprimir = nullptr;
     // What the last Save, Save As or Export CSV wrote, beside the Print button.
     QLabel *Notice = nullptr;
@@ -123,6 +132,8 @@ public:
     QAction *Exit1 = nullptr;
 
 protected:
+    // Escape closes the viewer wherever the focus is, the grid and the picture too.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:

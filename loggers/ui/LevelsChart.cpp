@@ -18,6 +18,7 @@ const QColor kDigital(46, 139, 112);
 const QColor kUnder(150, 150, 150);
 const QColor kOver(190, 60, 40);
 const QColor kThreshold(200, 40, 40);
+const QColor kLimit(30, 110, 40);
 
 // "<45", ">120", "41" as the decoder writes them; false for anything else.
 bool parseLevel(const QString &cell, LevelBar &bar)
@@ -48,6 +49,10 @@ void axisRange(const LevelsData &levels, double &low, double &high)
     if (levels.hasThreshold) {
         low = std::min(low, levels.threshold);
         high = std::max(high, levels.threshold);
+    }
+    for (const LimitLine &limit : levels.limits) {
+        low = std::min(low, limit.value);
+        high = std::max(high, limit.value);
     }
     if (low > high) {
         low = 0;
@@ -161,8 +166,9 @@ void LevelsChart::paintLevels(QPainter &painter, const QRect &area, const QFont 
            {QCoreApplication::translate("LevelsChart", "Under"), kUnder, 2},
            //: Legend: a value above the meter's range.
            {QCoreApplication::translate("LevelsChart", "Over"), kOver, 3},
-           //: Legend: the logger's level threshold.
-           {QCoreApplication::translate("LevelsChart", "Threshold"), kThreshold, 1}};
+           //: Legend: the level threshold set in the meter for the logger, which is no limit of
+           //: a report.
+           {QCoreApplication::translate("LevelsChart", "Meter threshold"), kThreshold, 1}};
     // The legend sits right of the title, or on a line of its own when they would meet.
     int legendWidth = 0;
     for (const Key &key : keys) {
@@ -296,6 +302,16 @@ void LevelsChart::paintLevels(QPainter &painter, const QRect &area, const QFont 
         const double y = yOf(levels.threshold);
         painter.setPen(QPen(kThreshold, 1.5, Qt::DashLine));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    }
+    // A report's limits: solid lines, each named at its right end.
+    for (const LimitLine &limit : levels.limits) {
+        const double y = yOf(limit.value);
+        painter.setPen(QPen(kLimit, 1.2));
+        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        const double width = metrics.horizontalAdvance(limit.label) + 4;
+        const QRectF label(plot.right() - width, y - lineHeight - 1, width, lineHeight);
+        painter.fillRect(label, QColor(255, 255, 255, 200));
+        painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, limit.label);
     }
     painter.restore();
 }

@@ -20,12 +20,20 @@ struct LevelBar
     bool over = false; // above the meter's range: the value is the range's top
 };
 
+// A limit of a report drawn across the bars, in the logger's units.
+struct LimitLine
+{
+    double value = 0;
+    QString label; // "Analogue min 60"
+};
+
 struct LevelsData
 {
     QList<LevelBar> bars;
-    bool hasThreshold = false;
+    bool hasThreshold = false; // the meter's own threshold, not a limit
     double threshold = 0;
     QString units;
+    QList<LimitLine> limits;
 };
 
 // The bars of the rows a viewer shows: rows without a level or channel power give none.

@@ -7,6 +7,7 @@
 #include "link/WorkFiles.h"
 #include "loggers/ui/ReportPdf.h"
 
+#include <QComboBox>
 #include <QDate>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -16,13 +17,17 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
+#include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <cmath>
 
 ReportDialog::ReportDialog(Interaction &interaction, int markedCount, QWidget *parent,
                            const QString &limitsPath, const QString &fieldsPath)
@@ -107,9 +112,48 @@ ReportDialog::ReportDialog(Interaction &interaction, int markedCount, QWidget *p
     //: The pass/fail limits the report judges the channels by.
     auto *limitsBox = new QGroupBox(tr("Limits in Use"), this);
     auto *limits = new QVBoxLayout(limitsBox);
+    auto *setRow = new QHBoxLayout;
+    LimitSet = new QComboBox(limitsBox);
+    LimitSet->setObjectName(QStringLiteral("LimitSet"));
+    //: Before the list of named sets of limits ("outlet", "headend").
+    auto *setLabel = new QLabel(tr("Set of &limits:"), limitsBox);
+    setLabel->setBuddy(LimitSet);
+    setRow->addWidget(setLabel);
+    setRow->addWidget(LimitSet, 1);
+    const auto button = [&](const char *name, const QString &text, const QString &tip) {
+        auto *b = new QPushButton(text, limitsBox);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        b->setToolTip(tip);
+        setRow->addWidget(b);
+        return b;
+    };
+    SaveSet = button("SaveSet", tr("Sa&ve as Set..."),
+                     tr("Keep these limits as a named set, such as \u201Coutlet\u201D"));
+    ExportLimits = button("ExportLimits", tr("E&xport..."),
+                          tr("Write these limits to a file to give to others"));
+    ImportLimits = button("ImportLimits", tr("&Import..."), tr("Take the limits of a file"));
+    limits->addLayout(setRow);
+
+    LimitsTable = new QTableWidget(5, 2, limitsBox);
+    LimitsTable->setObjectName(QStringLiteral("LimitsTable"));
+    //: Columns of the limits table: the kind of channel.
+    LimitsTable->setHorizontalHeaderLabels({tr("Analogue"), tr("Digital")});
+    LimitsTable->setVerticalHeaderLabels(
+        {//: Rows of the limits table; levels and channel power in dBµV.
+         tr("Level / Ch.Pwr min (dB\u00B5V)"), tr("Level / Ch.Pwr max (dB\u00B5V)"),
+         tr("C/N min (dB)"), tr("V/A min (dB)"), tr("MER min (dB)")});
+    LimitsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    LimitsTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    LimitsTable->setFixedHeight(LimitsTable->horizontalHeader()->sizeHint().height()
+                                + 5 * LimitsTable->verticalHeader()->defaultSectionSize() + 4);
+    limits->addWidget(LimitsTable);
+    connect(LimitsTable, &QTableWidget::itemChanged, this, [this] { tableEdited(); });
+
     LimitsText = new QLabel(limitsBox);
     LimitsText->setObjectName(QStringLiteral("LimitsText"));
     LimitsText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LimitsText->setWordWrap(true);
     limits->addWidget(LimitsText);
     EditLimits = new QPushButton(tr("&Edit Limits..."), limitsBox);
     EditLimits->setObjectName(QStringLiteral("EditLimits"));
@@ -118,6 +162,14 @@ ReportDialog::ReportDialog(Interaction &interaction, int markedCount, QWidget *p
     connect(EditLimits, &QPushButton::clicked, this, [this] { EditLimitsClick(); });
     limits->addWidget(EditLimits, 0, Qt::AlignLeft);
     layout->addWidget(limitsBox);
+    connect(SaveSet, &QPushButton::clicked, this, [this] { SaveSetClick(); });
+    connect(ExportLimits, &QPushButton::clicked, this, [this] { ExportLimitsClick(); });
+    connect(ImportLimits, &QPushButton::clicked, this, [this] { ImportLimitsClick(); });
+    connect(LimitSet, &QComboBox::activated, this, [this](int index) {
+        if (index > 0)
+            useLimitsFrom(QDir(LoggerReport::limitSetsFolder(m_limitsPath))
+                              .filePath(LimitSet->itemText(index) + QStringLiteral(".ini")));
+    });
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_ok = buttons->button(QDialogButtonBox::Ok);
@@ -126,6 +178,7 @@ ReportDialog::ReportDialog(Interaction &interaction, int markedCount, QWidget *p
     connect(buttons, &QDialogButtonBox::rejected, this, &ReportDialog::reject);
     layout->addWidget(buttons);
 
+    fillSets();
     reloadLimits();
     updateOk();
     fitTexts(this);
@@ -157,6 +210,7 @@ bool ReportDialog::reloadLimits()
         return false;
     }
     m_limits = limits;
+    fillTable();
     QStringList lines = LoggerReport::describeLimits(m_limits);
     if (lines.isEmpty())
         lines << tr("No limits set: no channel is judged.");
@@ -166,7 +220,201 @@ bool ReportDialog::reloadLimits()
 
 void ReportDialog::updateOk()
 {
-    m_ok->setEnabled(!Files || useMarked() || !m_files.isEmpty());
+    m_ok->setEnabled(m_tableValid && (!Files || useMarked() || !m_files.isEmpty()));
+}
+
+namespace {
+
+// Which limit each cell of the table holds; none for the cells a kind does not have.
+std::optional<double> LoggerReport::KindLimits::*cellLimit(int row, int column)
+{
+    using K = LoggerReport::KindLimits;
+    static std::optional<double> K::*const analogue[]
+        = {&K::levelMin, &K::levelMax, &K::cnMin, &K::vaMin, nullptr};
+    static std::optional<double> K::*const digital[]
+        = {&K::levelMin, &K::levelMax, nullptr, nullptr, &K::merMin};
+    if (row < 0 || row >= 5)
+        return nullptr;
+    return column == 0 ? analogue[row] : digital[row];
+}
+
+QString limitText(const std::optional<double> &value)
+{
+    return value ? QString::number(*value, 'g', 8) : QString();
+}
+
+} // namespace
+
+void ReportDialog::fillTable()
+{
+    m_filling = true;
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            auto *item = new QTableWidgetItem;
+            const auto member = cellLimit(row, column);
+            if (member) {
+                const LoggerReport::KindLimits &kind
+                    = column == 0 ? m_limits.analogue : m_limits.digital;
+                item->setText(limitText(kind.*member));
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            } else {
+                item->setFlags(Qt::NoItemFlags);
+                item->setBackground(palette().window());
+            }
+            LimitsTable->setItem(row, column, item);
+        }
+    }
+    m_tableValid = true;
+    m_filling = false;
+    updateOk();
+}
+
+void ReportDialog::tableEdited()
+{
+    if (m_filling)
+        return;
+    LoggerReport::Limits limits;
+    bool valid = true;
+    m_filling = true;
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            const auto member = cellLimit(row, column);
+            QTableWidgetItem *item = LimitsTable->item(row, column);
+            if (!member || !item)
+                continue;
+            // Either decimal separator is taken.
+            const QString text = item->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+            bool ok = text.isEmpty();
+            const double value = ok ? 0 : text.toDouble(&ok);
+            const bool good = ok && std::isfinite(value);
+            item->setForeground(good ? palette().text() : QBrush(Qt::red));
+            valid = valid && good;
+            LoggerReport::KindLimits &kind = column == 0 ? limits.analogue : limits.digital;
+            if (good && !text.isEmpty())
+                kind.*member = value;
+        }
+    }
+    m_filling = false;
+    m_tableValid = valid;
+    updateOk();
+    if (!valid) {
+        LimitsText->setText(tr("A limit is not a number: correct it or empty its cell."));
+        return;
+    }
+    m_limits = limits;
+    // At once, so that the file and the table never differ.
+    if (!LoggerReport::saveLimits(m_limitsPath, m_limits)) {
+        LimitsText->setText(tr("The limits file %1 could not be written")
+                                .arg(QDir::toNativeSeparators(m_limitsPath)));
+        return;
+    }
+    QStringList lines = LoggerReport::describeLimits(m_limits);
+    if (lines.isEmpty())
+        lines << tr("No limits set: no channel is judged.");
+    LimitsText->setText(lines.join(QLatin1Char('\n')));
+}
+
+void ReportDialog::fillSets()
+{
+    LimitSet->clear();
+    //: The first entry of the list of named sets: the limits as they are now.
+    LimitSet->addItem(tr("(current limits)"));
+    LimitSet->addItems(LoggerReport::limitSetNames(m_limitsPath));
+}
+
+void ReportDialog::useLimitsFrom(const QString &path)
+{
+    LoggerReport::Limits limits;
+    QString error;
+    if (!QFileInfo::exists(path) || !LoggerReport::loadLimits(path, limits, &error)) {
+        m_interaction.showMessage(
+            tr("Report"),
+            error.isEmpty()
+                ? tr("The limits file %1 could not be read").arg(QDir::toNativeSeparators(path))
+                : error,
+            Interaction::Icon::Warning);
+        return;
+    }
+    if (!LoggerReport::saveLimits(m_limitsPath, limits)) {
+        m_interaction.showMessage(tr("Report"),
+                                  tr("The limits file %1 could not be written")
+                                      .arg(QDir::toNativeSeparators(m_limitsPath)),
+                                  Interaction::Icon::Warning);
+        return;
+    }
+    reloadLimits();
+}
+
+void ReportDialog::SaveSetClick()
+{
+    if (!m_tableValid)
+        return;
+    const QString folder = LoggerReport::limitSetsFolder(m_limitsPath);
+    QDir().mkpath(folder);
+    Interaction::FileDialog save;
+    //: The file name chosen is the set's name.
+    save.title = tr("Save the Limits as a Named Set");
+    save.directory = folder;
+    save.filter = tr("Limits Files") + QStringLiteral(" (*.ini)|*.ini");
+    save.defaultExtension = QStringLiteral("ini");
+    save.confirmOverwrite = true;
+    const QString path = m_interaction.saveFile(save);
+    if (path.isEmpty())
+        return;
+    if (!LoggerReport::saveLimits(path, m_limits)) {
+        m_interaction.showMessage(
+            tr("Report"),
+            tr("The limits file %1 could not be written").arg(QDir::toNativeSeparators(path)),
+            Interaction::Icon::Warning);
+        return;
+    }
+    fillSets();
+    LimitSet->setCurrentText(QFileInfo(path).completeBaseName());
+}
+
+void ReportDialog::ExportLimitsClick()
+{
+    if (!m_tableValid)
+        return;
+    Interaction::FileDialog save;
+    save.title = tr("Export the Limits");
+    save.directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    save.fileName = LimitSet->currentIndex() > 0 ? LimitSet->currentText() + QStringLiteral(".ini")
+                                                 : QStringLiteral("limits.ini");
+    save.filter = tr("Limits Files") + QStringLiteral(" (*.ini)|*.ini");
+    save.defaultExtension = QStringLiteral("ini");
+    save.confirmOverwrite = true;
+    const QString path = m_interaction.saveFile(save);
+    if (!path.isEmpty() && !LoggerReport::saveLimits(path, m_limits))
+        m_interaction.showMessage(
+            tr("Report"),
+            tr("The limits file %1 could not be written").arg(QDir::toNativeSeparators(path)),
+            Interaction::Icon::Warning);
+}
+
+void ReportDialog::ImportLimitsClick()
+{
+    Interaction::FileDialog open;
+    open.title = tr("Import Limits");
+    open.directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    open.filter = tr("Limits Files") + QStringLiteral(" (*.ini)|*.ini");
+    const QString path = m_interaction.openFile(open);
+    if (path.isEmpty())
+        return;
+    useLimitsFrom(path);
+    // Kept among the sets under its own name, so it can be chosen again.
+    LoggerReport::Limits imported;
+    if (QFileInfo::exists(path) && LoggerReport::loadLimits(path, imported)) {
+        const QString kept
+            = QDir(LoggerReport::limitSetsFolder(m_limitsPath))
+                  .filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".ini"));
+        if (!WorkFiles::sameFolder(QFileInfo(path).absolutePath(),
+                                   LoggerReport::limitSetsFolder(m_limitsPath))
+            && LoggerReport::saveLimits(kept, imported)) {
+            fillSets();
+            LimitSet->setCurrentText(QFileInfo(path).completeBaseName());
+        }
+    }
 }
 
 void ReportDialog::changeEvent(QEvent *event)
@@ -214,16 +462,22 @@ void ReportDialog::accept()
     QDialog::accept();
 }
 
-QString askReportPath(AppContext &context, const QString &suggestedName)
+QString askReportPath(AppContext &context, const ReportDialog &dialog, const QString &fallback)
 {
     Interaction::FileDialog save;
     save.title = ReportDialog::tr("Write Report");
-    save.directory = WorkFiles::dir(context.settings.BaseDirectory, WorkFiles::TempDir);
-    save.fileName = suggestedName;
+    const QString last = LoggerReport::lastReportFolder(dialog.fieldsPath());
+    save.directory = !last.isEmpty() && QFileInfo(last).isDir()
+        ? last
+        : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    save.fileName = LoggerReport::reportFileName(dialog.fields(), QDate::currentDate(), fallback);
     save.filter = ReportDialog::tr("PDF Files") + QStringLiteral(" (*.pdf)|*.pdf");
     save.defaultExtension = QStringLiteral("pdf");
     save.confirmOverwrite = true;
-    return context.interaction.saveFile(save);
+    const QString path = context.interaction.saveFile(save);
+    if (!path.isEmpty())
+        LoggerReport::rememberReportFolder(dialog.fieldsPath(), QFileInfo(path).absolutePath());
+    return path;
 }
 
 bool writeReportTold(AppContext &context, const ReportDialog &dialog, const QStringList &logPaths,

@@ -57,9 +57,62 @@ QColor verdictColour(Verdict verdict)
     return verdict == Verdict::Pass ? kPass : verdict == Verdict::Fail ? kFail : kNotJudged;
 }
 
-QString marginText(const std::optional<double> &margin)
+QString marginText(const std::optional<double> &margin, bool bound = false)
 {
-    return margin ? QStringLiteral("%1 dB").arg(*margin, 0, 'f', 1) : QStringLiteral("-");
+    if (!margin)
+        return QStringLiteral("-");
+    if (!bound)
+        return QStringLiteral("%1 dB").arg(*margin, 0, 'f', 1);
+    // A value beyond the meter's range: the margin is a bound, not a figure.
+    if (*margin < 0)
+        //: The margin of a value beyond the meter's range ("<50" against 60): %1 in dB.
+        return QCoreApplication::translate("ReportPdf", "at least %1 dB short")
+            .arg(-*margin, 0, 'f', 1);
+    //: The margin of a value beyond the meter's range that meets its limit: %1 in dB.
+    return QCoreApplication::translate("ReportPdf", "at least %1 dB").arg(*margin, 0, 'f', 1);
+}
+
+// A date as the locale writes it: the meter's "14/03/2024" and the title's own text alike.
+QString localeDate(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    for (const char *format : {"dd/MM/yyyy", "dd/MM/yy", "yyyy-MM-dd"}) {
+        QDate date = QDate::fromString(trimmed, QLatin1String(format));
+        if (date.isValid()) {
+            if (date.year() < 1970)
+                date = date.addYears(100);
+            return QLocale().toString(date, QLocale::ShortFormat);
+        }
+    }
+    return trimmed;
+}
+
+// The report's limits for a logger's bars, in its units.
+QList<LimitLine> limitLines(const LoggerReport::Limits &limits, const LoggerReport::Logger &logger)
+{
+    QList<LimitLine> lines;
+    const std::optional<double> offset
+        = LoggerReport::unitsOffset(logger.contents.value(LoggerFile::UnitsKey));
+    if (!offset)
+        return lines;
+    bool analogue = false;
+    bool digital = false;
+    for (const LoggerReport::Channel &channel : logger.channels)
+        (channel.digital ? digital : analogue) = true;
+    const auto add = [&](const std::optional<double> &limit, const QString &label) {
+        if (limit)
+            lines.append({*limit - *offset, label.arg(*limit - *offset)});
+    };
+    if (analogue) {
+        //: A limit line in the report's chart: %1 the value in the logger's units.
+        add(limits.analogue.levelMin, QCoreApplication::translate("ReportPdf", "Analogue min %1"));
+        add(limits.analogue.levelMax, QCoreApplication::translate("ReportPdf", "Analogue max %1"));
+    }
+    if (digital) {
+        add(limits.digital.levelMin, QCoreApplication::translate("ReportPdf", "Digital min %1"));
+        add(limits.digital.levelMax, QCoreApplication::translate("ReportPdf", "Digital max %1"));
+    }
+    return lines;
 }
 
 struct Column
@@ -187,26 +240,41 @@ public:
         ensure(rowHeight * 3);
         drawHead();
         for (qsizetype r = 0; r < rows.size(); ++r) {
-            if (ensure(rowHeight))
+            const QFont &rowFont = boldRow && boldRow(r) ? bodyBold : body;
+            // The last column (why a channel failed) wraps rather than losing its end.
+            const int last = static_cast<int>(columns.size()) - 1;
+            double height = rowHeight;
+            if (last >= 0) {
+                const QRectF needed = QFontMetricsF(rowFont).boundingRect(
+                    QRectF(0, 0, columns[last].width - 2 * pad, 1e6), Qt::TextWordWrap,
+                    rows[r].value(last));
+                height = std::max(rowHeight, needed.height() + 3 * kPt);
+            }
+            if (ensure(height))
                 drawHead();
             if (m_painter) {
                 if (r % 2 == 1)
-                    m_painter->fillRect(QRectF(m_body.left(), m_y, m_body.width(), rowHeight),
+                    m_painter->fillRect(QRectF(m_body.left(), m_y, m_body.width(), height),
                                         kStripe);
-                const QFont &rowFont = boldRow && boldRow(r) ? bodyBold : body;
                 m_painter->setFont(rowFont);
                 double x = m_body.left();
                 for (int c = 0; c < columns.size(); ++c) {
                     const QColor colour = colours ? colours(r, c) : QColor();
                     m_painter->setPen(colour.isValid() ? colour : kInk);
-                    const QString text = QFontMetricsF(rowFont).elidedText(
-                        rows[r].value(c), Qt::ElideRight, columns[c].width - 2 * pad);
-                    m_painter->drawText(QRectF(x + pad, m_y, columns[c].width - 2 * pad, rowHeight),
-                                        columns[c].align | Qt::AlignVCenter, text);
+                    const QRectF cell(x + pad, m_y, columns[c].width - 2 * pad, height);
+                    if (c == last) {
+                        m_painter->drawText(cell,
+                                            columns[c].align | Qt::AlignVCenter | Qt::TextWordWrap,
+                                            rows[r].value(c));
+                    } else {
+                        const QString text = QFontMetricsF(rowFont).elidedText(
+                            rows[r].value(c), Qt::ElideRight, columns[c].width - 2 * pad);
+                        m_painter->drawText(cell, columns[c].align | Qt::AlignVCenter, text);
+                    }
                     x += columns[c].width;
                 }
             }
-            m_y += rowHeight;
+            m_y += height;
         }
         if (m_painter) {
             m_painter->setPen(QPen(kRule, 0.5 * kPt));
@@ -297,6 +365,47 @@ QString loggerHeading(const LoggerReport::Logger &logger)
         : QCoreApplication::translate("ReportPdf", "Logger %1: %2").arg(number, location);
 }
 
+// The verdict over every logger, with its counts, and the loggers that failed.
+void overallVerdict(Layout &layout, const LoggerReport::Report &report)
+{
+    int passed = 0, failed = 0, notJudged = 0;
+    QStringList failedLoggers;
+    for (const LoggerReport::Logger &logger : report.loggers) {
+        passed += logger.passed;
+        failed += logger.failed;
+        notJudged += logger.notJudged;
+        if (logger.failed > 0)
+            failedLoggers << loggerHeading(logger);
+    }
+    layout.skip(16);
+    const bool pass = failed == 0 && passed > 0;
+    layout.paragraph(pass
+                         //: The report's overall verdict on its first page.
+                         ? QCoreApplication::translate("ReportPdf", "Overall verdict: PASS")
+                         //: The report's overall verdict on its first page.
+                         : failed > 0
+                         ? QCoreApplication::translate("ReportPdf", "Overall verdict: FAIL")
+                         //: No channel could be judged: no overall pass.
+                         : QCoreApplication::translate("ReportPdf", "Overall verdict: NOT JUDGED"),
+                     font(16, true), pass ? kPass : failed > 0 ? kFail : kNotJudged);
+    layout.skip(4);
+    //: The counts under the overall verdict.
+    layout.paragraph(QCoreApplication::translate(
+                         "ReportPdf", "%1 channels passed, %2 failed, %3 not judged, in %4 loggers")
+                         .arg(passed)
+                         .arg(failed)
+                         .arg(notJudged)
+                         .arg(report.loggers.size()),
+                     font(10));
+    if (!failedLoggers.isEmpty()) {
+        layout.skip(4);
+        layout.paragraph(QCoreApplication::translate("ReportPdf", "Loggers that failed"),
+                         font(9, true));
+        for (const QString &name : std::as_const(failedLoggers))
+            layout.paragraph(name, font(9), kFail, 8 * kPt);
+    }
+}
+
 void titlePage(Layout &layout, const LoggerReport::Report &report)
 {
     const LoggerReport::TitleFields &fields = report.fields;
@@ -315,10 +424,13 @@ void titlePage(Layout &layout, const LoggerReport::Report &report)
     add(QCoreApplication::translate("ReportPdf", "Technician"), fields.technician);
     add(QCoreApplication::translate("ReportPdf", "Site"), fields.site);
     add(QCoreApplication::translate("ReportPdf", "Date"),
-        fields.date.trimmed().isEmpty() ? QDate::currentDate().toString(Qt::ISODate) : fields.date);
+        fields.date.trimmed().isEmpty() ? QLocale().toString(QDate::currentDate(),
+                                                             QLocale::ShortFormat)
+                                        : localeDate(fields.date));
     add(QCoreApplication::translate("ReportPdf", "Loggers"),
         QString::number(report.loggers.size()));
     layout.keyValues(pairs, 1);
+    overallVerdict(layout, report);
     if (!fields.notes.trimmed().isEmpty()) {
         layout.skip(14);
         layout.paragraph(QCoreApplication::translate("ReportPdf", "Notes"), font(9, true));
@@ -375,7 +487,8 @@ void changesSection(Layout &layout, const LoggerReport::Logger &logger)
     layout.table(columns, logger.changes);
 }
 
-void loggerSection(Layout &layout, const LoggerReport::Logger &logger)
+void loggerSection(Layout &layout, const LoggerReport::Logger &logger,
+                   const LoggerReport::Limits &limits)
 {
     layout.newPage();
     layout.heading(loggerHeading(logger), 14);
@@ -391,8 +504,10 @@ void loggerSection(Layout &layout, const LoggerReport::Logger &logger)
           value(LoggerFile::LoggerNumberKey)},
          {QCoreApplication::translate("ReportPdf", "Location"), value(LoggerFile::LocationKey)},
          {QCoreApplication::translate("ReportPdf", "Date and time"),
-          (value(LoggerFile::DateKey) + QLatin1Char(' ') + value(LoggerFile::TimeKey)).trimmed()},
-         {QCoreApplication::translate("ReportPdf", "Units"), value(LoggerFile::UnitsKey)},
+          (localeDate(value(LoggerFile::DateKey)) + QLatin1Char(' ') + value(LoggerFile::TimeKey))
+              .trimmed()},
+         {QCoreApplication::translate("ReportPdf", "Units"),
+          LoggerReport::shownUnits(value(LoggerFile::UnitsKey))},
          {QCoreApplication::translate("ReportPdf", "Channel plan"),
           channels.isEmpty()
               ? plan
@@ -402,8 +517,9 @@ void loggerSection(Layout &layout, const LoggerReport::Logger &logger)
            + value(LoggerFile::AudioFrequencyKey)
            + (value(LoggerFile::AudioFrequencyKey).isEmpty() ? QString() : QStringLiteral(" MHz")))
               .trimmed()},
-         //: The logger's level threshold, as the meter shows it.
-         {QCoreApplication::translate("ReportPdf", "Threshold"), value(LoggerFile::ThresholdKey)}},
+         //: The level threshold set in the meter for the logger, which is no limit of the report.
+         {QCoreApplication::translate("ReportPdf", "Meter threshold"),
+          value(LoggerFile::ThresholdKey)}},
         2);
     layout.skip(8);
 
@@ -413,8 +529,9 @@ void loggerSection(Layout &layout, const LoggerReport::Logger &logger)
     if (layout.drawing()) {
         const QRect area(static_cast<int>(layout.left()), static_cast<int>(layout.y()),
                          static_cast<int>(layout.width()), static_cast<int>(chartHeight));
-        LevelsChart::paintLevels(layout.painter(), area, font(7.5),
-                                 levelsOf(logger.contents, logger.family()));
+        LevelsData levels = levelsOf(logger.contents, logger.family());
+        levels.limits = limitLines(limits, logger);
+        LevelsChart::paintLevels(layout.painter(), area, font(7.5), levels);
     }
     layout.skip(chartHeight / kPt + 10);
 
@@ -474,6 +591,7 @@ void summary(Layout &layout, const LoggerReport::Report &report)
     QList<QStringList> rows;
     int measured = 0, passed = 0, failed = 0, notJudged = 0;
     std::optional<double> worst;
+    bool worstIsBound = false;
     QString worstWhere;
     for (const LoggerReport::Logger &logger : report.loggers) {
         const QString where = logger.worstChannel.isEmpty()
@@ -481,18 +599,19 @@ void summary(Layout &layout, const LoggerReport::Report &report)
             : QStringLiteral(" (%1)").arg(logger.worstChannel);
         rows << QStringList {logger.contents.value(LoggerFile::LoggerNumberKey).trimmed(),
                              logger.contents.value(LoggerFile::LocationKey).trimmed(),
-                             logger.contents.value(LoggerFile::DateKey).trimmed(),
+                             localeDate(logger.contents.value(LoggerFile::DateKey)),
                              QString::number(logger.measured()),
                              QString::number(logger.passed),
                              QString::number(logger.failed),
                              QString::number(logger.notJudged),
-                             marginText(logger.worstMargin) + where};
+                             marginText(logger.worstMargin, logger.worstMarginIsBound) + where};
         measured += logger.measured();
         passed += logger.passed;
         failed += logger.failed;
         notJudged += logger.notJudged;
         if (logger.worstMargin && (!worst || *logger.worstMargin < *worst)) {
             worst = logger.worstMargin;
+            worstIsBound = logger.worstMarginIsBound;
             //: After the worst margin of the summary's total row: %1 logger number, %2 channel.
             worstWhere = QCoreApplication::translate("ReportPdf", " (logger %1, %2)")
                              .arg(logger.contents.value(LoggerFile::LoggerNumberKey).trimmed(),
@@ -507,7 +626,7 @@ void summary(Layout &layout, const LoggerReport::Report &report)
                          QString::number(passed),
                          QString::number(failed),
                          QString::number(notJudged),
-                         marginText(worst) + (worst ? worstWhere : QString())};
+                         marginText(worst, worstIsBound) + (worst ? worstWhere : QString())};
     Layout::fitColumns(columns, rows, layout.width());
     const qsizetype total = rows.size() - 1;
     layout.table(
@@ -524,7 +643,7 @@ void render(Layout &layout, const LoggerReport::Report &report)
 {
     titlePage(layout, report);
     for (const LoggerReport::Logger &logger : report.loggers)
-        loggerSection(layout, logger);
+        loggerSection(layout, logger, report.limits);
     summary(layout, report);
     layout.finish();
 }

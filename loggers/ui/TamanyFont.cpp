@@ -7,6 +7,7 @@
 #include "base/ui/FitTexts.h"
 #include "base/ui/Look.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -57,25 +58,36 @@ TFontSize::TFontSize(RunSettings &settings, Interaction &interaction, QWidget *p
     setObjectName(QStringLiteral("FontSize"));
     //: The point size of the printouts.
     setWindowTitle(tr("Font Size"));
-    setFixedSize(185, 89);
+    setFixedSize(200, 89);
     Look::dressWindow(this, Look::kPanelColour);
 
+    //: The printed text's size, in points, beside its box.
+    SizeLabel = new QLabel(tr("&Size (points):"), this);
+    SizeLabel->setObjectName(QStringLiteral("SizeLabel"));
+    SizeLabel->setGeometry(12, 18, 78, 20);
     TamanyFont = new QLineEdit(QStringLiteral("6"), this);
     TamanyFont->setObjectName(QStringLiteral("TamanyFont"));
-    TamanyFont->setGeometry(48, 16, 57, 22);
+    TamanyFont->setGeometry(94, 16, 57, 22);
+    SizeLabel->setBuddy(TamanyFont);
     UpDown1 = new UpDown(TamanyFont, 6, 12, this);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
-    UpDown1->setGeometry(105, 16, 16, 22);
+    UpDown1->setGeometry(151, 16, 16, 22);
 
     Button1 = new QPushButton(tr("&OK"), this);
     Button1->setToolTip(tr("Take this size for printing"));
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(55, 52, 75, 25);
+    Button1->setGeometry(20, 52, 75, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, [this] {
         if (Button1Click())
             accept();
     });
+    Cancel = new QPushButton(tr("&Cancel"), this);
+    Cancel->setObjectName(QStringLiteral("Cancel"));
+    Cancel->setGeometry(105, 52, 75, 25);
+    Cancel->setAutoDefault(false);
+    Cancel->setToolTip(tr("Keep the size as it was"));
+    connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     fitTexts(this);
     FormCreate();

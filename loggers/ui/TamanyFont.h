@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class Interaction;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -42,6 +43,9 @@ public:
     QLineEdit *TamanyFont = nullptr;
     UpDown *UpDown1 = nullptr;
     QPushButton *Button1 = nullptr;
+    QLabel *SizeLabel = nullptr;
+    // Closes leaving the size as it was.
+    QPushButton *Cancel = nullptr;
 
 private:
     RunSettings &m_settings;

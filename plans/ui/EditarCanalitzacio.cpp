@@ -19,6 +19,7 @@
 #include "plans/ui/PlanGrid.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -73,6 +74,18 @@ QMenu *makeMenu(QWidget *parent, const char *name, std::initializer_list<const c
 QString windowCaption()
 {
     return TChannelPlan::tr("Channel Plan");
+}
+
+} // namespace
+
+namespace {
+
+// The editor's title for a file: its name, not its whole path.
+QString fileCaption(const QString &path)
+{
+    //: The channel plan editor's title: %1 is the file's name.
+    return QCoreApplication::translate("TChannelPlan", "Channel Plan: %1")
+        .arg(QFileInfo(path).fileName());
 }
 
 } // namespace
@@ -285,7 +298,7 @@ void TChannelPlan::showEvent(QShowEvent *event)
     InsertChannel->setEnabled(false);
     DeleteChannel->setEnabled(false);
     if (m_hasFile) {
-        setWindowTitle(m_filePath);
+        setWindowTitle(fileCaption(m_filePath));
         ::ChannelPlan loaded;
         loaded.name = ChannelPlanName->text();
         loaded.audioMode = TipusAudio->currentText();
@@ -688,7 +701,7 @@ void TChannelPlan::SaveChannelPlanClick()
     m_filePath = path;
     m_hasFile = true;
     m_modified = false;
-    setWindowTitle(path);
+    setWindowTitle(fileCaption(path));
     if (m_library) {
         m_library->enableLibraryEdit();
         m_library->refreshLibraryList();
@@ -799,12 +812,12 @@ void TChannelPlan::reject()
         QDialog::reject();
         return;
     }
-    //: Closing a plan that was changed: save it first?
-    const auto answer
-        = m_context.interaction.ask(windowCaption(), tr("Would you like save channel plan?"),
-                                    Interaction::Buttons::YesNoCancel);
-    bool close = answer == Interaction::Answer::Yes || answer == Interaction::Answer::No;
-    if (answer == Interaction::Answer::Yes) {
+    //: Closing a plan that was changed: save it first? Asked as the viewer asks.
+    const auto answer = m_context.interaction.ask(
+        windowCaption(), tr("The channel plan has changed. Save it?"),
+        Interaction::Buttons::SaveDiscardCancel, Interaction::Icon::Question);
+    bool close = answer == Interaction::Answer::Save || answer == Interaction::Answer::Discard;
+    if (answer == Interaction::Answer::Save) {
         if (m_library)
             m_library->enableLibraryEdit();
         LlibreNou->finishEditing();

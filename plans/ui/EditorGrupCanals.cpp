@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -277,9 +278,26 @@ void TNewPlan::refreshLibraryList()
     const QString selected = selectedLibraryName();
     LlistatLlibreria->clear();
     LlistatLlibreria->addItems(m_group.libraryNames());
+    showWhereTheLibraryIs();
     const auto found = LlistatLlibreria->findItems(selected, Qt::MatchExactly);
     if (!found.isEmpty())
         LlistatLlibreria->setCurrentItem(found.first());
+}
+
+void TNewPlan::showWhereTheLibraryIs()
+{
+    if (!EmptyLibrary) {
+        EmptyLibrary = new QLabel(LlistatLlibreria->viewport());
+        EmptyLibrary->setObjectName(QStringLiteral("EmptyLibrary"));
+        EmptyLibrary->setWordWrap(true);
+        EmptyLibrary->setAlignment(Qt::AlignCenter);
+        EmptyLibrary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        (new QVBoxLayout(LlistatLlibreria->viewport()))->addWidget(EmptyLibrary);
+    }
+    //: Shown in the empty library list: %1 is the library folder.
+    EmptyLibrary->setText(tr("No channel plans yet. The library is the folder\n%1")
+                              .arg(QDir::toNativeSeparators(m_context.settings.ChannelDirectory)));
+    EmptyLibrary->setVisible(LlistatLlibreria->count() == 0);
 }
 
 void TNewPlan::enableLibraryEdit()

@@ -57,6 +57,8 @@ public:
     void ReceiveGroupClick();
 
     QListWidget *LlistatLlibreria = nullptr;
+    // Over the empty library: where the library folder is.
+    QLabel *EmptyLibrary = nullptr;
     QPushButton *NovaLlibreria = nullptr;
     QPushButton *EditarLlibreria = nullptr;
     QPushButton *Button1 = nullptr;
@@ -83,6 +85,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void showWhereTheLibraryIs();
     void FormCreate();
     // GroupTransferView
     void showStatus(const QString &text) override;

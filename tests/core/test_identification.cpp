@@ -381,7 +381,9 @@ TEST_F(IdentificationTest, FailedSearchSaysWhatEachPortDid)
         "No device: COM4-COM41",
     };
     ASSERT_EQ(rig.interaction.messages.size(), 1u);
-    EXPECT_EQ(rig.interaction.messages[0].text, "Not recognized equipment (-253)");
+    // The code, then what to check; each port tried in the details.
+    EXPECT_TRUE(
+        rig.interaction.messages[0].text.startsWith("Not recognized equipment (-253)\n\n"));
     EXPECT_EQ(rig.interaction.messages[0].details.split('\n'), expected);
     EXPECT_FALSE(QFile::exists(QDir(rig.base()).filePath("st.stg"))) << "nothing to remember";
 

@@ -264,8 +264,12 @@ TEST(ImageCommand, GroupOfTheLibraryDecodesBackToItsPlans)
                           c.field(ColMod), c.field(ColAtt)}))
             << "channel " << i;
     }
-    EXPECT_TRUE(QDir(base.filePath(QStringLiteral("Temp"))).entryList(QDir::Files)
-                == QStringList {"temp.hex"}); // the working copies are gone
+    // The working copies are gone; the working files of the one temporary folder stay.
+    EXPECT_TRUE(QDir(base.filePath(QStringLiteral("Temp"))).entryList({"*.ch6"}).isEmpty());
+    EXPECT_TRUE(
+        QDir(base.filePath(QStringLiteral("Temp"))).entryList(QDir::Files).contains("temp.hex"));
+    EXPECT_FALSE(QFileInfo::exists(base.filePath(QStringLiteral("temp"))))
+        << "one temporary folder, in the spelling st.stg gave";
 }
 
 } // namespace

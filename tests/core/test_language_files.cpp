@@ -1,6 +1,7 @@
 // The files a run writes are the same bytes whatever the language of its texts: the command line
 // run as a user runs it, in English, Spanish and Catalan, against the emulated meter.
 
+#include "link/WorkFiles.h"
 #include "tests/support/Files.h"
 #include "tests/support/IntelHex.h"
 #include "tests/support/Programs.h"
@@ -67,7 +68,8 @@ QMap<QString, QByteArray> filesWritten(const QString &lang, const QString &local
     run({"receive-plans"});
     run({"loggers", "index"});
     run({"loggers", "all"});
-    const QDir loggerFolder(base.filePath("temp"));
+    // One folder of each kind, in the spelling the program made.
+    const QDir loggerFolder(WorkFiles::dir(base.path(), WorkFiles::TempDir));
     const QStringList loggers = loggerFolder.entryList({"temp*.log"});
     EXPECT_FALSE(loggers.isEmpty());
 #ifdef KAVIRO_CLI_PRINTING

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cctype>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -148,7 +149,7 @@ TEST_F(LoggerJobTest, OneLoggerOfEachKindAndFamily)
         const QString file = path(QStringLiteral("one.log"));
         EXPECT_EQ(run(39, file, c.slot), 0);
         EXPECT_EQ(readAll(file), lines(c.expected));
-        EXPECT_EQ(jobContext->caption(), QStringLiteral("Receiving Datalogger  : %1").arg(c.slot));
+        EXPECT_EQ(jobContext->caption(), QStringLiteral("Receiving Datalogger: %1").arg(c.slot));
         EXPECT_FALSE(rig.port.isOpen());
     }
     // The frames of the last one: header, plan header, then record and channel by record; an
@@ -284,6 +285,27 @@ TEST_F(LoggerJobTest, ReceiveAllSkipsEmptySlots)
     EXPECT_EQ(readAll(all),
               QByteArray(separate).replace("DEVICE=KAVIRO-12 LT", "DEVICE=MULTIPLE LOGGER FILE"));
     EXPECT_EQ(jobContext->caption(), QStringLiteral("Receiving All Datalogger"));
+}
+
+// Receive All counts once, index and loggers together: the figure never goes back when the
+// index ends and the loggers begin, and it ends at 100.
+TEST_F(LoggerJobTest, ReceiveAllCountsOnceFromStartToEnd)
+{
+    start();
+    rig.settings.ModelCode = 44;
+    jobContext
+        = std::make_unique<HeadlessJobContext>(rig.port, rig.settings, SteadyClock::instance());
+    std::vector<double> seen;
+    jobContext->onPump = [&] { seen.push_back(jobContext->plan().done()); };
+    job = std::make_unique<JobEngine>(*jobContext);
+    ASSERT_TRUE(job->SetJob(40, path(QStringLiteral("all.log")), 40));
+    ASSERT_EQ(job->Run(), 0);
+    ASSERT_GT(seen.size(), 55U);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_LT(seen.front(), 0.05);
+    EXPECT_GT(seen.back(), 0.9);
+    EXPECT_EQ(jobContext->plan().done(), 1.0);
+    EXPECT_EQ(JobEngine::caption(40, 40), QStringLiteral("Receiving All Datalogger"));
 }
 
 TEST_F(LoggerJobTest, ReceiveAllWithoutLoggers)

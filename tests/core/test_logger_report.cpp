@@ -83,6 +83,53 @@ TEST(LoggerReportTest, VerdictRules)
     EXPECT_DOUBLE_EQ(margin("dBmV", "-14"), 1);
 }
 
+// Every reason of a failed channel, one spelling of the unit, and a value beyond the meter's
+// range giving its margin as a bound.
+TEST(LoggerReportTest, EveryReasonAndMarginsOfBounds)
+{
+    const LoggerReport::Limits limits = LoggerReport::defaultLimits();
+    const LoggerReport::Judgement all = LoggerReport::judge(
+        limits, false, QStringLiteral("dBuV"), QStringLiteral("34"), QStringLiteral("22"),
+        QStringLiteral("9"), {});
+    EXPECT_EQ(all.reason, QStringLiteral("Level 34, min 60 dB\u00B5V; C/N 22, min 43 dB; "
+                                         "V/A 9, min 10 dB"));
+    EXPECT_FALSE(all.marginIsBound);
+    EXPECT_DOUBLE_EQ(*all.margin, -26);
+
+    const LoggerReport::Judgement under = LoggerReport::judge(
+        limits, false, QStringLiteral("dBuV"), QStringLiteral("<50"), QStringLiteral("50"),
+        QStringLiteral("15"), {});
+    EXPECT_TRUE(under.marginIsBound);
+    EXPECT_DOUBLE_EQ(*under.margin, -10);
+    const LoggerReport::Judgement exact = LoggerReport::judge(
+        limits, false, QStringLiteral("dBuV"), QStringLiteral("50"), QStringLiteral("50"),
+        QStringLiteral("15"), {});
+    EXPECT_FALSE(exact.marginIsBound);
+    EXPECT_EQ(LoggerReport::shownUnits(QStringLiteral(" dBuV")), QStringLiteral("dB\u00B5V"));
+    EXPECT_EQ(LoggerReport::shownUnits(QStringLiteral("dBmV")), QStringLiteral("dBmV"));
+}
+
+TEST(LoggerReportTest, TheProposedNameComesFromTitleOrSiteAndDate)
+{
+    const QDate day(2026, 12, 13);
+    LoggerReport::TitleFields fields;
+    EXPECT_EQ(LoggerReport::reportFileName(fields, day, QStringLiteral("temp03")),
+              QStringLiteral("temp03 2026-12-13.pdf"));
+    EXPECT_EQ(LoggerReport::reportFileName(fields, day, {}), QStringLiteral("report 2026-12-13.pdf"));
+    fields.site = QStringLiteral("Block B: roof/west");
+    EXPECT_EQ(LoggerReport::reportFileName(fields, day, QStringLiteral("x")),
+              QStringLiteral("Block B- roof-west 2026-12-13.pdf"));
+    fields.title = QStringLiteral("  Outlet survey  ");
+    EXPECT_EQ(LoggerReport::reportFileName(fields, day, QStringLiteral("x")),
+              QStringLiteral("Outlet survey 2026-12-13.pdf"));
+
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("report.ini"));
+    EXPECT_TRUE(LoggerReport::lastReportFolder(path).isEmpty());
+    LoggerReport::rememberReportFolder(path, folder.path());
+    EXPECT_EQ(LoggerReport::lastReportFolder(path), folder.path());
+}
+
 TEST(LoggerReportTest, LimitsFileIsWrittenOnFirstUseAndReadBack)
 {
     QTemporaryDir folder;

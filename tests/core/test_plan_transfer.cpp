@@ -20,6 +20,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <set>
 #include <gtest/gtest.h>
 
 namespace {
@@ -280,6 +282,24 @@ TEST_F(PlanTransferTest, RoundTripFromEveryState)
     }
 }
 
+// One percentage over the whole send, loader, erase, plans and restart: it never goes back, it
+// moves through the phases rather than leaping at the end, and it ends at 100.
+TEST_F(PlanTransferTest, OnePercentageOverTheWholeSend)
+{
+    start(44, sim::MeterState::Version);
+    const QString path = commandFile(groupOfThree());
+    std::vector<double> seen;
+    context.onPump = [&] { seen.push_back(context.plan().done()); };
+    ASSERT_EQ(run(113, path), 0);
+    ASSERT_GT(seen.size(), 20U);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_LT(seen.front(), 0.05);
+    EXPECT_GT(seen.back(), 0.9);
+    // It moves through the streams line by line, not in a few leaps.
+    EXPECT_GT(std::set<double>(seen.begin(), seen.end()).size(), 10U);
+    EXPECT_EQ(context.plan().done(), 1.0);
+}
+
 TEST_F(PlanTransferTest, FramesOfASendFromTheMainProgram)
 {
     struct Case
@@ -318,7 +338,7 @@ TEST_F(PlanTransferTest, FramesOfASendFromTheMainProgram)
             QStringList({QStringLiteral("Begin Data Transmit"),
                          QStringLiteral("File: ") + Dades::ShortPath(loaderFile, 30),
                          QStringLiteral("Erasing Sector : 0"), QStringLiteral("Erased Sector : 0"),
-                         QStringLiteral("File : ") + Dades::ShortPath(path, 30)}));
+                         QStringLiteral("File: ") + Dades::ShortPath(path, 30)}));
         EXPECT_EQ(fresh.progress().maximum(), EstimateLines(path, 47));
         EXPECT_EQ(fresh.progress().position(),
                   std::min<int>(flashLines.size(), fresh.progress().maximum()));
@@ -607,7 +627,7 @@ TEST_F(PlanTransferTest, ReceivesAPlanFileForEitherFamily)
         EXPECT_EQ(readAll(path), banner + c.body);
         EXPECT_EQ(fresh.caption(), QStringLiteral("Receiving Channel Plan..."));
         EXPECT_EQ(fresh.fileTexts(),
-                  QStringList(QStringLiteral("Receiving in File : ") + Dades::ShortPath(path, 30)));
+                  QStringList(QStringLiteral("Receiving in File: ") + Dades::ShortPath(path, 30)));
         EXPECT_EQ(meter->commandTexts().first(), "*?GC030" + QByteArray::number(c.plan));
         EXPECT_EQ(fresh.progress().position(), c.plan == 0 ? 1 : 0);
         EXPECT_FALSE(rig.port.isOpen());

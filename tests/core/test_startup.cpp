@@ -5,6 +5,7 @@
 #include "app/SettingsFile.h"
 #include "app/StartupSettings.h"
 #include "base/RunSettings.h"
+#include "link/WorkFiles.h"
 #include "tests/support/Programs.h"
 #include "tests/support/SimHarness.h"
 
@@ -120,8 +121,11 @@ TEST(StartupFolders, AnOwnBaseIsMadeWithItsFoldersAndKeepsItsSettingsFile)
     EXPECT_EQ(first.ChannelDirectory, native("Channel"));
     EXPECT_EQ(first.VersionDirectory, native("Version"));
     EXPECT_EQ(first.TempDirectory, native("Temp"));
-    for (const char *folder : {"Channel", "Version", "Temp", "channel", "temp", "version"})
-        EXPECT_TRUE(QFileInfo(QDir(base).filePath(QLatin1String(folder))).isDir()) << folder;
+    // One folder of each kind, which the working files use too.
+    QStringList made = QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    made.sort(Qt::CaseSensitive);
+    EXPECT_EQ(made, QStringList({"Channel", "Temp", "Version"}));
+    EXPECT_EQ(WorkFiles::dir(base, WorkFiles::TempDir), native("Temp") + QDir::separator());
     EXPECT_FALSE(QFileInfo::exists(QDir(base).filePath("ports")))
         << "an empty ports/ would hide the system's serial ports";
 
@@ -144,6 +148,59 @@ TEST(StartupFolders, AnOwnBaseIsMadeWithItsFoldersAndKeepsItsSettingsFile)
     applyStartupSettings(plain, StartupFolders {start, root.filePath("build"), false});
     EXPECT_TRUE(QDir(start).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(root.filePath("build")));
+}
+
+// "Temp" or "temp": the spelling that is there, so that each kind has one folder; a folder made
+// before by either spelling keeps its files in use.
+TEST(StartupFolders, OneFolderOfEachKindWhicheverSpellingIsThere)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList folders; // those made before, "*" after a name: it holds a file
+        const char *settings; // the settings' folder
+        const char *working; // the working files' folder
+    };
+    const Case cases[] = {
+        {"none yet", {}, "Temp", "temp"},
+        {"lower case only", {"temp"}, "temp", "temp"},
+        {"capitalised only", {"Temp"}, "Temp", "Temp"},
+        {"both, files in the lower case one", {"Temp", "temp*"}, "temp", "temp"},
+        {"both, files in the capitalised one", {"Temp*", "temp"}, "Temp", "Temp"},
+        {"both with files", {"Temp*", "temp*"}, "Temp", "Temp"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir tmp;
+        const QDir base(tmp.path());
+        for (QString folder : c.folders) {
+            const bool holds = folder.endsWith('*');
+            folder.remove('*');
+            ASSERT_TRUE(base.mkpath(folder));
+            if (holds) {
+                QFile file(base.filePath(folder + "/temp00.log"));
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            }
+        }
+        EXPECT_EQ(WorkFiles::kindFolder(tmp.path(), WorkFiles::TempDir, true),
+                  base.filePath(QLatin1String(c.settings)));
+        EXPECT_EQ(WorkFiles::dir(tmp.path(), WorkFiles::TempDir),
+                  QDir::toNativeSeparators(base.filePath(QLatin1String(c.working)) + '/'));
+    }
+
+    // An own base where "temp" and "channel" were made before: no second folder of their kinds.
+    QTemporaryDir tmp;
+    const QDir base(tmp.path());
+    ASSERT_TRUE(base.mkpath("temp") && base.mkpath("channel"));
+    RunSettings settings;
+    applyStartupSettings(settings, StartupFolders {tmp.path(), tmp.path(), true});
+    QStringList made = base.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    made.sort(Qt::CaseSensitive);
+    EXPECT_EQ(made, QStringList({"Version", "channel", "temp"}));
+    EXPECT_EQ(settings.TempDirectory, QDir::toNativeSeparators(base.filePath("temp")));
+    EXPECT_EQ(settings.ChannelDirectory, QDir::toNativeSeparators(base.filePath("channel")));
+    EXPECT_TRUE(WorkFiles::freeFile(tmp.path(), WorkFiles::LoggerFile)
+                    .startsWith(QDir::toNativeSeparators(base.filePath("temp"))));
 }
 
 TEST(ProgramOptionsTest, SharedOptionsAreTakenWhereverTheyStand)

@@ -759,7 +759,7 @@ TEST_F(UpgradeTest, CommandLine)
     const QString output = run(QStringList({firmwarePath, QStringLiteral("--yes")}) + link);
     EXPECT_EQ(cli.exitCode(), 0);
     EXPECT_TRUE(
-        output.endsWith(QStringLiteral("  Loading Main Program..\nEnd Update Process (-91)\n"
+        output.endsWith(QStringLiteral("  Loading Main Program...\nEnd Update Process (-91)\n"
                                        "The KAVIRO-12 VELTANO/S runs its new program, version "
                                        "2.80.\nStatus : Ready\n")))
         << output.toStdString();

@@ -105,6 +105,14 @@ TEST(FontSizeDialog, ShowsAndStoresTheSize)
     dialog.UpDown1->stepBy(-1);
     EXPECT_EQ(dialog.TamanyFont->text(), QStringLiteral("11"));
     EXPECT_TRUE(rig.interaction.messages.empty());
+
+    // A labelled box, and a Cancel that keeps the size as it was.
+    EXPECT_EQ(dialog.SizeLabel->buddy(), dialog.TamanyFont);
+    TFontSize second(rig.settings, rig.interaction);
+    second.TamanyFont->setText(QStringLiteral("7"));
+    second.Cancel->click();
+    EXPECT_EQ(second.result(), QDialog::Rejected);
+    EXPECT_EQ(rig.settings.PrintFontSize, 20);
 }
 
 TEST(FontSizeDialog, RefusesATextThatIsNoNumber)

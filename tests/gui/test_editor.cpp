@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -185,11 +186,11 @@ TEST_F(EditorTest, NewPlanShowsTheDefaultChannelAndAsksToSaveOnlyAfterAPress)
     open();
     press(ColName, 1);
     EXPECT_TRUE(button("InsertChannel")->isEnabled());
-    EXPECT_TRUE(close(Interaction::Answer::No));
+    EXPECT_TRUE(close(Interaction::Answer::Discard));
     ASSERT_EQ(rig.interaction.questions.size(), 1u);
     EXPECT_EQ(rig.interaction.questions[0].caption, "Channel Plan");
-    EXPECT_EQ(rig.interaction.questions[0].text, "Would you like save channel plan?");
-    EXPECT_EQ(rig.interaction.questions[0].buttons, Interaction::Buttons::YesNoCancel);
+    EXPECT_EQ(rig.interaction.questions[0].text, "The channel plan has changed. Save it?");
+    EXPECT_EQ(rig.interaction.questions[0].buttons, Interaction::Buttons::SaveDiscardCancel);
 }
 
 TEST_F(EditorTest, CancelInTheCloseQuestionKeepsTheWindowAndItsEdits)
@@ -200,7 +201,7 @@ TEST_F(EditorTest, CancelInTheCloseQuestionKeepsTheWindowAndItsEdits)
     EXPECT_FALSE(close(Interaction::Answer::Cancel));
     EXPECT_EQ(window.cell(ColName, 1), "AB");
     // Asked again: the edits still count as unsaved.
-    EXPECT_TRUE(close(Interaction::Answer::No));
+    EXPECT_TRUE(close(Interaction::Answer::Discard));
     EXPECT_EQ(rig.interaction.questions.size(), 2u);
     EXPECT_TRUE(rig.interaction.fileDialogs.empty());
 }
@@ -683,7 +684,7 @@ TEST_F(EditorTest, YesInTheCloseQuestionSavesOverTheOpenFile)
     const QString path = window.filePath();
     typeInto(ColName, 1, "NEW");
     // Closing with the editor still open: the typed name is checked and saved.
-    EXPECT_TRUE(close(Interaction::Answer::Yes));
+    EXPECT_TRUE(close(Interaction::Answer::Save));
     EXPECT_TRUE(rig.interaction.fileDialogs.empty());
     ChannelPlan loaded;
     ASSERT_TRUE(Ch6File::load(path, loaded));
@@ -697,7 +698,7 @@ TEST_F(EditorTest, UnwrittenSaveIsReportedAndKeepsTheWindowOpen)
     press(ColName, 1);
     const QString nowhere = QDir(rig.base()).filePath("missing/folder/plan.ch6");
     rig.interaction.saveFiles.push_back(nowhere);
-    EXPECT_FALSE(close(Interaction::Answer::Yes));
+    EXPECT_FALSE(close(Interaction::Answer::Save));
     EXPECT_EQ(rig.interaction.messageTexts(),
               QStringList {"Error : Unable To Save File (-93)\n" + QDir::toNativeSeparators(nowhere)
                            + " cannot be written: the folder "
@@ -720,7 +721,7 @@ TEST_F(EditorTest, FileWithFewerLinesThanAnnouncedShowsTheAnnouncedRows)
     editor = std::make_unique<TChannelPlan>(rig.context, &library);
     editor->openFile(path);
     editor->show();
-    EXPECT_EQ(editor->windowTitle(), path);
+    EXPECT_EQ(editor->windowTitle(), "Channel Plan: " + QFileInfo(path).fileName());
     EXPECT_EQ(editor->channelCount(), 5);
     EXPECT_EQ(editor->cell(ColName, 2), "C2");
     EXPECT_EQ(editor->cell(ColMod, 2), "");

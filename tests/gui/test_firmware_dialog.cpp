@@ -71,6 +71,7 @@ TEST_F(FirmwareDialogTest, ListsTheVersionsOfTheModel)
     EXPECT_EQ(dialog.Enviar->text(), QStringLiteral("&Upgrade"));
     EXPECT_EQ(dialog.DelChannels->text(), QStringLiteral("&Delete Channels Plan"));
     EXPECT_FALSE(dialog.DelChannels->isChecked());
+    EXPECT_TRUE(dialog.Close->isVisible());
     EXPECT_EQ(entries(dialog.LlistatVersions),
               QStringList({QStringLiteral("VERSION KV12 VELTANO/S : 2.73"),
                            QStringLiteral("VERSION KV12 VELTANO/S : 2.80")}));
@@ -85,6 +86,9 @@ TEST_F(FirmwareDialogTest, ListsTheVersionsOfTheModel)
     EXPECT_EQ(dialog.LlistatVersions->currentItem()->text(),
               QStringLiteral("VERSION KV12 VELTANO/S : 2.90"));
     EXPECT_TRUE(rig.interaction.messages.empty());
+    dialog.Close->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST_F(FirmwareDialogTest, OpensOnlyWithFirmwareFiles)
@@ -121,6 +125,8 @@ TEST_F(FirmwareDialogTest, UpgradesThroughTheTransferWindow)
         // One upgrade at a time: the button waits for this one.
         EXPECT_FALSE(dialog.Enviar->isEnabled());
         EXPECT_EQ(dialog.Note->text(), QStringLiteral("Status : Sending Firmware"));
+        // Named before the job begins, and not renamed.
+        captions << transmit.windowTitle();
         QObject::connect(&transmit, &QWidget::windowTitleChanged,
                          [&](const QString &title) { captions << title; });
     };

@@ -164,6 +164,11 @@ TEST_F(GroupEditorTest, OpensOnTheLibraryWithAnEmptyGroup)
         EXPECT_EQ(w.EditarLlibreria->isEnabled(), !c.library.isEmpty());
         // Library "Delete" belongs to neither set; on an empty library it does nothing.
         EXPECT_TRUE(w.Button1->isEnabled());
+        // An empty library says where it is.
+        ASSERT_NE(w.EmptyLibrary, nullptr);
+        EXPECT_EQ(w.EmptyLibrary->isVisibleTo(&w), c.library.isEmpty());
+        EXPECT_TRUE(w.EmptyLibrary->text().contains(
+            QDir::toNativeSeparators(rig.settings.ChannelDirectory)));
         if (c.library.isEmpty()) {
             w.Button1->click();
             EXPECT_TRUE(rig.interaction.messages.empty());
@@ -172,6 +177,7 @@ TEST_F(GroupEditorTest, OpensOnTheLibraryWithAnEmptyGroup)
             w.refreshLibraryList();
             w.enableLibraryEdit();
             w.updateLibraryButtons();
+            EXPECT_FALSE(w.EmptyLibrary->isVisibleTo(&w));
             w.SumaGroup->click();
             EXPECT_EQ(group(), QStringList {"n.ch6"});
             QFile::remove(QDir(rig.settings.ChannelDirectory).filePath("n.ch6"));

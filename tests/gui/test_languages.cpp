@@ -52,7 +52,6 @@ const char *const kEnglishCaptions[] = {
     // index
     "Datalogger Index",
     "Click Receive Index Button",
-    "Status:Ready",
     "Receive &Index",
     "Receive &All",
     "&Single File",
@@ -65,7 +64,7 @@ const char *const kEnglishCaptions[] = {
     "Date",
     "Audio Frequency",
     "Location",
-    "Save &As..",
+    "Save &As...",
     "&Export CSV",
     "Print Pre&view",
     // transfer window

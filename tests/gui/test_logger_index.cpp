@@ -8,8 +8,8 @@
 #include "loggers/LoggerPrintout.h"
 #include "loggers/ui/DataloggerResum.h"
 #include "loggers/ui/ReportDialog.h"
-#include "tests/support/Files.h"
 #include "tests/support/ClippedTexts.h"
+#include "tests/support/Files.h"
 #include "tests/support/SimHarness.h"
 #include "tests/support/TestRig.h"
 #include "tests/support/TextsInLanguage.h"
@@ -182,7 +182,7 @@ TEST_F(LoggerIndexTest, AMeterWithEverySlotEmpty)
     startMeter(meterWithLoggersAt({}));
     TResumLogger &w = open();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Datalogger Index"));
-    EXPECT_EQ(w.Missatge->text(), QStringLiteral("Status:Ready"));
+    EXPECT_EQ(w.Missatge->text(), QStringLiteral("Status : Ready"));
     EXPECT_EQ(commands(), kIndexOnly);
     EXPECT_EQ(row(0), QStringList({"TIME", "DATE", "AUDIO", "UNITS", "PRINT"}));
     EXPECT_EQ(w.Graella->cell(0, 1), QStringLiteral("0"));
@@ -614,7 +614,7 @@ TEST(LoggerIndexCommand, EveryEntryOfTheMainWindowOpensAFreshIndex)
             }
         });
         choose();
-        EXPECT_EQ(opened, QStringLiteral("Datalogger Index Status:Ready"));
+        EXPECT_EQ(opened, QStringLiteral("Datalogger Index Status : Ready"));
         EXPECT_TRUE(main.findChildren<TResumLogger *>().isEmpty());
     }
 }
@@ -783,4 +783,22 @@ TEST_F(LoggerIndexTest, ALocationSavedInAReceivedLoggerIsNeverLost)
     text.start("pdftotext", {pdf, "-"});
     ASSERT_TRUE(text.waitForFinished(60000));
     EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains("Roof north"));
+}
+
+// Without a file manager, "Open folder" says where the folder is.
+TEST(LoggerIndexFolderLink, WithoutAFileManagerTheFolderIsNamed)
+{
+    TestRig rig;
+    QPrinter printer;
+    TResumLogger index(rig.context, printer, {});
+    QList<QUrl> opened;
+    index.setUrlOpener([&](const QUrl &url) {
+        opened << url;
+        return false;
+    });
+    index.openFolder(QUrl::fromLocalFile(rig.base()).toString());
+    ASSERT_EQ(opened.size(), 1);
+    ASSERT_EQ(rig.interaction.messageTexts().size(), 1);
+    EXPECT_TRUE(
+        rig.interaction.messageTexts().first().contains(QDir::toNativeSeparators(rig.base())));
 }

@@ -7,8 +7,8 @@
 #include "loggers/ui/DataloggerKv6.h"
 #include "loggers/ui/LevelsChart.h"
 #include "loggers/ui/ReportDialog.h"
-#include "tests/support/Files.h"
 #include "tests/support/ClippedTexts.h"
+#include "tests/support/Files.h"
 #include "tests/support/LoggerFixtures.h"
 #include "tests/support/Mnemonics.h"
 #include "tests/support/TestRig.h"
@@ -17,9 +17,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -38,6 +40,12 @@
 }
 
 namespace {
+
+// The viewer's title for a file: its name, not its whole path.
+QString shownTitle(const QString &path)
+{
+    return QStringLiteral("Datalogger: ") + QFileInfo(path).fileName();
+}
 
 void waitUntil(const std::function<bool()> &done, int ms = 3000)
 {
@@ -67,7 +75,8 @@ struct ViewerTest : ::testing::Test
     {
         viewer.SetLoggerFile(logPath);
         viewer.show();
-        waitUntil([&] { return !viewer.isVisible() || viewer.windowTitle() == logPath; });
+        waitUntil(
+            [&] { return !viewer.isVisible() || viewer.windowTitle() == shownTitle(logPath); });
     }
 };
 
@@ -83,7 +92,7 @@ TEST_F(ViewerTest, LoadsAfterItsTimerIntoEditsGridAndLevels)
     EXPECT_EQ(viewer.Timer1->interval(), 250);
     open(viewer);
 
-    EXPECT_EQ(viewer.windowTitle(), logPath);
+    EXPECT_EQ(viewer.windowTitle(), shownTitle(logPath));
     EXPECT_EQ(viewer.LoggerNumber->text(), "0");
     EXPECT_EQ(viewer.Time->text(), "09:15:30");
     EXPECT_EQ(viewer.Threshold->text(), "OFF");
@@ -190,7 +199,7 @@ TEST_F(ViewerTest, SaveAsMakesTheCopyTheViewersFile)
     viewer.SaveAs1Click();
     saved = QByteArray(kType3Logger).replace("LOCATION=\r\n", "LOCATION=Roof\r\n");
     EXPECT_EQ(readAll(logPath), saved);
-    EXPECT_EQ(viewer.windowTitle(), logPath);
+    EXPECT_EQ(viewer.windowTitle(), shownTitle(logPath));
     EXPECT_EQ(viewer.loggerFile(), logPath);
 
     // The same name in other letter case: where the system tells them apart it is another file,
@@ -222,7 +231,8 @@ TEST_F(ViewerTest, SaveAsMakesTheCopyTheViewersFile)
     EXPECT_EQ(rig.interaction.fileDialogs.back().defaultExtension, "log");
     viewer.Location->setText(QStringLiteral("Tower"));
     viewer.Save1Click();
-    EXPECT_EQ(readAll(copy), QByteArray(kType3Logger).replace("LOCATION=\r\n", "LOCATION=Tower\r\n"));
+    EXPECT_EQ(readAll(copy),
+              QByteArray(kType3Logger).replace("LOCATION=\r\n", "LOCATION=Tower\r\n"));
     EXPECT_EQ(readAll(logPath), opened);
     EXPECT_TRUE(rig.interaction.messages.empty()) << "saving reports nothing";
 
@@ -311,6 +321,25 @@ TEST_F(ViewerTest, ASaveThatFailsSaysSo)
     EXPECT_EQ(viewer.Location->text(), QStringLiteral("Mast"));
 }
 
+// Escape closes the viewer from the grid, the picture or an edit alike.
+TEST_F(ViewerTest, EscapeClosesTheViewerWhereverTheFocusIs)
+{
+    writeAll(logPath, kType3Logger);
+    for (const char *focused : {"grid", "levels", "location"}) {
+        SCOPED_TRACE(focused);
+        TKv12Datalogger viewer(rig.context, printer);
+        open(viewer);
+        ASSERT_TRUE(viewer.isVisible());
+        QWidget *target = qstrcmp(focused, "grid") == 0 ? static_cast<QWidget *>(viewer.Grid)
+            : qstrcmp(focused, "levels") == 0           ? static_cast<QWidget *>(viewer.Levels)
+                                                        : viewer.Location;
+        target->setFocus();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(target, &escape);
+        EXPECT_FALSE(viewer.isVisible());
+    }
+}
+
 TEST_F(ViewerTest, ExportCsvWritesWhatIsShown)
 {
     TKv6Datalogger viewer(rig.context, printer);
@@ -326,7 +355,8 @@ TEST_F(ViewerTest, ExportCsvWritesWhatIsShown)
     viewer.ExportCsv1Click();
     EXPECT_EQ(viewer.Notice->text(), QStringLiteral("Exported logger.csv"));
     const QByteArray text = readAll(csv);
-    EXPECT_TRUE(text.startsWith("LOGGER NUMBER,0\r\nLOCATION,\"Roof, north\"\r\n"));
+    // A byte order mark first, for a spreadsheet to read it as UTF-8.
+    EXPECT_TRUE(text.startsWith("\xEF\xBB\xBFLOGGER NUMBER,0\r\nLOCATION,\"Roof, north\"\r\n"));
     EXPECT_TRUE(text.contains("Name,Freq,Bw,Offset,Level,V/A,C/N,Ch.Pwr,Dig.C/N\r\n"));
     EXPECT_TRUE(text.endsWith("S10,231.25,8.00,0.50,<40,,,,\r\n")) << text.toStdString();
     EXPECT_EQ(readAll(logPath).count("Roof"), 0) << "exporting saves nothing";
@@ -341,6 +371,17 @@ TEST_F(ViewerTest, ExportCsvWritesWhatIsShown)
                           + " cannot be written: the folder "
                           + QDir::toNativeSeparators(QFileInfo(nowhere).absolutePath())
                           + " is missing or refuses it."));
+
+    // Where the decimal separator is ",", fields go between ";".
+    EXPECT_EQ(LoggerFile::csvSeparatorFor(QLocale(QLocale::Spanish, QLocale::Spain)), ';');
+    EXPECT_EQ(LoggerFile::csvSeparatorFor(QLocale(QLocale::Catalan, QLocale::Spain)), ';');
+    EXPECT_EQ(LoggerFile::csvSeparatorFor(QLocale(QLocale::English, QLocale::UnitedStates)), ',');
+    LoggerFile::LoggerContents contents;
+    contents.values[LoggerFile::LocationKey] = QStringLiteral("Roof; north");
+    contents.rows = {{QStringLiteral("S10"), QStringLiteral("231.25")}};
+    const QByteArray semicolons = LoggerFile::csvText(contents, LoggerFile::familyOf(true), ';');
+    EXPECT_TRUE(semicolons.contains("LOCATION;\"Roof; north\"\r\n")) << semicolons.toStdString();
+    EXPECT_TRUE(semicolons.contains("S10;231.25\r\n"));
 }
 
 #ifndef Q_OS_WIN // reads the report back with pdftotext
@@ -445,7 +486,7 @@ TEST(LoggerViewerCommand, WiredWhereTheProgramIsAssembled)
         check->setInterval(20);
         QObject::connect(check, &QTimer::timeout, [&] {
             auto *viewer = dynamic_cast<DataloggerViewer *>(QApplication::activeModalWidget());
-            if (!viewer || viewer->windowTitle() != path)
+            if (!viewer || viewer->windowTitle() != shownTitle(path))
                 return;
             opened = QLatin1String(dynamic_cast<TKv12Datalogger *>(viewer) ? "Kv12" : "")
                 + (dynamic_cast<TKv6Datalogger *>(viewer) ? "Kv6" : "") + ' '

@@ -2,6 +2,7 @@
 // kaviro-cli, given locations as the viewer saves them, turned into one PDF by
 // "loggers report", and read back with poppler's pdftotext and pdfinfo.
 
+#include "link/WorkFiles.h"
 #include "loggers/LoggerFile.h"
 #include "loggers/ui/ReportDialog.h"
 #include "tests/support/Files.h"
@@ -9,6 +10,8 @@
 #include "tests/support/SimHarness.h"
 #include "tests/support/TestRig.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -18,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,7 +74,8 @@ TEST_F(ReportTest, DemoMetersLoggersMakeOneReport)
                             QStringLiteral("--port"), QStringLiteral("1")});
     ASSERT_EQ(code, 0) << out.toStdString();
     meter.reset();
-    const QString temp = path(QStringLiteral("temp"));
+    // One folder of each kind, in the spelling the program made.
+    const QString temp = QDir::cleanPath(WorkFiles::dir(rig.base(), WorkFiles::TempDir));
     const QStringList locations
         = {QStringLiteral("Flat 1A, living room"), QStringLiteral("Flat 2B, bedroom"),
            QStringLiteral("Roof amplifier")};
@@ -151,6 +156,36 @@ TEST_F(ReportTest, DemoMetersLoggersMakeOneReport)
         line(summary, QStringLiteral("3 Roof amplifier")).contains(QLatin1String(" 2 0 1 1 ")));
     EXPECT_TRUE(line(summary, QStringLiteral("All")).startsWith(QLatin1String("All 8 3 4 1 ")));
 
+    // The verdict on the first page, with the counts and the loggers that failed.
+    EXPECT_TRUE(pages[0].contains(QLatin1String("Overall verdict: FAIL")))
+        << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains(
+        QLatin1String("3 channels passed, 4 failed, 1 not judged, in 3 loggers")));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(
+            pages[0].contains(QStringLiteral("Logger %1: %2").arg(numbers[i], locations[i])))
+            << i;
+    // Every reason of a channel, not the first only; one spelling of the unit throughout.
+    // In drawing order, where a cell's wrapped lines follow each other.
+    const QString drawn
+        = run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")})
+              .split(QLatin1Char('\f'))
+              .value(1);
+    const QString s10 = drawn.mid(drawn.indexOf(QLatin1String("S10")));
+    for (const char *reason :
+         {"Level 34, min 60 dB\u00B5V", "C/N 22, min 43 dB", "V/A 9, min 10 dB"})
+        EXPECT_TRUE(s10.simplified().contains(QString::fromUtf8(reason))) << reason;
+    for (const QString &page : pages)
+        EXPECT_FALSE(page.contains(QLatin1String("dBuV"))) << page.toStdString();
+    // The limits drawn in the chart, the meter's threshold named as such.
+    EXPECT_TRUE(pages[1].contains(QLatin1String("Analogue min 60")));
+    EXPECT_TRUE(pages[1].contains(QLatin1String("Digital max 74")));
+    EXPECT_TRUE(pages[1].contains(QLatin1String("Meter threshold")));
+    // "<50" against 60 is a bound: at least 10 dB short, not exactly 10.
+    EXPECT_TRUE(line(summary, QStringLiteral("3 Roof amplifier"))
+                    .contains(QLatin1String("at least 10.0 dB short")))
+        << line(summary, QStringLiteral("3 Roof amplifier")).toStdString();
+
     // A file that cannot be read is named, and the report already there stays as it was.
     const QByteArray before = readAll(pdf);
     const QString missing = temp + QStringLiteral("/temp09.log");
@@ -224,6 +259,64 @@ TEST_F(ReportTest, DialogShowsAndEditsTheLimits)
     EXPECT_NE(second.result(), QDialog::Accepted);
     EXPECT_TRUE(rig.interaction.messageTexts().last().contains(QLatin1String("Digital/MERMin")));
     EXPECT_TRUE(LoggerReport::loadFields(fields).title.isEmpty());
+}
+
+// The limits in a table of the dialog: each valid edit goes to the limits file, a cell that is no
+// number holds the report back; named sets are saved, chosen, exported and imported as files.
+TEST_F(ReportTest, LimitsAreEditedInATableAndKeptAsNamedSets)
+{
+    const QString limits = path(QStringLiteral("cfg/report-limits.ini"));
+    const QString fields = path(QStringLiteral("cfg/report.ini"));
+    ReportDialog dialog(rig.interaction, 2, nullptr, limits, fields);
+    QTableWidget *table = dialog.LimitsTable;
+    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("60"));
+    EXPECT_EQ(table->item(4, 1)->text(), QStringLiteral("28"));
+    EXPECT_FALSE(table->item(4, 0)->flags() & Qt::ItemIsEditable) << "no MER for analogue";
+    EXPECT_FALSE(table->item(2, 1)->flags() & Qt::ItemIsEditable) << "no C/N for digital";
+
+    QPushButton *ok = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+    table->item(0, 1)->setText(QStringLiteral("50,5"));
+    EXPECT_EQ(dialog.limits().digital.levelMin, 50.5);
+    EXPECT_TRUE(readAll(limits).contains("PowerMin=50.5\r\n"));
+    table->item(3, 0)->setText(QStringLiteral(""));
+    EXPECT_FALSE(dialog.limits().analogue.vaMin);
+    table->item(2, 0)->setText(QStringLiteral("high"));
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_TRUE(readAll(limits).contains("CNMin=43\r\n")) << "a bad cell is not written";
+    table->item(2, 0)->setText(QStringLiteral("44"));
+    EXPECT_TRUE(ok->isEnabled());
+
+    // Saved as "outlet" among the sets; exported to a file for others.
+    const QString sets = LoggerReport::limitSetsFolder(limits);
+    rig.interaction.saveFiles.push_back(QDir(sets).filePath(QStringLiteral("outlet.ini")));
+    dialog.SaveSet->click();
+    EXPECT_EQ(LoggerReport::limitSetNames(limits), QStringList {QStringLiteral("outlet")});
+    EXPECT_EQ(dialog.LimitSet->currentText(), QStringLiteral("outlet"));
+    const QString exported = path(QStringLiteral("given/outlet.ini"));
+    QDir().mkpath(QFileInfo(exported).absolutePath());
+    rig.interaction.saveFiles.push_back(exported);
+    dialog.ExportLimits->click();
+    EXPECT_EQ(readAll(exported), readAll(limits));
+
+    // A company's "headend" set imported: in the table, in the file and among the sets.
+    const QString headend = path(QStringLiteral("given/headend.ini"));
+    writeAll(headend, "[Digital]\r\nPowerMin=60\r\nMERMin=35\r\n");
+    rig.interaction.openFiles.push_back(headend);
+    dialog.ImportLimits->click();
+    EXPECT_EQ(table->item(4, 1)->text(), QStringLiteral("35"));
+    EXPECT_TRUE(table->item(0, 0)->text().isEmpty());
+    EXPECT_EQ(dialog.limits().digital.merMin, 35);
+    EXPECT_EQ(LoggerReport::limitSetNames(limits),
+              QStringList({QStringLiteral("headend"), QStringLiteral("outlet")}));
+
+    // Choosing "outlet" again brings its limits back.
+    dialog.LimitSet->setCurrentIndex(dialog.LimitSet->findText(QStringLiteral("outlet")));
+    Q_EMIT dialog.LimitSet->activated(dialog.LimitSet->currentIndex());
+    EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("50.5"));
+    EXPECT_EQ(dialog.limits().analogue.cnMin, 44);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.limits().analogue.cnMin, 44);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "app/ui/InstanceDoorbell.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/UserGuide.h"
 #include "base/RunSettings.h"
 #include "tests/support/Mnemonics.h"
 #include "tests/support/Programs.h"
@@ -22,8 +23,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QThread>
 #include <QToolButton>
 #include <arpa/inet.h>
@@ -352,7 +356,7 @@ TEST_F(MainWindowTest, LayoutAndStartState)
     QStringList menus;
     for (QAction *action : window.menuBar()->actions())
         menus << action->text().remove(QLatin1Char('&'));
-    EXPECT_EQ(menus, QStringList({"General", "ChannelPlan", "Datalogger", "UpGrade", "About"}));
+    EXPECT_EQ(menus, QStringList({"General", "ChannelPlan", "Datalogger", "UpGrade", "Help"}));
     QStringList quick;
     for (QAction *action : window.MenuRapid->actions()) {
         if (!action->isSeparator())
@@ -474,8 +478,8 @@ TEST_F(MainWindowTest, MenusAndLabelsInSpanishAndCatalan)
         QString portCaption;
     };
     const std::vector<Case> cases = {
-        {"es", {"General", "Plan de canales", "Registros", "Actualizar", "Acerca de"}, "Puerto:"},
-        {"ca", {"General", "Pla de canals", "Registres", "Actualització", "Quant a"}, "Port:"},
+        {"es", {"General", "Plan de canales", "Registros", "Actualizar", "Ayuda"}, "Puerto:"},
+        {"ca", {"General", "Pla de canals", "Registres", "Actualització", "Ajuda"}, "Port:"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
@@ -529,4 +533,70 @@ TEST_F(MainWindowTest, KeyboardReachesEveryCommand)
     EXPECT_LE(window.Image1->geometry().right(), area->width() - 1);
     EXPECT_LE(window.Image1->geometry().bottom(), area->height() - 1);
     EXPECT_LE(window.viewCOM->geometry().right(), window.Panel1->width() - 1);
+}
+
+// The Help menu: the user guide in each language (F1), where the files are, the about box; and
+// the channel plan menu is a menu with its item.
+TEST_F(MainWindowTest, HelpMenuGuideAndFiles)
+{
+    TMainWindow window(rig.context, programFolder());
+    QStringList items;
+    for (QAction *action : window.Help->actions()) {
+        if (!action->isSeparator())
+            items << action->text().remove(QLatin1Char('&'));
+    }
+    EXPECT_EQ(items, QStringList({"User Guide", "Where Are My Files?", "About"}));
+    EXPECT_EQ(window.UserGuide->shortcut(), QKeySequence(QKeySequence::HelpContents));
+    EXPECT_EQ(window.ChannelPlanMenu->actions(), QList<QAction *> {window.ChannelPlan});
+
+    // A guide in every language, with the same sections, each naming what to check when the
+    // meter is not found.
+    QStringList sections;
+    for (const char *code : {"en", "es", "ca"}) {
+        SCOPED_TRACE(code);
+        const QString resource = TUserGuide::guideResource(QLatin1String(code));
+        EXPECT_TRUE(resource.endsWith(QStringLiteral("guide-%1.html").arg(QLatin1String(code))));
+        QFile file(resource);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll());
+        QStringList ids;
+        QRegularExpressionMatchIterator it
+            = QRegularExpression(QStringLiteral("id=\"(\\w+)\"")).globalMatch(html);
+        while (it.hasNext())
+            ids << it.next().captured(1);
+        if (sections.isEmpty())
+            sections = ids;
+        EXPECT_EQ(ids, sections);
+        EXPECT_TRUE(html.contains(QLatin1String("dialout")));
+    }
+    EXPECT_GE(sections.size(), 6);
+    EXPECT_EQ(TUserGuide::guideResource(QStringLiteral("fr")),
+              QStringLiteral(":/help/guide-en.html"));
+    TUserGuide guide(QStringLiteral("es"));
+    EXPECT_TRUE(guide.Text->toPlainText().contains(QStringLiteral("Conectar el medidor")));
+
+    // F1 opens the guide from the main window.
+    window.show();
+    window.UserGuide->trigger();
+    auto *shown = window.findChild<TUserGuide *>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_TRUE(shown->Text->toPlainText().contains(QStringLiteral("Connecting the meter")));
+    shown->close();
+
+    // Where the files are: four folders; without a file manager, the message says where.
+    TFileFolders folders(rig.settings, rig.interaction);
+    ASSERT_EQ(folders.folders().size(), 4);
+    EXPECT_EQ(folders.folders()[1].path, rig.settings.ChannelDirectory);
+    EXPECT_EQ(folders.folders()[3].path, rig.settings.VersionDirectory);
+    QStringList opened;
+    folders.setOpener([&](const QString &path) {
+        opened << path;
+        return false;
+    });
+    folders.OpenButtons[2]->click();
+    EXPECT_EQ(opened, QStringList {rig.settings.TempDirectory});
+    ASSERT_FALSE(rig.interaction.messageTexts().isEmpty());
+    EXPECT_TRUE(rig.interaction.messageTexts().last().contains(
+        QDir::toNativeSeparators(rig.settings.TempDirectory)));
 }

@@ -131,7 +131,16 @@ TEST_F(ModelButtonTest, NoMeterAnywhere)
     EXPECT_EQ(window->viewCOM->palette().color(QPalette::WindowText), QColor(Qt::black));
     EXPECT_EQ(window->NomModel->text(), QStringLiteral("Model: NOT RECOGNIZED"));
     ASSERT_EQ(rig.interaction.messages.size(), 1u);
-    EXPECT_EQ(rig.interaction.messages[0].text, QStringLiteral("Not recognized equipment (-253)"));
+    // The code, then what to check; the ports tried in the details.
+    const QString &text = rig.interaction.messages[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Not recognized equipment (-253)\n\n")));
+    for (const char *check : {"switched on", "cable", "port"})
+        EXPECT_TRUE(text.contains(QLatin1String(check))) << check;
+#ifdef Q_OS_LINUX
+    EXPECT_TRUE(text.contains(QLatin1String("dialout")));
+#endif
+    EXPECT_TRUE(rig.interaction.messages[0].details.contains(QLatin1String("COM1")))
+        << rig.interaction.messages[0].details.toStdString();
     EXPECT_EQ(rig.interaction.messages[0].icon, Interaction::Icon::Error);
     EXPECT_EQ(rig.settings.ActivePort, QStringLiteral("1"));
     EXPECT_FALSE(window->GeneralModel->isEnabled());

@@ -109,6 +109,7 @@ void TTransmit::FormCreate()
 bool TTransmit::SetJob(int code, const QString &path)
 {
     const bool accepted = m_engine.SetJob(code, path);
+    nameJob();
     Timer1->start();
     return accepted;
 }
@@ -116,8 +117,17 @@ bool TTransmit::SetJob(int code, const QString &path)
 bool TTransmit::SetJob(int code, const QString &path, int parameter)
 {
     const bool accepted = m_engine.SetJob(code, path, parameter);
+    nameJob();
     Timer1->start();
     return accepted;
+}
+
+void TTransmit::nameJob()
+{
+    // Named from the first paint, not only once the job begins a second later.
+    const QString caption = JobEngine::caption(state().code, state().parameter);
+    if (!caption.isEmpty())
+        setCaption(caption);
 }
 
 int TTransmit::RunJob(AppContext &app, QWidget *parent, int code, const QString &path,
@@ -136,6 +146,7 @@ void TTransmit::Timer1Timer()
 {
     Timer1->stop();
     m_timeLeft.restart(clock().tick(), progress().position());
+    m_jobTimeLeft.restart(clock().tick());
     const int result = m_engine.Run();
     showCancel();
     m_sortidaResult = result == 0 ? Accepted : Rejected;
@@ -220,6 +231,14 @@ void TTransmit::showStep()
         m_lastMaximum = bar.maximum();
         m_timeLeft.restart(clock().tick(), bar.position());
     }
+    if (!plan().isEmpty()) {
+        // One percentage over the whole job, and the time it has left.
+        const int percent = static_cast<int>(plan().done() * 100);
+        const int left
+            = m_jobTimeLeft.seconds(clock().tick(), plan().done(), plan().expectedLeftMs());
+        Step->setText(progressLine(m_stepWords, percent, left));
+        return;
+    }
     const int span = bar.maximum() - bar.minimum();
     // A step that does not move the bar (the erase) is told by its words alone, not as 0 %.
     const bool moving = bar.position() > bar.minimum() || m_stepWords.isEmpty();
@@ -248,6 +267,13 @@ bool TTransmit::deleteChannelsPlan() const
 
 void TTransmit::mirror(const JobProgress &model, QProgressBar *bar)
 {
+    // A job with a plan fills the bar once, over the whole job, as its percentage does.
+    if (bar == BarraProgres && !plan().isEmpty() && m_engine.busy()) {
+        bar->setRange(0, 1000);
+        bar->setValue(static_cast<int>(plan().done() * 1000));
+        bar->setVisible(model.isVisible());
+        return;
+    }
     // An empty range would turn the bar into a busy indicator; it stays an empty bar instead.
     bar->setRange(model.minimum(), std::max(model.maximum(), model.minimum() + 1));
     bar->setValue(model.position());

@@ -76,6 +76,7 @@ private:
     void onSortidaClicked();
     void mirror(const JobProgress &model, QProgressBar *bar);
     void showStep();
+    void nameJob();
     void showCancel();
 
     JobEngine m_engine;
@@ -85,6 +86,7 @@ private:
     QCheckBox *m_deleteChannelsBox = nullptr;
     QString m_stepWords;
     TimeLeft m_timeLeft;
+    SmoothedTimeLeft m_jobTimeLeft;
     int m_lastMinimum = 0;
     int m_lastMaximum = 0;
 };
