@@ -772,7 +772,7 @@ TEST_F(EditorTest, NewFromBandTableReplacesAChangedPlanOnlyWhenTheUserAgrees)
     EXPECT_FALSE(window.hasFile());
     EXPECT_TRUE(window.isModified());
     EXPECT_EQ(window.windowTitle(), "Channel Plan");
-    EXPECT_TRUE(close(Interaction::Answer::Yes)) << "the save dialog, cancelled";
+    EXPECT_TRUE(close(Interaction::Answer::Save)) << "the save dialog, cancelled";
     ASSERT_EQ(rig.interaction.fileDialogs.size(), 1u);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
