@@ -5,10 +5,16 @@
 // answer themselves.
 
 #include "app/Language.h"
+#include "app/ui/QtInteraction.h"
 #include "base/AppContext.h"
 #include "base/Interaction.h"
 #include "base/Messages.h"
+#include "base/RunSettings.h"
 #include "bench/MeterRig.h"
+#include "link/Clock.h"
+#include "link/PortMap.h"
+#include "link/PortSerie.h"
+#include "link/QtSerialDevice.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,6 +53,20 @@ inline QString outputFolder(int argc, char **argv)
     QDir().mkpath(out);
     return out;
 }
+
+// A program's run-wide state without a meter, for windows that are only looked at: settings over
+// a base folder, the link, the real dialogs and the message routine.
+struct Program
+{
+    explicit Program(const QString &base) { settings.BaseDirectory = base; }
+    RunSettings settings;
+    QtSerialDevice device;
+    SystemPortMap ports {settings};
+    PortSerie port {device, ports, SteadyClock::instance(), settings};
+    QtInteraction interaction;
+    Messages messages {interaction};
+    AppContext context {settings, port, interaction, messages, SteadyClock::instance(), {}};
+};
 
 // Prints each message instead of holding the run on a box nobody clicks; questions are answered
 // OK (or Yes), file dialogs cancelled.

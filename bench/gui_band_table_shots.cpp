@@ -32,15 +32,10 @@ int main(int argc, char **argv)
         : language.left(2) + QLatin1Char('-');
 
     QTemporaryDir folder;
-    RunSettings settings;
-    settings.BaseDirectory = folder.path();
+    shots::Program program(folder.path());
+    RunSettings &settings = program.settings;
     settings.ChannelDirectory = folder.path();
-    QtSerialDevice device;
-    SystemPortMap ports(settings);
-    PortSerie port(device, ports, SteadyClock::instance(), settings);
-    QtInteraction interaction;
-    Messages messages(interaction);
-    AppContext context {settings, port, interaction, messages, SteadyClock::instance(), {}};
+    AppContext &context = program.context;
 
     bool ok = true;
     TChannelPlan editor(context);

@@ -21,9 +21,9 @@
 #include "tests/support/CatalogueFixtures.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -68,8 +68,8 @@ int main(int argc, char **argv)
         // One day each: no two loggers alike, as no two received ones are.
         const QDate date = QDate(2000, 1, 1).addDays(qint64(i) * std::max(1, 10000 / loggers));
         Logger logger;
-        const QByteArray bytes = makeLogger(date, QStringLiteral("Block %1").arg(i % 40),
-                                            kChannels, i, i % 55);
+        const QByteArray bytes
+            = makeLogger(date, QStringLiteral("Block %1").arg(i % 40), kChannels, i, i % 55);
         if (!decodeLogger(bytes, 0, logger, nullptr))
             return 2;
         logger.entry.site = kSites.at(i % kSites.size());
@@ -112,14 +112,10 @@ int main(int argc, char **argv)
     const double perChannel = double(QFileInfo(path).size()) / (double(loggers) * kChannels);
     ok &= report("catalogue file per channel", perChannel, 200, "bytes");
 
-    RunSettings settings;
-    settings.BaseDirectory = dir.path();
-    QtSerialDevice device;
-    SystemPortMap ports(settings);
-    PortSerie port(device, ports, SteadyClock::instance(), settings);
-    QtInteraction interaction;
-    Messages messages(interaction);
-    AppContext context {settings, port, interaction, messages, SteadyClock::instance(), {}};
+    shots::Program program(dir.path());
+    RunSettings &settings = program.settings;
+    QtInteraction &interaction = program.interaction;
+    AppContext &context = program.context;
 
     QElapsedTimer timer;
     timer.start();
@@ -142,7 +138,8 @@ int main(int argc, char **argv)
             // Levels drift down over the years; one channel gone, one new.
             for (int c = 0; c < 5; ++c)
                 bytes.replace(QByteArray::number(50 + (c * 7 + 21) % 40) + ",",
-                              QByteArray::number(50 + (c * 7 + 21) % 40 - v * 2 - (v == 3) * 3) + ",");
+                              QByteArray::number(50 + (c * 7 + 21) % 40 - v * 2 - (v == 3) * 3)
+                                  + ",");
             if (v == 3) {
                 bytes.replace("CH30", "CH60");
             }
@@ -164,7 +161,8 @@ int main(int argc, char **argv)
                 window.table()->selectRow(row);
         window.resize(1100, 560);
         shots::settle();
-        ok &= shots::save(window.grab().toImage(), QDir(out).filePath(QStringLiteral("measurements.png")));
+        ok &= shots::save(window.grab().toImage(),
+                          QDir(out).filePath(QStringLiteral("measurements.png")));
 
         ComparisonDialog comparison(store, visits.at(2), visits.at(3), &window);
         comparison.show();
@@ -177,7 +175,8 @@ int main(int argc, char **argv)
         trendDialog.choose(QStringLiteral("Escola Nova"), QStringLiteral("CH22"));
         trendDialog.show();
         shots::settle();
-        ok &= shots::save(trendDialog.grab().toImage(), QDir(out).filePath(QStringLiteral("trend.png")));
+        ok &= shots::save(trendDialog.grab().toImage(),
+                          QDir(out).filePath(QStringLiteral("trend.png")));
         trendDialog.close();
 
         // General Settings with its catalogue choices.

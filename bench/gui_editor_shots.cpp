@@ -63,15 +63,10 @@ int main(int argc, char **argv)
     const QString out = shots::outputFolder(argc, argv);
 
     QTemporaryDir folder;
-    RunSettings settings;
-    settings.BaseDirectory = folder.path();
+    shots::Program program(folder.path());
+    RunSettings &settings = program.settings;
     settings.ChannelDirectory = folder.path();
-    QtSerialDevice device;
-    SystemPortMap ports(settings);
-    PortSerie port(device, ports, SteadyClock::instance(), settings);
-    QtInteraction interaction;
-    Messages messages(interaction);
-    AppContext context {settings, port, interaction, messages, SteadyClock::instance(), {}};
+    AppContext &context = program.context;
 
     ChannelPlan plan;
     plan.name = QStringLiteral("CABLE");

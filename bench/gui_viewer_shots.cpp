@@ -38,14 +38,10 @@ int main(int argc, char **argv)
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
 
-    RunSettings settings;
-    settings.BaseDirectory = QDir::tempPath();
-    QtSerialDevice device;
-    SystemPortMap ports(settings);
-    PortSerie port(device, ports, SteadyClock::instance(), settings);
-    QtInteraction interaction;
-    Messages messages(interaction);
-    AppContext context {settings, port, interaction, messages, SteadyClock::instance(), {}};
+    shots::Program program(QDir::tempPath());
+    RunSettings &settings = program.settings;
+    QtInteraction &interaction = program.interaction;
+    AppContext &context = program.context;
 
     bool ok = true;
     for (int i = 2; i + 2 < argc; i += 3) {

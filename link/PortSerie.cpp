@@ -9,7 +9,6 @@
 #include "link/WorkFiles.h"
 
 #include <QDateTime>
-
 #include <algorithm>
 #include <thread>
 #include <vector>
@@ -32,9 +31,11 @@ bool isVersionQuery(const QByteArray &command)
 
 PortSerie::PortSerie(SerialDevice &device, const PortMap &ports, const Clock &clock,
                      const RunSettings &settings)
-    : m_device(device), m_ports(ports), m_clock(clock), m_settings(settings)
-{
-}
+    : m_device(device)
+    , m_ports(ports)
+    , m_clock(clock)
+    , m_settings(settings)
+{ }
 
 int PortSerie::Open(const QString &port, int baud, int parity, int byteSize, int stopBits)
 {
@@ -259,8 +260,8 @@ int PortSerie::settle()
             return 0;
         }
         if (got == 0)
-            std::this_thread::sleep_for(std::min<steady_clock::duration>(until - now,
-                                                                         microseconds(100)));
+            std::this_thread::sleep_for(
+                std::min<steady_clock::duration>(until - now, microseconds(100)));
     }
     return 0;
 }
@@ -501,8 +502,8 @@ void PortSerie::startLog(int fileKind)
     const QDate d = now.date();
     const QTime t = now.time();
     out.write(QString::asprintf("Dia =%2.2d:%2.2d:%4.4d  Hora=%2.2d:%2.2d:%2.2d\n", d.day(),
-                                   d.month(), d.year(), t.hour(), t.minute(), t.second())
-                      .toLatin1());
+                                d.month(), d.year(), t.hour(), t.minute(), t.second())
+                  .toLatin1());
     out.commit();
 }
 

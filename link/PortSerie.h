@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -176,9 +175,9 @@ class ScopedWaitHooks
 {
 public:
     ScopedWaitHooks(PortSerie &port, PortSerie::WaitHooks hooks)
-        : m_port(port), m_before(port.SetWaitHooks(std::move(hooks)))
-    {
-    }
+        : m_port(port)
+        , m_before(port.SetWaitHooks(std::move(hooks)))
+    { }
     ~ScopedWaitHooks() { m_port.SetWaitHooks(std::move(m_before)); }
     ScopedWaitHooks(const ScopedWaitHooks &) = delete;
     ScopedWaitHooks &operator=(const ScopedWaitHooks &) = delete;

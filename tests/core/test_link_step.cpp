@@ -17,8 +17,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 
 namespace {
@@ -236,7 +236,8 @@ QByteArray lastCommandBut(const QByteArrayList &commands, const QByteArray &skip
 }
 
 class StepTest : public ::testing::TestWithParam<Flow>
-{};
+{
+};
 
 TEST_P(StepTest, EveryFaultEndsAsACleanRunOrStopsAtIt)
 {
@@ -275,15 +276,45 @@ const Flow kFlows[] = {
     {"get", 44, sim::MeterState::Version, 39, 0, "*?GL000601", 0, {true, true, true, false}},
     {"all", 44, sim::MeterState::Version, 41, 0, "*?GL0200", 0, {true, true, true, false}},
     {"receive", 45, sim::MeterState::Version, 43, 1, "*?GC020101", 0, {true, true, true, false}},
-    {"send from the main program", 44, sim::MeterState::Version, 113, 0, "*FL", 3,
+    {"send from the main program",
+     44,
+     sim::MeterState::Version,
+     113,
+     0,
+     "*FL",
+     3,
      {false, true, false, false}},
-    {"send from the loader", 44, sim::MeterState::Loader, 114, 0, kReadChannelMark, 0,
+    {"send from the loader",
+     44,
+     sim::MeterState::Loader,
+     114,
+     0,
+     kReadChannelMark,
+     0,
      {true, true, true, false}},
-    {"send from boot state", 44, sim::MeterState::Boot, 115, 0, "*HX", 2,
+    {"send from boot state",
+     44,
+     sim::MeterState::Boot,
+     115,
+     0,
+     "*HX",
+     2,
      {false, true, false, false}},
-    {"upgrade from the main program", 40, sim::MeterState::Version, 72, 0, kSetUpgradeMark, 0,
+    {"upgrade from the main program",
+     40,
+     sim::MeterState::Version,
+     72,
+     0,
+     kSetUpgradeMark,
+     0,
      {false, true, false, false}},
-    {"upgrade from the loader", 40, sim::MeterState::Loader, 71, 0, kReadUpgradeMark, 0,
+    {"upgrade from the loader",
+     40,
+     sim::MeterState::Loader,
+     71,
+     0,
+     kReadUpgradeMark,
+     0,
      {true, true, true, false}},
 };
 
@@ -306,7 +337,9 @@ TEST(StepFaults, AtWireSpeed)
         // A command that must not be sent.
         QByteArray never;
     };
-    const auto late = [](const QByteArray &c, int skip = 0) { return faultOn(Fault::Late, c, skip); };
+    const auto late = [](const QByteArray &c, int skip = 0) {
+        return faultOn(Fault::Late, c, skip);
+    };
     const auto refused = [](const QByteArray &c, int skip = 0) {
         return faultOn(Fault::RefusedOnce, c, skip);
     };
@@ -318,18 +351,36 @@ TEST(StepFaults, AtWireSpeed)
     const Flow sendFromMain = {"send", 44, sim::MeterState::Version, 113, 0, "", 0, {}};
     const Flow upgradeFromLoader = {"upgrade", 40, sim::MeterState::Loader, 71, 0, "", 0, {}};
     const std::vector<Case> cases = {
-        {"an empty slot's header late: no later answer is read one behind", all,
-         {{"", late("*?GL0100")}}, true, {}},
-        {"a plan header late: it is not read as the first channel", receive,
-         {{"", late("*?GC0301")}}, true, {}},
-        {"a logger header sent twice: the next slot keeps its own", index,
-         {{"", faultOn(Fault::Doubled, "*?GL0000", 0)}}, true, {}},
-        {"the mark answered late, the last plan record refused: no *IN1", sendFromLoader,
-         {{"", late(kReadChannelMark)}, {"last *FL", refused("*FL")}}, false, "*IN1"},
-        {"the unlock acknowledged late, the mark refused: no *BO", sendFromMain,
-         {{"", late(kUnlock)}, {"", refused(kSetChannelMark)}}, false, "*BO"},
-        {"the upgrade mark answered late: no erase runs ahead", upgradeFromLoader,
-         {{"", late(kReadUpgradeMark)}}, true, {}},
+        {"an empty slot's header late: no later answer is read one behind",
+         all,
+         {{"", late("*?GL0100")}},
+         true,
+         {}},
+        {"a plan header late: it is not read as the first channel",
+         receive,
+         {{"", late("*?GC0301")}},
+         true,
+         {}},
+        {"a logger header sent twice: the next slot keeps its own",
+         index,
+         {{"", faultOn(Fault::Doubled, "*?GL0000", 0)}},
+         true,
+         {}},
+        {"the mark answered late, the last plan record refused: no *IN1",
+         sendFromLoader,
+         {{"", late(kReadChannelMark)}, {"last *FL", refused("*FL")}},
+         false,
+         "*IN1"},
+        {"the unlock acknowledged late, the mark refused: no *BO",
+         sendFromMain,
+         {{"", late(kUnlock)}, {"", refused(kSetChannelMark)}},
+         false,
+         "*BO"},
+        {"the upgrade mark answered late: no erase runs ahead",
+         upgradeFromLoader,
+         {{"", late(kReadUpgradeMark)}},
+         true,
+         {}},
         {"the logger's plan header refused once", get, {{"", refused("*?GC030")}}, true, {}},
     };
     for (const Case &c : cases) {
@@ -339,8 +390,9 @@ TEST(StepFaults, AtWireSpeed)
         ASSERT_EQ(clean.run(), 0);
         const QByteArray expected = clean.outcome();
         const QByteArrayList cleanFrames = clean.meter->commandTexts();
-        const int records = int(std::count_if(cleanFrames.begin(), cleanFrames.end(),
-                                               [](const QByteArray &c) { return c.startsWith("*FL"); }));
+        const int records
+            = int(std::count_if(cleanFrames.begin(), cleanFrames.end(),
+                                [](const QByteArray &c) { return c.startsWith("*FL"); }));
 
         Bench bench(c.flow, true);
         ASSERT_TRUE(bench.meter);
@@ -359,7 +411,8 @@ TEST(StepFaults, AtWireSpeed)
             EXPECT_NE(result, 0);
         }
         if (!c.never.isEmpty()) {
-            EXPECT_FALSE(texts(received).contains(c.never)) << texts(received).join('|').right(200).constData();
+            EXPECT_FALSE(texts(received).contains(c.never))
+                << texts(received).join('|').right(200).constData();
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "loggers/ui/ReportDialog.h"
 #include "tests/support/ClippedTexts.h"
 #include "tests/support/Files.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/SimHarness.h"
 #include "tests/support/TestRig.h"
 #include "tests/support/TextsInLanguage.h"
@@ -474,10 +475,10 @@ TEST_F(LoggerIndexTest, PrintingSlot7OnTheRealPrinter)
     EXPECT_TRUE(rig.interaction.messages.empty());
     // Into a file of its own beside the one chosen, so that the next logger does not replace it.
     const QFileInfo chosen(printer.outputFileName());
-    EXPECT_GT(QFileInfo(chosen.absolutePath() + '/' + chosen.completeBaseName()
-                        + " DATALOGGER 7.pdf")
-                  .size(),
-              0);
+    EXPECT_GT(
+        QFileInfo(chosen.absolutePath() + '/' + chosen.completeBaseName() + " DATALOGGER 7.pdf")
+            .size(),
+        0);
 }
 
 TEST_F(LoggerIndexTest, AFailedCheckOrTransferRunsNothingMore)
@@ -624,14 +625,8 @@ TEST(LoggerIndexCommand, EveryEntryOfTheMainWindowOpensAFreshIndex)
 TEST_F(LoggerIndexTest, ReportOfTheMarkedLoggers)
 {
     // The dialog's limits and remembered fields live in the test's folder.
-    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", QDir(rig.base()).filePath("config").toLocal8Bit());
-    const auto restore = qScopeGuard([&] {
-        if (oldConfig.isEmpty())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", oldConfig);
-    });
+    const ScopedEnvironment configHome("XDG_CONFIG_HOME",
+                                       QDir(rig.base()).filePath("config").toLocal8Bit());
     startMeter(sim::Scenario::builtIn());
     open();
     EXPECT_TRUE(window->Report->isEnabled()) << "files can be reported before any index";
@@ -729,14 +724,8 @@ TEST_F(LoggerIndexTest, InSpanishAndCatalanTheFilesAreTheEnglishOnes)
 // first), and the report takes the file this run received, so the location is in it.
 TEST_F(LoggerIndexTest, ALocationSavedInAReceivedLoggerIsNeverLost)
 {
-    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", QDir(rig.base()).filePath("config").toLocal8Bit());
-    const auto restore = qScopeGuard([&] {
-        if (oldConfig.isEmpty())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", oldConfig);
-    });
+    const ScopedEnvironment configHome("XDG_CONFIG_HOME",
+                                       QDir(rig.base()).filePath("config").toLocal8Bit());
     startMeter(meterWithLoggersAt({7}));
     open();
     receiveIndex();
@@ -752,9 +741,9 @@ TEST_F(LoggerIndexTest, ALocationSavedInAReceivedLoggerIsNeverLost)
         size_t jobs;
         size_t viewers;
     };
-    for (const Case &c : {Case {Interaction::Answer::Cancel, 0, 0},
-                          Case {Interaction::Answer::No, 0, 1},
-                          Case {Interaction::Answer::Yes, 1, 1}}) {
+    for (const Case &c :
+         {Case {Interaction::Answer::Cancel, 0, 0}, Case {Interaction::Answer::No, 0, 1},
+          Case {Interaction::Answer::Yes, 1, 1}}) {
         SCOPED_TRACE(int(c.answer));
         jobs.clear();
         viewers.clear();

@@ -4,21 +4,21 @@
 #include "loggers/ui/MeasurementsWindow.h"
 #include "tests/support/CatalogueFixtures.h"
 #include "tests/support/LoggerFixtures.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TestRig.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QScopeGuard>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSortFilterProxyModel>
 #include <QTableView>
-
 #include <gtest/gtest.h>
 
 using namespace Catalogue;
@@ -165,15 +165,7 @@ namespace {
 TEST(CatalogueSettingsTest, GeneralSettingsKeepsTheCatalogueChoicesOnOk)
 {
     QTemporaryDir config;
-    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
-    const bool had = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    const auto restore = qScopeGuard([&] {
-        if (had)
-            qputenv("XDG_CONFIG_HOME", previous);
-        else
-            qunsetenv("XDG_CONFIG_HOME");
-    });
+    const ScopedEnvironment configHome("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     TestRig rig;
     EXPECT_TRUE(storedCatalogueChoice().record);
     {

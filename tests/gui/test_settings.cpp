@@ -8,6 +8,7 @@
 #include "tests/support/ClippedTexts.h"
 #include "tests/support/Files.h"
 #include "tests/support/Mnemonics.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TestRig.h"
 #include "tests/support/TextsInLanguage.h"
 
@@ -247,15 +248,7 @@ TEST_F(GeneralSettingsTest, LanguageChoiceIsKeptForTheNextStartOnlyOnOk)
 {
     QTemporaryDir config;
     ASSERT_TRUE(config.isValid());
-    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
-    const bool had = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    const auto restore = qScopeGuard([&] {
-        if (had)
-            qputenv("XDG_CONFIG_HOME", previous);
-        else
-            qunsetenv("XDG_CONFIG_HOME");
-    });
+    const ScopedEnvironment configHome("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     // Where the config folder follows no variable (Windows), the user's own file is put aside
     // for the test and put back after it.
     const QString file = languageSettingsFile();
