@@ -80,9 +80,14 @@ QString kindFolder(const QString &parent, int kind, bool capitalised)
     const auto holdsFiles = [](const QString &path) {
         return !QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     };
-    const bool preferredThere = QFileInfo(preferred).isDir();
-    const bool otherThere = QFileInfo(other).isDir();
-    // A case-insensitive system finds both names in one folder: the spelling asked for.
+    // Which spellings stand in the folder, by their exact names: a case-insensitive system
+    // would find either name in the one folder there is, and this is to be that one.
+    const QStringList present = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    const auto there = [&](const QString &path) {
+        return present.contains(QFileInfo(path).fileName(), Qt::CaseSensitive);
+    };
+    const bool preferredThere = there(preferred);
+    const bool otherThere = there(other);
     if (otherThere && (!preferredThere || (holdsFiles(other) && !holdsFiles(preferred))))
         return other;
     if (preferredThere && otherThere && holdsFiles(upper) && holdsFiles(lower))

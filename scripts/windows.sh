@@ -264,7 +264,13 @@ test_windows() {
     chattr +i "$locked" 2>/dev/null || log "chattr failed: the portable-folder test is skipped"
     local status=0
     (cd "$out/win" && KAVIRO_IMMUTABLE_DIR="Z:${locked//\//\\}" \
-        ctest --output-on-failure --timeout 300 -j "$jobs" --repeat until-pass:2) || status=$?
+        ctest --output-on-failure --timeout 300 -j "$jobs" --repeat until-pass:2 \
+            -E '^WinConsole\.') || status=$?
+    # The console tests need a console: a terminal of their own gives Wine one.
+    log "console tests on a terminal"
+    (cd "$out/win" && timeout 300 script -qec \
+        "'$wine' kaviro_core_tests.exe --gtest_filter='WinConsole.*'" /dev/null >"$out/console.log" 2>&1) \
+        || { status=1; log "the console tests failed (build-windows/console.log)"; }
     chattr -i "$locked" 2>/dev/null || true
     rmdir "$locked"
     return "$status"

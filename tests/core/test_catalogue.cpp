@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -433,12 +434,18 @@ TEST_P(CatalogueTest, CommandLineListsShowsComparesAndExportsByteForByte)
         original << readAll(QDir(folder).filePath(QStringLiteral("l%1.log").arg(i, 4, 10, QLatin1Char('0'))));
     EXPECT_EQ(exported, original);
 
-    // A report of them, each logger with what changed since the one before it.
+    // A report of them, each logger with what changed since the one before it; a kaviro-cli
+    // built without the windows draws no report.
     run = runCli(base + QStringList {QStringLiteral("report"), QStringLiteral("--all"),
                                      QStringLiteral("--changes"), QStringLiteral("--pdf"),
                                      dir.filePath(QStringLiteral("report.pdf"))});
+#ifdef KAVIRO_CLI_PRINTING
     EXPECT_EQ(run.code, 0) << run.out.toStdString();
     EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("report.pdf"))).startsWith("%PDF"));
+#else
+    EXPECT_EQ(run.code, 1) << run.out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("report.pdf"))));
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CatalogueTest,

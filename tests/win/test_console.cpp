@@ -64,8 +64,9 @@ class WinConsole : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The test command runs these on a terminal of their own, and fails them without one.
         if (GetConsoleOutputCP() == 0 && !AllocConsole())
-            GTEST_SKIP() << "no console to test with";
+            FAIL() << "no console to test with: run on a terminal (scripts/windows.sh does)";
         // The code page of a Western European cmd window.
         SetConsoleOutputCP(850);
     }
