@@ -300,8 +300,9 @@ bash "$root/scripts/wine-e2e.sh" "$linux" "$out/win" "$out/e2e"
 package_windows
 # The upgrade is tested over the release this machine built before (KAVIRO_PREVIOUS_INSTALLER
 # names another), which this one then replaces.
+# None yet on a fresh machine: the installer is then installed over itself.
 previous=${KAVIRO_PREVIOUS_INSTALLER:-$(ls "$cache"/previous-release/kaviro-remote-*-win64.exe \
-    2>/dev/null | head -1)}
+    2>/dev/null | head -1 || true)}
 bash "$root/scripts/wine-installer.sh" "$out/win" "$out/installer" "$previous"
 if [ -z "${KAVIRO_PREVIOUS_INSTALLER:-}" ]; then
     rm -rf "$cache/previous-release"
