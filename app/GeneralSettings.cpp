@@ -113,6 +113,7 @@ bool GeneralSettings::accept()
                                        m_copies[TemporaryFiles]};
     if (!SettingsFile::write(file, values))
         return false;
+    m_settings.ActivePort = m_port;
     m_settings.ChannelDirectory = m_copies[ChannelPlanFiles];
     m_settings.VersionDirectory = m_copies[FirmwareFiles];
     m_settings.TempDirectory = m_copies[TemporaryFiles];

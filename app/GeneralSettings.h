@@ -26,6 +26,8 @@ public:
     void setEditText(Group group, const QString &text) { m_edits[group] = text; }
     QString workingCopy(Group group) const { return m_copies[group]; }
     QString portText() const { return m_port; }
+    // The COM number OK writes and puts into effect, as decimal text.
+    void setPortText(const QString &port) { m_port = port; }
     Interaction &interaction() { return m_interaction; }
     // The user's Language choice; OK keeps a changed one for the next start.
     LanguageChoice language() const { return m_language; }
@@ -35,7 +37,7 @@ public:
     // once, then the folder chooser opens at the edit's folder.
     void change(Group group);
     // "OK": keeps a changed Language choice, writes "st.stg" and, once it is written, puts the
-    // three folders into effect. A typed
+    // port and the three folders into effect. A typed
     // folder that does not exist is offered to be created; Yes creates and takes it, No keeps
     // the group's folder. False when the file could not be written; the run-wide folders are
     // then left as they were.

@@ -183,7 +183,8 @@ int main(int argc, char **argv)
         settings.ChannelDirectory = QDir(dir.path()).filePath(QStringLiteral("Channel"));
         settings.VersionDirectory = QDir(dir.path()).filePath(QStringLiteral("Version"));
         settings.TempDirectory = QDir(dir.path()).filePath(QStringLiteral("Temp"));
-        TPortComunicacio general(settings, interaction);
+        const SystemPortMap ports {settings};
+        TPortComunicacio general(settings, interaction, &ports);
         general.Technician->setText(QStringLiteral("Marta Puig"));
         general.show();
         shots::settle();

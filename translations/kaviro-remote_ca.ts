@@ -3365,10 +3365,6 @@ Voleu copiar-los a la biblioteca (%2) abans de tancar? Descarta els elimina.</tr
         <translation>&amp;D&apos;acord</translation>
     </message>
     <message>
-        <source>Keep these folders and write them to the settings file</source>
-        <translation>Conserva aquestes carpetes i escriu-les al fitxer de configuració</translation>
-    </message>
-    <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancel·la</translation>
     </message>
@@ -3398,6 +3394,15 @@ Voleu copiar-los a la biblioteca (%2) abans de tancar? Descarta els elimina.</tr
         <source>Empty: the file shown. Or sqlite:PATH, or a team&apos;s server as postgresql://user@host[:port]/db</source>
         <extracomment>The two forms stay as they are.</extracomment>
         <translation>Buit: el fitxer indicat. O sqlite:PATH, o el servidor d&apos;un equip com a postgresql://user@host[:port]/db</translation>
+    </message>
+    <message>
+        <source>Keep this port and these folders and write them to the settings file</source>
+        <translation>Conservar aquest port i aquestes carpetes i escriure&apos;ls al fitxer de configuració</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <extracomment>A port&apos;s tooltip when no device stands behind its number: &quot;COM3 — no device&quot;.</extracomment>
+        <translation>sense dispositiu</translation>
     </message>
 </context>
 <context>

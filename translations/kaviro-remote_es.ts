@@ -3365,10 +3365,6 @@ Copy them into the library (%2) before closing? Discard drops them.</source>
         <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <source>Keep these folders and write them to the settings file</source>
-        <translation>Conservar estas carpetas y escribirlas en el archivo de configuración</translation>
-    </message>
-    <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
     </message>
@@ -3398,6 +3394,15 @@ Copy them into the library (%2) before closing? Discard drops them.</source>
         <source>Empty: the file shown. Or sqlite:PATH, or a team&apos;s server as postgresql://user@host[:port]/db</source>
         <extracomment>The two forms stay as they are.</extracomment>
         <translation>Vacío: el fichero indicado. O sqlite:PATH, o el servidor de un equipo como postgresql://user@host[:port]/db</translation>
+    </message>
+    <message>
+        <source>Keep this port and these folders and write them to the settings file</source>
+        <translation>Conservar este puerto y estas carpetas y escribirlos en el archivo de configuración</translation>
+    </message>
+    <message>
+        <source>no device</source>
+        <extracomment>A port&apos;s tooltip when no device stands behind its number: &quot;COM3 — no device&quot;.</extracomment>
+        <translation>sin dispositivo</translation>
     </message>
 </context>
 <context>

@@ -416,8 +416,12 @@ void TMainWindow::ModelClick()
 
 void TMainWindow::GeneralSettingsClick()
 {
-    TPortComunicacio dialog(m_context.settings, m_context.interaction, this);
-    dialog.exec();
+    const QString before = m_context.settings.ActivePort;
+    TPortComunicacio dialog(m_context.settings, m_context.interaction, &m_context.port.portMap(),
+                            this);
+    // A port chosen by hand is the one every command now uses, so the label names it.
+    if (dialog.exec() == QDialog::Accepted && m_context.settings.ActivePort != before)
+        showPortLabel(QStringLiteral("COM") + m_context.settings.ActivePort, false);
 }
 
 void TMainWindow::ExitClick()

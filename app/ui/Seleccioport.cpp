@@ -3,6 +3,8 @@
 
 #include "app/CatalogueSettings.h"
 #include "base/Interaction.h"
+#include "link/PortCheck.h"
+#include "link/PortMap.h"
 
 #include "base/ui/FitTexts.h"
 #include "base/ui/Look.h"
@@ -18,7 +20,8 @@
 #include <QScreen>
 #include <algorithm>
 
-TPortComunicacio::TPortComunicacio(RunSettings &settings, Interaction &interaction, QWidget *parent)
+TPortComunicacio::TPortComunicacio(RunSettings &settings, Interaction &interaction,
+                                   const PortMap *ports, QWidget *parent)
     : QDialog(parent)
     , m_logic(settings, interaction)
 {
@@ -63,22 +66,22 @@ TPortComunicacio::TPortComunicacio(RunSettings &settings, Interaction &interacti
 
     GroupPort = new QGroupBox(tr("Communication Port"), this);
     GroupPort->setObjectName(QStringLiteral("GroupPort"));
-    GroupPort->setGeometry(8, 230, 150, 66);
+    GroupPort->setGeometry(8, 230, 160, 66);
     auto *portLabel = new QLabel(QStringLiteral("COM :"), GroupPort);
     portLabel->move(12, 30);
     portLabel->adjustSize();
     ComboPort = new QComboBox(GroupPort);
     ComboPort->setObjectName(QStringLiteral("ComboPort"));
-    ComboPort->setGeometry(60, 26, 70, 22);
-    ComboPort->addItem(m_logic.portText());
-    ComboPort->setEnabled(false);
-    GroupPort->setEnabled(false);
-    GroupPort->hide();
+    ComboPort->setGeometry(60, 26, 86, 22);
+    fillPorts(ports);
+    connect(ComboPort, &QComboBox::currentIndexChanged, this, [this] {
+        m_logic.setPortText(ComboPort->currentText());
+        ComboPort->setToolTip(ComboPort->currentData(Qt::ToolTipRole).toString());
+    });
 
-    // Where the hidden port group stands. The texts are loaded at start, so a choice applies at
-    // the next one.
+    // The texts are loaded at start, so a choice applies at the next one.
     auto *groupLanguage = new QGroupBox(tr("Language"), this);
-    groupLanguage->setGeometry(8, 230, 318, 66);
+    groupLanguage->setGeometry(176, 230, 321, 66);
     ComboLanguage = new QComboBox(groupLanguage);
     ComboLanguage->setObjectName(QStringLiteral("ComboLanguage"));
     ComboLanguage->setGeometry(12, 26, 100, 22);
@@ -123,7 +126,7 @@ TPortComunicacio::TPortComunicacio(RunSettings &settings, Interaction &interacti
 
     OK = new QPushButton(tr("&OK"), this);
     OK->setObjectName(QStringLiteral("OK"));
-    OK->setToolTip(tr("Keep these folders and write them to the settings file"));
+    OK->setToolTip(tr("Keep this port and these folders and write them to the settings file"));
     OK->setGeometry(334, 380, 75, 25);
     OK->setDefault(true);
     connect(OK, &QPushButton::clicked, this, [this] { OKClick(); });
@@ -135,6 +138,45 @@ TPortComunicacio::TPortComunicacio(RunSettings &settings, Interaction &interacti
 
     showEdits();
     fitTexts(this);
+}
+
+void TPortComunicacio::fillPorts(const PortMap *ports)
+{
+    QList<int> numbers;
+    bool inUse = false;
+    const int current = m_logic.portText().toInt(&inUse);
+    if (inUse)
+        numbers << current;
+    if (ports) {
+        for (const ListedPort &listed : ports->listedPorts()) {
+            if (!numbers.contains(listed.com))
+                numbers << listed.com;
+        }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    // A port text that is no number (a hand-edited file) stays as it is until one is chosen.
+    if (!inUse)
+        ComboPort->addItem(m_logic.portText());
+    for (const int com : numbers) {
+        PortCheck::Port port;
+        port.com = com;
+        port.device = ports ? ports->devicePath(com) : QString();
+        QString tip;
+        if (port.device.isEmpty()) {
+            //: A port's tooltip when no device stands behind its number: "COM3 — no device".
+            tip = tr("no device");
+        } else {
+            // The adapter's identity only: nothing is opened while the dialog shows.
+            PortCheck::describeAdapter(port);
+            tip = PortCheck::deviceSummary(port);
+        }
+        ComboPort->addItem(QString::number(com));
+        ComboPort->setItemData(ComboPort->count() - 1,
+                               QStringLiteral("COM%1 \u2014 %2").arg(com).arg(tip),
+                               Qt::ToolTipRole);
+    }
+    ComboPort->setCurrentIndex(std::max(0, ComboPort->findText(m_logic.portText())));
+    ComboPort->setToolTip(ComboPort->currentData(Qt::ToolTipRole).toString());
 }
 
 QLineEdit *TPortComunicacio::edit(GeneralSettings::Group group) const

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 class Interaction;
+class PortMap;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -14,15 +15,18 @@ class QLineEdit;
 class QPushButton;
 struct RunSettings;
 
-// "General Settings": the three working folders, written to "st.stg" on OK. The port group is
-// kept hidden and disabled; the port is always the one the search found.
+// "General Settings": the port and the three working folders, written to "st.stg" on OK. The
+// port is chosen among the ports the system lists now (and the one in use), so an adapter the
+// search passes over, or one of several meters, can be chosen without editing the file.
 class TPortComunicacio : public QDialog
 {
     // tr() without Q_OBJECT: a class name of its own would put the window under WindowMemory.
     Q_DECLARE_TR_FUNCTIONS(TPortComunicacio)
 
 public:
-    TPortComunicacio(RunSettings &settings, Interaction &interaction, QWidget *parent = nullptr);
+    // Without `ports` the port in use is the only choice.
+    TPortComunicacio(RunSettings &settings, Interaction &interaction,
+                     const PortMap *ports = nullptr, QWidget *parent = nullptr);
 
     void CanviChannelPlanClick() { changeClick(GeneralSettings::ChannelPlanFiles); }
     void CanviFirmwareClick() { changeClick(GeneralSettings::FirmwareFiles); }
@@ -53,6 +57,7 @@ private:
     void changeClick(GeneralSettings::Group group);
     void takeEdits();
     void showEdits();
+    void fillPorts(const PortMap *ports);
 
     GeneralSettings m_logic;
 };

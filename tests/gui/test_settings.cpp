@@ -5,6 +5,7 @@
 #include "app/StartupSettings.h"
 #include "app/ui/Seleccioport.h"
 #include "base/RunSettings.h"
+#include "link/PortMap.h"
 #include "tests/support/ClippedTexts.h"
 #include "tests/support/Files.h"
 #include "tests/support/Mnemonics.h"
@@ -87,8 +88,8 @@ TEST_F(GeneralSettingsTest, OkAfterStartWritesTheStartValues)
     EXPECT_GE(dialog.width(), 505);
     EXPECT_EQ(describeClippedTexts(&dialog), "");
     EXPECT_EQ(dialog.Directory1->text(), path("prog/Channel"));
-    EXPECT_FALSE(dialog.GroupPort->isVisibleTo(&dialog));
-    EXPECT_FALSE(dialog.ComboPort->isEnabled());
+    EXPECT_TRUE(dialog.GroupPort->isVisibleTo(&dialog));
+    EXPECT_TRUE(dialog.ComboPort->isEnabled());
     EXPECT_EQ(dialog.ComboPort->currentText(), QStringLiteral("1"));
 
     dialog.OK->click();
@@ -101,6 +102,44 @@ TEST_F(GeneralSettingsTest, OkAfterStartWritesTheStartValues)
         + path("prog/Channel").toUtf8() + "\r\nVERSION=" + path("prog/Version").toUtf8()
         + "\r\nTEMP=" + path("prog/Temp").toUtf8() + "\r\n[END]\r\n";
     EXPECT_EQ(readFile(settingsFile()), expected);
+}
+
+// The system lists COM3, COM57 and a Bluetooth COM60; COM57 has a device behind it.
+class ListedPortMap : public PortMap
+{
+public:
+    QString devicePath(int comNumber) const override
+    {
+        return comNumber == 57 ? QStringLiteral("/dev/ttyUSB7") : QString();
+    }
+    QList<ListedPort> listedPorts() const override
+    {
+        return {{57, false}, {3, false}, {60, true}};
+    }
+};
+
+TEST_F(GeneralSettingsTest, AnyListedPortCanBeChosenAndOkPutsItIntoEffect)
+{
+    const ListedPortMap ports;
+    rig.settings.ActivePort = QStringLiteral("5");
+    {
+        TPortComunicacio dialog(rig.settings, interaction, &ports);
+        QStringList items;
+        for (int i = 0; i < dialog.ComboPort->count(); ++i)
+            items << dialog.ComboPort->itemText(i);
+        EXPECT_EQ(items, (QStringList {"3", "5", "57", "60"})) << "the one in use, and the listed";
+        EXPECT_EQ(dialog.ComboPort->currentText(), QStringLiteral("5"));
+        dialog.ComboPort->setCurrentText(QStringLiteral("57"));
+        EXPECT_EQ(dialog.ComboPort->toolTip(), QStringLiteral("COM57 \u2014 /dev/ttyUSB7"));
+        dialog.Cancel->click();
+    }
+    EXPECT_EQ(rig.settings.ActivePort, QStringLiteral("5")) << "Cancel changes nothing";
+
+    TPortComunicacio dialog(rig.settings, interaction, &ports);
+    dialog.ComboPort->setCurrentText(QStringLiteral("57"));
+    dialog.OK->click();
+    EXPECT_EQ(rig.settings.ActivePort, QStringLiteral("57"));
+    EXPECT_TRUE(readFile(settingsFile()).contains("\r\nPORT=57\r\n"));
 }
 
 TEST_F(GeneralSettingsTest, OkTakesOnlyExistingFoldersInTheirFullForm)
