@@ -120,6 +120,7 @@ int runInteractiveSearch(AppContext &context, SearchView &view)
         } else {
             view.showPortLabel(QStringLiteral("COM ?"), false);
             view.showModelLabel(notRecognized());
+            view.enableManualModel(true);
         }
         // What to check comes with the code, the ports tried and what each did under it.
         context.interaction.showMessage(

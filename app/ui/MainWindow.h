@@ -123,6 +123,8 @@ private:
     std::map<Command, std::function<void()>> m_commands;
     LoggerViewerOpener m_loggerViewer;
     bool m_searching = false;
-    bool m_manualModel = false;
+    // The model is chosen by hand until a search identifies the meter: a plan or logger can be
+    // prepared for a meter that is not at hand.
+    bool m_manualModel = true;
     bool m_portFailed = false;
 };

@@ -366,8 +366,8 @@ TEST_F(MainWindowTest, LayoutAndStartState)
               QStringList({"Model", "Channel Plan", "Datalogger File", "Datalogger Index",
                            "UpGrade Device", "Exit"}));
 
-    // Only the manual model choice waits for a search that could not tell the model.
-    EXPECT_FALSE(window.GeneralModel->isEnabled());
+    // No meter is identified yet, so the model can be chosen by hand.
+    EXPECT_TRUE(window.GeneralModel->isEnabled());
     EXPECT_TRUE(window.RapidModel->isEnabled());
     for (QAction *action : {window.GeneralSettings, window.GeneralExit, window.AddUpgradeFile,
                             window.About, window.RapidExit})

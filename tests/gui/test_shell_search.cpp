@@ -143,7 +143,7 @@ TEST_F(ModelButtonTest, NoMeterAnywhere)
         << rig.interaction.messages[0].details.toStdString();
     EXPECT_EQ(rig.interaction.messages[0].icon, Interaction::Icon::Error);
     EXPECT_EQ(rig.settings.ActivePort, QStringLiteral("1"));
-    EXPECT_FALSE(window->GeneralModel->isEnabled());
+    EXPECT_TRUE(window->GeneralModel->isEnabled()) << "no meter: the model is chosen by hand";
     EXPECT_TRUE(window->SpeedButton1->isEnabled());
 }
 
