@@ -17,7 +17,11 @@ void applyStartupSettings(RunSettings &settings, const QString &baseDirectory,
                           const QString &programFolder)
 {
     settings.BaseDirectory = QDir::toNativeSeparators(baseDirectory);
-    const QDir program(programFolder);
+    // Two spellings of one kind, both with files, become one folder, as Windows has.
+    for (const QString &parent : {programFolder, baseDirectory}) {
+        for (const int kind : {WorkFiles::ChannelDir, WorkFiles::VersionDir, WorkFiles::TempDir})
+            WorkFiles::gatherKindFolder(parent, kind);
+    }
     SettingsFile::Values values{
         QStringLiteral("1"),
         // In the spelling found there, so that "temp" made before is not joined by "Temp".

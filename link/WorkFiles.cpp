@@ -95,6 +95,33 @@ QString kindFolder(const QString &parent, int kind, bool capitalised)
     return preferred;
 }
 
+QString gatherKindFolder(const QString &parent, int kind)
+{
+    const QString kept = kindFolder(parent, kind, true);
+    if (kept.isEmpty())
+        return kept;
+    const QString name = QFileInfo(kept).fileName();
+    const QString otherName = name == name.toLower() ? name.left(1).toUpper() + name.mid(1)
+                                                     : name.toLower();
+    const QDir folder(parent);
+    // By exact names: on a case-insensitive system the two are the one folder there is.
+    if (!folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)
+             .contains(otherName, Qt::CaseSensitive))
+        return kept;
+    QDir other(folder.filePath(otherName));
+    QDir to(kept);
+    if (!to.exists())
+        return kept;
+    const QDir::Filters all = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+    for (const QString &entry : other.entryList(all)) {
+        if (!QFileInfo::exists(to.filePath(entry)))
+            other.rename(entry, to.filePath(entry));
+    }
+    if (other.isEmpty(all))
+        folder.rmdir(otherName);
+    return kept;
+}
+
 QString loaderPath(const QString &baseDirectory, int modelCode)
 {
     const char *name = Models::isLt(modelCode) ? "loaderF.hex" : "loadtwl.hex";

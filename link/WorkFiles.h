@@ -25,6 +25,11 @@ QString dir(const QString &baseDirectory, int kind);
 // "Channel", "Temp", "Version" if `capitalised`, else "channel", "temp", "version". Without a
 // final separator; empty for another kind.
 QString kindFolder(const QString &parent, int kind, bool capitalised);
+// Where both spellings of a kind's folder hold files (on a case-sensitive system), moves the
+// other one's entries into the one kindFolder() gives, so that every file is found there. An
+// entry whose name is taken there stays where it is, and so does the other folder then;
+// an emptied one is removed. The folder kept; empty for another kind.
+QString gatherKindFolder(const QString &parent, int kind);
 // Where the instrument's loader of a model is read from: "loaderF.hex" for the LT models, else
 // "loadtwl.hex", in the base directory.
 QString loaderPath(const QString &baseDirectory, int modelCode);

@@ -203,6 +203,46 @@ TEST(StartupFolders, OneFolderOfEachKindWhicheverSpellingIsThere)
                     .startsWith(QDir::toNativeSeparators(base.filePath("temp"))));
 }
 
+// Where a case-sensitive system holds files in both "Channel" and "channel", the start gathers
+// them into the one folder the program uses, so that none is lost from sight; a name taken in
+// both stays where it is, with its folder.
+TEST(StartupFolders, FilesInBothSpellingsAreGatheredIntoOne)
+{
+    QTemporaryDir tmp;
+    const QDir base(tmp.path());
+    ASSERT_TRUE(base.mkpath("check"));
+    if (QFileInfo::exists(base.filePath("CHECK")))
+        GTEST_SKIP() << "one spelling is all a case-insensitive system can hold";
+    base.rmdir("check");
+    const auto put = [&](const QString &path, const QByteArray &bytes) {
+        ASSERT_TRUE(base.mkpath(QFileInfo(path).path()));
+        QFile file(base.filePath(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    put("Channel/ours.ch6", "A");
+    put("Channel/both.ch6", "B1");
+    put("channel/theirs.ch6", "C");
+    put("channel/both.ch6", "B2");
+    put("channel/sub/deep.ch6", "D");
+    put("Temp/temp00.log", "T");
+    put("temp/temp01.log", "U");
+    RunSettings settings;
+    applyStartupSettings(settings, StartupFolders {tmp.path(), tmp.path(), true});
+
+    const auto names = [&](const char *folder) {
+        return QDir(base.filePath(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot,
+                                                      QDir::Name);
+    };
+    EXPECT_EQ(settings.ChannelDirectory, QDir::toNativeSeparators(base.filePath("Channel")));
+    EXPECT_EQ(names("Channel"), QStringList({"both.ch6", "ours.ch6", "sub", "theirs.ch6"}));
+    EXPECT_EQ(names("channel"), QStringList({"both.ch6"})) << "a taken name is not overwritten";
+    EXPECT_EQ(names("Temp"), QStringList({"temp00.log", "temp01.log"}));
+    EXPECT_FALSE(QFileInfo::exists(base.filePath("temp"))) << "the emptied folder goes";
+    EXPECT_TRUE(WorkFiles::freeFile(tmp.path(), WorkFiles::LoggerFile)
+                    .endsWith(QStringLiteral("temp02.log")));
+}
+
 TEST(ProgramOptionsTest, SharedOptionsAreTakenWhereverTheyStand)
 {
     struct Case
