@@ -24,6 +24,7 @@ public:
         QString defaultExtension; // "ch6", without the dot
         bool confirmOverwrite = false; // save dialogs
         bool mustExist = false; // open dialogs
+        int filterIndex = 0; // the filter the dialog starts on, counted from 0
     };
 
     virtual ~Interaction() = default;
@@ -45,6 +46,13 @@ public:
     // The chosen path; empty when the user cancelled.
     virtual QString openFile(const FileDialog &dialog) = 0;
     virtual QString saveFile(const FileDialog &dialog) = 0;
+    // The same, also telling which of the dialog's filters the user left chosen: where the
+    // filters are kinds of one file (CSV with ";" or ","), the choice is the user's answer.
+    virtual QString saveFile(const FileDialog &dialog, int &chosenFilter)
+    {
+        chosenFilter = dialog.filterIndex;
+        return saveFile(dialog);
+    }
     virtual QString chooseFolder(const QString &caption, const QString &startDirectory) = 0;
     // The printer setup dialog; false when cancelled.
     virtual bool printSetup() = 0;

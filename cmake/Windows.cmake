@@ -18,10 +18,20 @@ if(KAVIRO_GUI)
         list(GET parts 0 name)
         list(GET parts 1 size)
         set(png ${CMAKE_CURRENT_BINARY_DIR}/pictures/${name}.png)
+        set(svg ${PROJECT_SOURCE_DIR}/resources/${name}.svg)
+        if(name STREQUAL "logo")
+            # The banner line is written by the program, in the user's language.
+            file(READ ${svg} KAVIRO_LOGO_SVG)
+            string(REPLACE "SIGNAL LEVEL METER · PC REMOTE" "" KAVIRO_LOGO_SVG "${KAVIRO_LOGO_SVG}")
+            set(svg ${CMAKE_CURRENT_BINARY_DIR}/pictures/logo-without-banner.svg)
+            file(CONFIGURE OUTPUT ${svg} CONTENT "${KAVIRO_LOGO_SVG}" @ONLY)
+            set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                         ${PROJECT_SOURCE_DIR}/resources/logo.svg)
+        endif()
         add_custom_command(OUTPUT ${png}
             COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/pictures
-            COMMAND ${KAVIRO_RENDER_ICON} ${PROJECT_SOURCE_DIR}/resources/${name}.svg ${size} ${png}
-            DEPENDS ${PROJECT_SOURCE_DIR}/resources/${name}.svg VERBATIM)
+            COMMAND ${KAVIRO_RENDER_ICON} ${svg} ${size} ${png}
+            DEPENDS ${svg} VERBATIM)
         list(APPEND KAVIRO_PICTURE_FILES ${png})
         string(APPEND KAVIRO_PICTURE_QRC "    <file alias=\"${name}.png\">${png}</file>\n")
     endforeach()

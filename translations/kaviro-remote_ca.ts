@@ -764,10 +764,6 @@ Després: %2</translation>
         <translation>Exporta en CSV</translation>
     </message>
     <message>
-        <source>CSV Files</source>
-        <translation>Fitxers CSV</translation>
-    </message>
-    <message>
         <source>Exported %1</source>
         <extracomment>Beside the Print button: %1 is the name of the file written.</extracomment>
         <translation>S&apos;ha exportat %1</translation>
@@ -799,6 +795,14 @@ Després: %2</translation>
         <source>Datalogger: %1</source>
         <extracomment>The viewer&apos;s title: %1 is the file&apos;s name.</extracomment>
         <translation>Registre: %1</translation>
+    </message>
+    <message>
+        <source>CSV, semicolon-separated</source>
+        <translation>CSV, separat per punt i coma</translation>
+    </message>
+    <message>
+        <source>CSV, comma-separated</source>
+        <translation>CSV, separat per comes</translation>
     </message>
 </context>
 <context>
@@ -3434,7 +3438,7 @@ Voleu copiar-los a la biblioteca (%2) abans de tancar? Descarta els elimina.</tr
     </message>
     <message>
         <source>Datalogger Index</source>
-        <translation>Índex de Datalogger</translation>
+        <translation>Índex de registres</translation>
     </message>
     <message>
         <source>Click Receive Index Button</source>

@@ -764,10 +764,6 @@ Después: %2</translation>
         <translation>Exportar CSV</translation>
     </message>
     <message>
-        <source>CSV Files</source>
-        <translation>Archivos CSV</translation>
-    </message>
-    <message>
         <source>Exported %1</source>
         <extracomment>Beside the Print button: %1 is the name of the file written.</extracomment>
         <translation>Se ha exportado %1</translation>
@@ -799,6 +795,14 @@ Después: %2</translation>
         <source>Datalogger: %1</source>
         <extracomment>The viewer&apos;s title: %1 is the file&apos;s name.</extracomment>
         <translation>Registro: %1</translation>
+    </message>
+    <message>
+        <source>CSV, semicolon-separated</source>
+        <translation>CSV, separado por punto y coma</translation>
+    </message>
+    <message>
+        <source>CSV, comma-separated</source>
+        <translation>CSV, separado por comas</translation>
     </message>
 </context>
 <context>
@@ -3434,7 +3438,7 @@ Copy them into the library (%2) before closing? Discard drops them.</source>
     </message>
     <message>
         <source>Datalogger Index</source>
-        <translation>Índice de Datalogger</translation>
+        <translation>Índice de registros</translation>
     </message>
     <message>
         <source>Click Receive Index Button</source>

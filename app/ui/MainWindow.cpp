@@ -32,6 +32,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
+#include <QColor>
+#include <QFont>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
@@ -48,16 +50,36 @@ namespace {
 constexpr int kPanelHeight = 57;
 constexpr QSize kLogoSize(432, 72);
 
+// The logo's banner line, in the user's language.
+QString bannerText()
+{
+    return QCoreApplication::translate("TMainWindow", "SIGNAL LEVEL METER \u00B7 PC REMOTE");
+}
+
 // A picture of ours at the size it is shown, sharp on high-density screens.
 QPixmap svgPixmap(const QString &resource, QSize size, qreal ratio)
 {
 #ifdef KAVIRO_NO_SVG
-    // Drawn from the same SVG when the program was built, at twice the size shown.
+    // Drawn from the same SVG when the program was built, at twice the size shown; the logo's
+    // banner line is left out of it and written here, in the user's language.
     QString drawn = resource;
     drawn.replace(QLatin1String(".svg"), QLatin1String(".png"));
     QPixmap pixmap
         = QPixmap(drawn).scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     pixmap.setDevicePixelRatio(ratio);
+    if (resource == QLatin1String(":/logo.svg")) {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        // The SVG's own units (432 x 72), its text's place, font, spacing and colour.
+        painter.scale(size.width() / 432.0, size.height() / 72.0);
+        QFont font;
+        font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")});
+        font.setPixelSize(12);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 3);
+        painter.setFont(font);
+        painter.setPen(QColor(0x5a, 0x5a, 0x2e));
+        painter.drawText(QPointF(126, 58), bannerText());
+    }
     return pixmap;
 #else
     QPixmap pixmap(size * ratio);
@@ -68,10 +90,7 @@ QPixmap svgPixmap(const QString &resource, QSize size, qreal ratio)
     // The logo's banner line in the user's language.
     const QByteArray banner = QByteArrayLiteral("SIGNAL LEVEL METER \xC2\xB7 PC REMOTE");
     if (svg.contains(banner))
-        svg.replace(banner, QCoreApplication::translate("TMainWindow",
-                                                        "SIGNAL LEVEL METER \u00B7 PC REMOTE")
-                                .toHtmlEscaped()
-                                .toUtf8());
+        svg.replace(banner, bannerText().toHtmlEscaped().toUtf8());
     QSvgRenderer renderer(svg);
     QPainter painter(&pixmap);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));

@@ -133,9 +133,13 @@ QString QtInteraction::dialogFilter(const QString &programFilter)
     return filters.join(QStringLiteral(";;"));
 }
 
-QString QtInteraction::runFileDialog(const FileDialog &dialog, bool save)
+QString QtInteraction::runFileDialog(const FileDialog &dialog, bool save, int *chosenFilter)
 {
-    QFileDialog fileDialog(nullptr, dialog.title, dialog.directory, dialogFilter(dialog.filter));
+    const QString filters = dialogFilter(dialog.filter);
+    QFileDialog fileDialog(nullptr, dialog.title, dialog.directory, filters);
+    const QStringList filterList = filters.split(QStringLiteral(";;"));
+    if (dialog.filterIndex > 0 && dialog.filterIndex < filterList.size())
+        fileDialog.selectNameFilter(filterList.at(dialog.filterIndex));
     fileDialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     fileDialog.setFileMode(save || !dialog.mustExist ? QFileDialog::AnyFile
                                                      : QFileDialog::ExistingFile);
@@ -149,6 +153,8 @@ QString QtInteraction::runFileDialog(const FileDialog &dialog, bool save)
         fileDialog.selectFile(dialog.fileName);
     if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty())
         return {};
+    if (chosenFilter)
+        *chosenFilter = std::max(0, int(filterList.indexOf(fileDialog.selectedNameFilter())));
     return QDir::toNativeSeparators(fileDialog.selectedFiles().constFirst());
 }
 
@@ -160,6 +166,12 @@ QString QtInteraction::openFile(const FileDialog &dialog)
 QString QtInteraction::saveFile(const FileDialog &dialog)
 {
     return runFileDialog(dialog, true);
+}
+
+QString QtInteraction::saveFile(const FileDialog &dialog, int &chosenFilter)
+{
+    chosenFilter = dialog.filterIndex;
+    return runFileDialog(dialog, true, &chosenFilter);
 }
 
 QString QtInteraction::chooseFolder(const QString &caption, const QString &startDirectory)

@@ -26,6 +26,7 @@ public:
     bool offerReconnect() override;
     QString openFile(const FileDialog &dialog) override;
     QString saveFile(const FileDialog &dialog) override;
+    QString saveFile(const FileDialog &dialog, int &chosenFilter) override;
     QString chooseFolder(const QString &caption, const QString &startDirectory) override;
     bool printSetup() override;
 
@@ -39,7 +40,7 @@ public:
     static QString dialogFilter(const QString &programFilter);
 
 private:
-    QString runFileDialog(const FileDialog &dialog, bool save);
+    QString runFileDialog(const FileDialog &dialog, bool save, int *chosenFilter = nullptr);
 
     TBuscarDeNou *m_retryWindow = nullptr;
     std::unique_ptr<QPrinter> m_printer;

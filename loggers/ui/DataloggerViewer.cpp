@@ -7,7 +7,6 @@
 #include "base/ui/FitTexts.h"
 #include "base/ui/GridKeyboard.h"
 #include "base/ui/Look.h"
-#include "link/Dades.h"
 #include "link/TextFile.h"
 #include "link/WorkFiles.h"
 #include "loggers/ui/LevelsChart.h"
@@ -419,12 +418,16 @@ void DataloggerViewer::Timer1Timer()
     LoadLogger();
 }
 
+void DataloggerViewer::showFileInTitle()
+{
+    //: The viewer's title: %1 is the file's name.
+    setWindowTitle(tr("Datalogger: %1").arg(QFileInfo(m_loggerFile).fileName()));
+}
+
 void DataloggerViewer::LoadLogger()
 {
-    if (m_hasFile) {
-        //: The viewer's title: %1 is the file's name.
-        setWindowTitle(tr("Datalogger: %1").arg(QFileInfo(m_loggerFile).fileName()));
-    }
+    if (m_hasFile)
+        showFileInTitle();
     const int result = LoggerFile::ReadLoggerFile(m_loggerFile, m_family,
                                                   m_context.settings.ModelCode, m_contents);
     showContents();
@@ -518,16 +521,24 @@ void DataloggerViewer::ExportCsv1Click()
     dialog.directory = WorkFiles::dir(m_context.settings.BaseDirectory, WorkFiles::TempDir);
     if (m_hasFile)
         dialog.fileName = QFileInfo(m_loggerFile).completeBaseName() + QStringLiteral(".csv");
-    dialog.filter = tr("CSV Files") + QStringLiteral(" (*.csv)|*.csv");
+    // Two kinds of one file: a spreadsheet where "," is the decimal separator expects ";"
+    // between fields. The kind the user's own locale (not the program's "." for numbers) calls
+    // for comes first, and the user may take the other.
+    const char first = LoggerFile::csvSeparatorFor(QLocale::system());
+    const char other = first == ';' ? ',' : ';';
+    const auto kind = [](char separator) {
+        return (separator == ';' ? tr("CSV, semicolon-separated") : tr("CSV, comma-separated"))
+            + QStringLiteral(" (*.csv)|*.csv");
+    };
+    dialog.filter = kind(first) + QLatin1Char('|') + kind(other);
     dialog.defaultExtension = QStringLiteral("csv");
     dialog.confirmOverwrite = true;
-    const QString path = m_context.interaction.saveFile(dialog);
+    int chosen = 0;
+    const QString path = m_context.interaction.saveFile(dialog, chosen);
     if (path.isEmpty())
         return;
-    // The user's own locale, not the program's "." for numbers: a spreadsheet where "," is the
-    // decimal separator expects ";" between fields.
     if (!LoggerFile::ExportCsv(path, contentsAsShown(), m_family,
-                               LoggerFile::csvSeparatorFor(QLocale::system())))
+                               chosen == 1 ? other : first))
         m_context.messages.ShowSaveFailure(-65, path);
     else
         //: Beside the Print button: %1 is the name of the file written.
@@ -641,7 +652,7 @@ void DataloggerViewer::SaveAs1Click()
     if (LoggerFile::CopyWithLocation(m_loggerFile, path, location)) {
         m_loggerFile = path;
         m_savedLocation = location;
-        setWindowTitle(Dades(m_context.port, m_context.settings).WindowCaption(path, 0));
+        showFileInTitle();
         //: Beside the Print button: %1 is the name of the file written.
         showNotice(tr("Saved as %1"), path);
     } else {

@@ -144,6 +144,8 @@ private:
     // or the save fails, and the caller goes no further.
     bool settleLocation(const QString &question);
     // "Saved %1" and the like with the file's name; its whole path in the tooltip.
+    // "Datalogger: <file name>", in the language shown, whichever file the viewer holds now.
+    void showFileInTitle();
     void showNotice(const QString &format, const QString &path);
     void showContents();
     // The LOGGER NUMBER text as an integer; shows the conversion error when it is none.

@@ -121,6 +121,11 @@ protected:
             EXPECT_FALSE(texts.contains(QString::fromUtf8(english)))
                 << name << " still shows \"" << english << "\" in " << GetParam();
         }
+        // The word is the instrument's in English; each language has its own for it.
+        for (const QString &text : texts) {
+            EXPECT_FALSE(text.contains(QLatin1String("Datalogger")))
+                << name << " shows \"" << text.toStdString() << "\" in " << GetParam();
+        }
         EXPECT_EQ(describeClippedTexts(window), "") << name << " in " << GetParam();
     }
 
@@ -154,6 +159,22 @@ TEST_P(LanguageWindowsTest, EveryWindowSpeaksTheLanguageAndCutsNoText)
         TTransmit window(rig.context);
         expectTranslatedAndWhole(&window, "transfer window");
     }
+}
+
+// The logo's banner line is words too, whether the picture is drawn from its SVG or, where the
+// build has no SVG renderer, from a picture made when the program was built.
+TEST_P(LanguageWindowsTest, TheLogosBannerComesInTheLanguage)
+{
+    const auto logo = [this] {
+        TMainWindow window(rig.context, StartupFolders {rig.base(), rig.base(), true});
+        return window.Image1->pixmap().toImage();
+    };
+    const QImage translated = logo();
+    texts.reset();
+    const QImage english = logo();
+    ASSERT_FALSE(english.isNull());
+    EXPECT_EQ(translated.size(), english.size());
+    EXPECT_NE(translated, english) << "the banner stays English in " << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(SpanishAndCatalan, LanguageWindowsTest, ::testing::Values("es", "ca"));

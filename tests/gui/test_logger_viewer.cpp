@@ -225,7 +225,7 @@ TEST_F(ViewerTest, SaveAsMakesTheCopyTheViewersFile)
     EXPECT_EQ(viewer.Notice->toolTip(), QDir::toNativeSeparators(copy));
     EXPECT_EQ(readAll(copy), mast);
     EXPECT_EQ(viewer.loggerFile(), copy);
-    EXPECT_TRUE(viewer.windowTitle().startsWith("KAVIRO-12 LT Datalogger: "));
+    EXPECT_EQ(viewer.windowTitle(), shownTitle(copy)) << "the name alone, as when opened";
     ASSERT_FALSE(rig.interaction.fileDialogs.empty());
     EXPECT_EQ(rig.interaction.fileDialogs.back().filter, "Data Files (*.log)|*.log");
     EXPECT_EQ(rig.interaction.fileDialogs.back().defaultExtension, "log");
@@ -371,6 +371,18 @@ TEST_F(ViewerTest, ExportCsvWritesWhatIsShown)
                           + " cannot be written: the folder "
                           + QDir::toNativeSeparators(QFileInfo(nowhere).absolutePath())
                           + " is missing or refuses it."));
+
+    // The save dialog offers both kinds, the locale's first; the other one is taken when chosen.
+    const Interaction::FileDialog &offered = rig.interaction.fileDialogs.back();
+    const QString first = QLocale::system().decimalPoint() == QStringLiteral(",")
+        ? QStringLiteral("CSV, semicolon-separated (*.csv)|*.csv|CSV, comma-separated (*.csv)|*.csv")
+        : QStringLiteral("CSV, comma-separated (*.csv)|*.csv|CSV, semicolon-separated (*.csv)|*.csv");
+    EXPECT_EQ(offered.filter, first);
+    rig.interaction.saveFiles.push_back(csv);
+    rig.interaction.saveFilters.push_back(1);
+    viewer.ExportCsv1Click();
+    const char otherSeparator = LoggerFile::csvSeparatorFor(QLocale::system()) == ';' ? ',' : ';';
+    EXPECT_TRUE(readAll(csv).contains(QByteArray("Name") + otherSeparator + "Freq"));
 
     // Where the decimal separator is ",", fields go between ";".
     EXPECT_EQ(LoggerFile::csvSeparatorFor(QLocale(QLocale::Spanish, QLocale::Spain)), ';');

@@ -54,6 +54,12 @@ QString ScriptedInteraction::saveFile(const FileDialog &dialog)
     return takeOr(saveFiles, QString());
 }
 
+QString ScriptedInteraction::saveFile(const FileDialog &dialog, int &chosenFilter)
+{
+    chosenFilter = takeOr(saveFilters, dialog.filterIndex);
+    return saveFile(dialog);
+}
+
 QString ScriptedInteraction::chooseFolder(const QString &, const QString &)
 {
     return takeOr(folders, QString());

@@ -35,6 +35,7 @@ public:
     bool offerReconnect() override;
     QString openFile(const FileDialog &dialog) override;
     QString saveFile(const FileDialog &dialog) override;
+    QString saveFile(const FileDialog &dialog, int &chosenFilter) override;
     QString chooseFolder(const QString &caption, const QString &startDirectory) override;
     bool printSetup() override;
 
@@ -43,6 +44,7 @@ public:
     std::deque<bool> reconnectAnswers;
     std::deque<QString> openFiles;
     std::deque<QString> saveFiles;
+    std::deque<int> saveFilters; // the filter left chosen; without one, the one shown first
     std::deque<QString> folders;
     std::deque<bool> printSetups;
 
