@@ -449,8 +449,10 @@ TEST_F(LoggerJobTest, CancelKeepsWhatWasWritten)
     JobEngine engine(*jobContext);
     bool clicked = false;
     jobContext->onPump = [&] {
-        // Once the first row is in, the user presses Cancel.
-        if (!clicked && meter->commandTexts().contains("*?GC020000")) {
+        // Once the first row is in, the user presses Cancel: its channel was asked for and the
+        // bar has moved (the query alone may still be waiting for its answer).
+        if (!clicked && meter->commandTexts().contains("*?GC020000")
+            && jobContext->progress().position() >= 1) {
             clicked = true;
             EXPECT_TRUE(engine.Cancel());
         }
