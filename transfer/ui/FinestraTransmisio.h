@@ -17,12 +17,11 @@ struct AppContext;
 
 // The transfer window: runs one job against the instrument a second after it is shown, with
 // its step, its progress and a Cancel button, and closes itself: OK when the job ended with 0,
-// Cancel otherwise. It never shows a message; the caller passes JobResult to ShowMessageCode.
+// Cancel otherwise. It never shows a message; the caller shows the result's. Callers go through
+// RunJob, which also keeps a window closed before its job ran from reading as success:
 //
-//   TTransmit transmit(app, this);
-//   transmit.SetJob(120, QString());
-//   if (transmit.exec() != QDialog::Accepted)
-//       app.messages.ShowMessageCode(transmit.JobResult());
+//   if (const int result = TTransmit::RunJob(app, this, 120, QString()))
+//       app.messages.ShowMessageCode(result);
 class TTransmit : public QDialog, public JobContext
 {
     Q_OBJECT
