@@ -61,7 +61,8 @@ CliRun runCli(const QStringList &args)
     if (!process.waitForFinished(120000))
         return run;
     run.code = process.exitCode();
-    run.out = process.readAllStandardOutput();
+    // Windows ends printed lines with CR LF, as its console programs do.
+    run.out = process.readAllStandardOutput().replace("\r\n", "\n");
     return run;
 }
 
