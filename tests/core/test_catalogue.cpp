@@ -1,6 +1,4 @@
-// The measurement catalogue on SQLite, and on PostgreSQL where the build has the test server
-// (not on Windows): entries, search, migration, kaviro-cli's import, list and export, and
-// SQLite's busy, damaged and foreign files.
+// The measurement catalogue on SQLite (and PostgreSQL off Windows): store, search, imports, faults.
 
 #include "loggers/Catalogue.h"
 #include "tests/support/CatalogueFixtures.h"
@@ -90,8 +88,8 @@ protected:
         QDir().mkpath(folder);
         for (int i = 0; i < count; ++i)
             writeAll(QDir(folder).filePath(QStringLiteral("l%1.log").arg(i, 4, 10, QLatin1Char('0'))),
-                      makeLogger(QDate(2024, 1, 1).addDays(i), QStringLiteral("Block %1").arg(i),
-                                 channels, i));
+                     makeLogger(QDate(2024, 1, 1).addDays(i), QStringLiteral("Block %1").arg(i),
+                                channels, i));
         return folder;
     }
 

@@ -1,6 +1,4 @@
-// The measurement catalogue with a team's PostgreSQL server (a push cut off mid-way, loggers
-// waiting locally) and kaviro-cli's receptions from the emulator going in. Linux only: both
-// servers are POSIX programs here.
+// The catalogue with a team's PostgreSQL server, and receptions from the emulator (Linux only).
 
 #include "loggers/Catalogue.h"
 #include "loggers/CatalogueRecorder.h"
