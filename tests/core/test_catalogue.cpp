@@ -75,7 +75,7 @@ protected:
         }
 #ifdef KAVIRO_TEST_POSTGRES
         PostgresServer *server = nullptr;
-        ASSERT_NO_FATAL_FAILURE(createTestDatabase(QStringLiteral("catalogue"), server, url));
+        createTestDatabase(QStringLiteral("catalogue"), server, url);
 #endif
     }
 

@@ -30,7 +30,7 @@ class CatalogueServer : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(createTestDatabase(QStringLiteral("team"), server, url));
+        createTestDatabase(QStringLiteral("team"), server, url);
     }
     QTemporaryDir dir;
     PostgresServer *server = nullptr;
