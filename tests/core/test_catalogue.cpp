@@ -447,12 +447,28 @@ TEST(CatalogueFile, ABusyFileIsWaitedForThenNamedAndNeverHarmed)
         EXPECT_EQ(r.kind, ImportResult::Failed);
         EXPECT_EQ(store.status(), Status::Busy);
         EXPECT_TRUE(r.reason.contains(QLatin1String("busy"))) << r.reason.toStdString();
+
+        // A second program, whose lock on the file is the system's: kaviro-cli waits its 5 s
+        // too, then says so and fails.
+        const QString logger = dir.filePath(QStringLiteral("new.log"));
+        writeAll(logger, makeLogger(QDate(2024, 5, 2), {}, 3, 3));
+        QProcess cli;
+        cli.setProcessChannelMode(QProcess::MergedChannels);
+        waited.restart();
+        cli.start(catalogueCli(), {QStringLiteral("--catalogue"), QStringLiteral("sqlite:") + path,
+                                   QStringLiteral("catalogue"), QStringLiteral("import"), logger});
+        ASSERT_TRUE(cli.waitForFinished(60000));
+        EXPECT_GE(waited.elapsed(), 4500);
+        const QByteArray said = cli.readAll();
+        EXPECT_EQ(cli.exitCode(), 1) << said.toStdString();
+        EXPECT_TRUE(said.contains("is busy")) << said.toStdString();
         ASSERT_TRUE(q.exec(QStringLiteral("ROLLBACK")));
         other.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("other"));
     EXPECT_EQ(store.importBytes(makeLogger(QDate(2024, 5, 1), {}, 3, 2), {}).kind,
               ImportResult::Added);
+    EXPECT_EQ(store.list({}).size(), 2); // nothing of the busy program's
     QSqlQuery check(store.database());
     ASSERT_TRUE(check.exec(QStringLiteral("PRAGMA integrity_check")) && check.next());
     EXPECT_EQ(check.value(0).toString(), QStringLiteral("ok"));
