@@ -327,7 +327,7 @@ TEST_P(CatalogueTest, AnImportKilledMidWayLosesNothingAndTheNextDoesTheRest)
     const QString folder = loggerFolder(QStringLiteral("in"), 400, 40);
     QProcess process;
     process.start(catalogueCli(), {QStringLiteral("--catalogue"), url, QStringLiteral("catalogue"),
-                                 QStringLiteral("import"), folder});
+                                   QStringLiteral("import"), folder});
     ASSERT_TRUE(process.waitForStarted());
     QByteArray out;
     while (out.count("added ") < 30 && process.state() == QProcess::Running) {
