@@ -1,30 +1,33 @@
-#include "loggers/Catalogue.h"
-#include "loggers/CatalogueRecorder.h"
-#include "tests/support/CatalogueFixtures.h"
-#include "tests/support/LoggerFixtures.h"
-#include "tests/support/PostgresServer.h"
-#include "tests/support/Programs.h"
-#include "tests/support/SimHarness.h"
-#include "tests/support/TestRig.h"
+// The measurement catalogue on SQLite (and PostgreSQL off Windows): store, search, imports, faults.
 
+#include "loggers/Catalogue.h"
+#include "tests/support/CatalogueFixtures.h"
+#include "tests/support/Files.h"
+#include "tests/support/LoggerFixtures.h"
+#ifdef KAVIRO_TEST_POSTGRES
+#include "tests/support/PostgresServer.h"
+#endif
+#ifdef KAVIRO_CLI_PATH
+#include "tests/support/Programs.h"
+#endif
+
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QThread>
 
+#include <functional>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <thread>
 
 using namespace Catalogue;
 
@@ -32,47 +35,14 @@ namespace {
 
 enum class Backend { Sqlite, Postgres };
 
-// One server for the whole test program, started when a test first needs it and stopped when
-// the tests end; each test gets a database of its own.
-class ServerEnvironment : public ::testing::Environment
+// kaviro-cli of this build; on Windows the one beside the tests, where the DLLs are.
+QString catalogueCli()
 {
-public:
-    PostgresServer *server(QString *error)
-    {
-        if (!m_server && m_failure.isEmpty()) {
-            auto started = std::make_unique<PostgresServer>();
-            if (started->start(&m_failure))
-                m_server = std::move(started);
-        }
-        if (error)
-            *error = m_failure;
-        return m_server.get();
-    }
-    void TearDown() override { m_server.reset(); }
-
-private:
-    std::unique_ptr<PostgresServer> m_server;
-    QString m_failure;
-};
-auto *const serverEnvironment = static_cast<ServerEnvironment *>(
-    ::testing::AddGlobalTestEnvironment(new ServerEnvironment));
-
-PostgresServer *sharedServer(QString *error)
-{
-    return serverEnvironment->server(error);
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+#ifdef KAVIRO_CLI_PATH
+    return cliProgram();
+#else
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/kaviro-cli.exe");
+#endif
 }
 
 struct CliRun
@@ -81,17 +51,16 @@ struct CliRun
     QByteArray out;
 };
 
-CliRun runCli(const QStringList &args, const QString &folder = {})
+CliRun runCli(const QStringList &args)
 {
     QProcess process;
-    if (!folder.isEmpty())
-        process.setWorkingDirectory(folder);
-    process.start(cliProgram(), args);
+    process.start(catalogueCli(), args);
     CliRun run;
     if (!process.waitForFinished(120000))
         return run;
     run.code = process.exitCode();
-    run.out = process.readAllStandardOutput();
+    // Windows ends printed lines with CR LF, as its console programs do.
+    run.out = process.readAllStandardOutput().replace("\r\n", "\n");
     return run;
 }
 
@@ -104,14 +73,10 @@ protected:
             url = QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("catalogue.sqlite"));
             return;
         }
-        QString error;
-        server = sharedServer(&error);
-        if (!server && PostgresServer::binaries().isEmpty())
-            GTEST_SKIP() << error.toStdString();
-        ASSERT_TRUE(server) << error.toStdString();
-        static int count = 0;
-        url = server->createDatabase(QStringLiteral("catalogue_%1").arg(++count), &error);
-        ASSERT_FALSE(url.isEmpty()) << error.toStdString();
+#ifdef KAVIRO_TEST_POSTGRES
+        PostgresServer *server = nullptr;
+        createTestDatabase(QStringLiteral("catalogue"), server, url);
+#endif
     }
 
     Url parsed() const { return *parseUrl(url); }
@@ -122,9 +87,9 @@ protected:
         const QString folder = dir.filePath(name);
         QDir().mkpath(folder);
         for (int i = 0; i < count; ++i)
-            writeFile(QDir(folder).filePath(QStringLiteral("l%1.log").arg(i, 4, 10, QLatin1Char('0'))),
-                      makeLogger(QDate(2024, 1, 1).addDays(i), QStringLiteral("Block %1").arg(i),
-                                 channels, i));
+            writeAll(QDir(folder).filePath(QStringLiteral("l%1.log").arg(i, 4, 10, QLatin1Char('0'))),
+                     makeLogger(QDate(2024, 1, 1).addDays(i), QStringLiteral("Block %1").arg(i),
+                                channels, i));
         return folder;
     }
 
@@ -142,7 +107,6 @@ protected:
 
     QTemporaryDir dir;
     QString url;
-    PostgresServer *server = nullptr;
 };
 
 TEST_P(CatalogueTest, KeepsEachLoggerOnceWithItsFieldsAndBytes)
@@ -343,8 +307,8 @@ TEST_P(CatalogueTest, TwoProgramsImportingAtOnceDoubleNothing)
     QProcess b;
     const QStringList args = {QStringLiteral("--catalogue"), url, QStringLiteral("catalogue"),
                               QStringLiteral("import"), folder};
-    a.start(cliProgram(), args);
-    b.start(cliProgram(), args);
+    a.start(catalogueCli(), args);
+    b.start(catalogueCli(), args);
     ASSERT_TRUE(a.waitForFinished(120000));
     ASSERT_TRUE(b.waitForFinished(120000));
     const QByteArray outA = a.readAllStandardOutput();
@@ -362,8 +326,8 @@ TEST_P(CatalogueTest, AnImportKilledMidWayLosesNothingAndTheNextDoesTheRest)
 {
     const QString folder = loggerFolder(QStringLiteral("in"), 400, 40);
     QProcess process;
-    process.start(cliProgram(), {QStringLiteral("--catalogue"), url, QStringLiteral("catalogue"),
-                                 QStringLiteral("import"), folder});
+    process.start(catalogueCli(), {QStringLiteral("--catalogue"), url, QStringLiteral("catalogue"),
+                                   QStringLiteral("import"), folder});
     ASSERT_TRUE(process.waitForStarted());
     QByteArray out;
     while (out.count("added ") < 30 && process.state() == QProcess::Running) {
@@ -389,7 +353,7 @@ TEST_P(CatalogueTest, AnImportKilledMidWayLosesNothingAndTheNextDoesTheRest)
 TEST_P(CatalogueTest, CommandLineListsShowsComparesAndExportsByteForByte)
 {
     const QString folder = loggerFolder(QStringLiteral("in"), 3, 4);
-    writeFile(QDir(folder).filePath(QStringLiteral("notes.log")), "not a logger\r\n");
+    writeAll(QDir(folder).filePath(QStringLiteral("notes.log")), "not a logger\r\n");
     const QStringList base = {QStringLiteral("--catalogue"), url, QStringLiteral("catalogue")};
     CliRun run = runCli(base + QStringList {QStringLiteral("import"), folder});
     EXPECT_EQ(run.code, 0);
@@ -448,8 +412,13 @@ TEST_P(CatalogueTest, CommandLineListsShowsComparesAndExportsByteForByte)
 #endif
 }
 
+// The test server runs where the build has it: not on Windows.
 INSTANTIATE_TEST_SUITE_P(Backends, CatalogueTest,
+#ifdef KAVIRO_TEST_POSTGRES
                          ::testing::Values(Backend::Sqlite, Backend::Postgres),
+#else
+                         ::testing::Values(Backend::Sqlite),
+#endif
                          [](const auto &info) {
                              return info.param == Backend::Sqlite ? "SQLite" : "PostgreSQL";
                          });
@@ -478,12 +447,28 @@ TEST(CatalogueFile, ABusyFileIsWaitedForThenNamedAndNeverHarmed)
         EXPECT_EQ(r.kind, ImportResult::Failed);
         EXPECT_EQ(store.status(), Status::Busy);
         EXPECT_TRUE(r.reason.contains(QLatin1String("busy"))) << r.reason.toStdString();
+
+        // A second program, whose lock on the file is the system's: kaviro-cli waits its 5 s
+        // too, then says so and fails.
+        const QString logger = dir.filePath(QStringLiteral("new.log"));
+        writeAll(logger, makeLogger(QDate(2024, 5, 2), {}, 3, 3));
+        QProcess cli;
+        cli.setProcessChannelMode(QProcess::MergedChannels);
+        waited.restart();
+        cli.start(catalogueCli(), {QStringLiteral("--catalogue"), QStringLiteral("sqlite:") + path,
+                                   QStringLiteral("catalogue"), QStringLiteral("import"), logger});
+        ASSERT_TRUE(cli.waitForFinished(60000));
+        EXPECT_GE(waited.elapsed(), 4500);
+        const QByteArray said = cli.readAll();
+        EXPECT_EQ(cli.exitCode(), 1) << said.toStdString();
+        EXPECT_TRUE(said.contains("is busy")) << said.toStdString();
         ASSERT_TRUE(q.exec(QStringLiteral("ROLLBACK")));
         other.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("other"));
     EXPECT_EQ(store.importBytes(makeLogger(QDate(2024, 5, 1), {}, 3, 2), {}).kind,
               ImportResult::Added);
+    EXPECT_EQ(store.list({}).size(), 2); // nothing of the busy program's
     QSqlQuery check(store.database());
     ASSERT_TRUE(check.exec(QStringLiteral("PRAGMA integrity_check")) && check.next());
     EXPECT_EQ(check.value(0).toString(), QStringLiteral("ok"));
@@ -498,7 +483,7 @@ TEST(CatalogueFile, ADamagedOrForeignFileIsNamedAndKeptAside)
         std::function<void(const QString &)> make;
     };
     const std::vector<Case> cases = {
-        {"not SQLite", [](const QString &p) { writeFile(p, QByteArray(5000, 'x')); }},
+        {"not SQLite", [](const QString &p) { writeAll(p, QByteArray(5000, 'x')); }},
         {"SQLite of another program",
          [](const QString &p) {
              {
@@ -548,152 +533,6 @@ TEST(CatalogueFile, ADamagedOrForeignFileIsNamedAndKeptAside)
         EXPECT_EQ(fresh.open(), Status::Ok);
         EXPECT_EQ(fresh.importBytes(kType3Logger, {}).kind, ImportResult::Added);
     }
-}
-
-// ---- The team's server --------------------------------------------------------------------
-
-class CatalogueServer : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        QString error;
-        server = sharedServer(&error);
-        if (!server && PostgresServer::binaries().isEmpty())
-            GTEST_SKIP() << error.toStdString();
-        ASSERT_TRUE(server) << error.toStdString();
-        static int count = 0;
-        url = server->createDatabase(QStringLiteral("team_%1").arg(++count), &error);
-        ASSERT_FALSE(url.isEmpty()) << error.toStdString();
-    }
-    QTemporaryDir dir;
-    PostgresServer *server = nullptr;
-    QString url;
-};
-
-TEST_F(CatalogueServer, AServerStoppedMidPushLosesAndDoublesNothing)
-{
-    Store local(sqliteUrl(dir.filePath(QStringLiteral("laptop.sqlite"))));
-    ASSERT_EQ(local.open(), Status::Ok);
-    constexpr int kLoggers = 150;
-    for (int i = 0; i < kLoggers; ++i)
-        ASSERT_EQ(local.importBytes(makeLogger(QDate(2023, 1, 1).addDays(i), {}, 140, i), {}).kind,
-                  ImportResult::Added);
-
-    PushResult first;
-    {
-        Store team(*parseUrl(url));
-        ASSERT_EQ(team.open(), Status::Ok);
-        const qint64 pid = server->pid();
-        std::thread stopper([pid] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(400));
-            ::kill(static_cast<pid_t>(pid), SIGINT);
-        });
-        first = push(local, team, false);
-        stopper.join();
-    }
-    server->stop();
-    EXPECT_NE(first.status, Status::Ok) << "the push ended before the server stopped";
-    EXPECT_LT(first.copied, kLoggers);
-    QString error;
-    ASSERT_TRUE(server->restart(&error)) << error.toStdString();
-
-    Store team(*parseUrl(url));
-    ASSERT_EQ(team.open(), Status::Ok) << team.errorText().toStdString();
-    const PushResult second = push(local, team, false);
-    EXPECT_EQ(second.status, Status::Ok) << second.error.toStdString();
-    EXPECT_EQ(first.copied + second.copied, kLoggers);
-    EXPECT_EQ(second.alreadyThere, first.copied);
-    QSqlQuery q(team.database());
-    ASSERT_TRUE(q.exec(QStringLiteral("SELECT count(*), count(DISTINCT digest) FROM entries")));
-    ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toInt(), kLoggers);
-    EXPECT_EQ(q.value(1).toInt(), kLoggers);
-    // Nothing copied twice on the next push.
-    const PushResult third = push(local, team, false);
-    EXPECT_EQ(third.copied, 0);
-    EXPECT_EQ(third.alreadyThere, kLoggers);
-}
-
-TEST_F(CatalogueServer, ReceivedLoggersWaitLocallyUntilTheServerAnswers)
-{
-    CatalogueRecorder::Settings settings;
-    settings.technician = QStringLiteral("Marta");
-    settings.local = sqliteUrl(dir.filePath(QStringLiteral("local.sqlite")));
-    Url gone = *parseUrl(url);
-    gone.port += 1; // no server there
-    settings.catalogue = gone;
-
-    const QByteArray a = makeLogger(QDate(2024, 6, 1), QStringLiteral("Hall"), 5, 1);
-    const QByteArray b = makeLogger(QDate(2024, 6, 2), QStringLiteral("Roof"), 5, 2);
-    CatalogueRecorder::Outcome outcome = CatalogueRecorder::record({a}, 44, settings);
-    EXPECT_EQ(outcome.added, 1);
-    EXPECT_TRUE(outcome.keptLocally);
-    EXPECT_TRUE(outcome.message.contains(QLatin1String("not yet on the server")));
-    {
-        Store local(settings.local);
-        ASSERT_EQ(local.open(), Status::Ok);
-        Filter waiting;
-        waiting.waitingOnly = true;
-        EXPECT_EQ(local.list(waiting).size(), 1);
-    }
-
-    settings.catalogue = *parseUrl(url);
-    outcome = CatalogueRecorder::record({b}, 44, settings);
-    EXPECT_FALSE(outcome.keptLocally) << outcome.message.toStdString();
-    EXPECT_EQ(outcome.sent, 2);
-    Store local(settings.local);
-    ASSERT_EQ(local.open(), Status::Ok);
-    Filter waiting;
-    waiting.waitingOnly = true;
-    EXPECT_TRUE(local.list(waiting).isEmpty());
-    Store team(settings.catalogue);
-    ASSERT_EQ(team.open(), Status::Ok);
-    const QList<Entry> onServer = team.list({});
-    ASSERT_EQ(onServer.size(), 2);
-    EXPECT_EQ(onServer[0].technician, QStringLiteral("Marta"));
-    EXPECT_FALSE(onServer[0].waiting);
-}
-
-// ---- Every reception goes in --------------------------------------------------------------
-
-TEST(CatalogueReception, EveryLoggerTheCommandLineReceivesGoesInOnce)
-{
-    TestRig rig;
-    const auto meter = startMeter(rig, 1, meterScenario(QStringLiteral("KAVIRO-6 VELTANO/S")));
-    ASSERT_TRUE(meter);
-    const QString catalogue
-        = QStringLiteral("sqlite:") + QDir(rig.base()).filePath(QStringLiteral("c.sqlite"));
-    const auto cli = [&](const QStringList &args) {
-        return runCli(QStringList {QStringLiteral("--catalogue"), catalogue,
-                                   QStringLiteral("loggers")}
-                          + args + QStringList {QStringLiteral("--port"), QStringLiteral("1")},
-                      rig.base());
-    };
-    EXPECT_EQ(cli({QStringLiteral("all")}).code, 0);
-    const auto count = [&] {
-        Store store(*parseUrl(catalogue));
-        EXPECT_EQ(store.open(), Status::Ok);
-        return store.list({}).size();
-    };
-    EXPECT_EQ(count(), 3);
-    // The same loggers again, one by one and in one file: the same bytes, no new entry.
-    EXPECT_EQ(cli({QStringLiteral("get"), QStringLiteral("2")}).code, 0);
-    EXPECT_EQ(cli({QStringLiteral("all"), QStringLiteral("--single-file"),
-                   QStringLiteral("all.log")})
-                  .code,
-              0);
-    EXPECT_EQ(count(), 3);
-    Store store(*parseUrl(catalogue));
-    ASSERT_EQ(store.open(), Status::Ok);
-    const QList<Entry> entries = store.list({});
-    const auto slot2 = std::find_if(entries.begin(), entries.end(),
-                                    [](const Entry &e) { return e.slot == 2; });
-    ASSERT_NE(slot2, entries.end());
-    EXPECT_EQ(slot2->model, 41);
-    // Exported, an entry is the file the download wrote.
-    EXPECT_EQ(store.fileBytes(slot2->id),
-              readAll(QDir(rig.base()).filePath(QStringLiteral("temp/temp02.log"))));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
+#include <gtest/gtest.h>
 
 #include <pwd.h>
 #include <signal.h>
@@ -29,7 +30,40 @@ void giveToNobody(const QString &path)
                        QStringLiteral("%1:%2").arg(nobody->pw_uid).arg(nobody->pw_gid), path});
 }
 
+// One server for the whole test program; each test gets a database of its own.
+class ServerEnvironment : public ::testing::Environment
+{
+public:
+    PostgresServer *server(QString *error)
+    {
+        if (!m_server && m_failure.isEmpty()) {
+            auto started = std::make_unique<PostgresServer>();
+            if (started->start(&m_failure))
+                m_server = std::move(started);
+        }
+        *error = m_failure;
+        return m_server.get();
+    }
+    void TearDown() override { m_server.reset(); }
+
+private:
+    std::unique_ptr<PostgresServer> m_server;
+    QString m_failure;
+};
+auto *const serverEnvironment = static_cast<ServerEnvironment *>(
+    ::testing::AddGlobalTestEnvironment(new ServerEnvironment));
+
 } // namespace
+
+void createTestDatabase(const QString &prefix, PostgresServer *&server, QString &url)
+{
+    QString error;
+    server = serverEnvironment->server(&error);
+    ASSERT_TRUE(server) << error.toStdString();
+    static int count = 0;
+    url = server->createDatabase(QStringLiteral("%1_%2").arg(prefix).arg(++count), &error);
+    ASSERT_FALSE(url.isEmpty()) << error.toStdString();
+}
 
 PostgresServer::PostgresServer() = default;
 
@@ -76,13 +110,17 @@ bool PostgresServer::start(QString *error)
     const QString bin = binaries();
     if (bin.isEmpty()) {
         if (error)
-            *error = QStringLiteral("PostgreSQL 15 is not installed (postgresql-15)");
+            *error = QStringLiteral("PostgreSQL 15 is not installed: the package postgresql-15 "
+                                    "(scripts/setup.sh installs it)");
         return false;
     }
     // /tmp, not the build folder: the socket's path must stay short, and nobody must reach it.
     m_dir = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/kaviro-pg-XXXXXX"));
-    if (!m_dir->isValid())
+    if (!m_dir->isValid()) {
+        if (error)
+            *error = QStringLiteral("no temporary folder for the server in /tmp");
         return false;
+    }
     QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                              | QFile::ReadOther | QFile::ExeOther);
     m_data = m_dir->filePath(QStringLiteral("data"));

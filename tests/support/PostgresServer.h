@@ -43,3 +43,8 @@ private:
     int m_port = 5432;
     std::unique_ptr<QProcess> m_server;
 };
+
+// The test's own database on the test program's one server, started when a test first needs it
+// and stopped when the tests end. Where there is none (PostgreSQL missing, the server not
+// starting), the test fails saying why: called from SetUp, its body then does not run.
+void createTestDatabase(const QString &prefix, PostgresServer *&server, QString &url);
