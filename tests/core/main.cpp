@@ -1,3 +1,4 @@
+// The logic tests' program: no window, English, and a catalogue of the run's own.
 #include <QCoreApplication>
 
 #include <QTemporaryDir>

@@ -1,3 +1,4 @@
+// Group files (.tx6): written, read against the library, and the working copies they make.
 #include "base/RunSettings.h"
 #include "plans/ChannelPlanGroup.h"
 

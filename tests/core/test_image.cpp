@@ -1,3 +1,4 @@
+// The image of a channel-plan group as the meter takes it: header, records, flash commands.
 #include "link/Dades.h"
 #include "plans/Ch6File.h"
 #include "plans/PlanImage.h"

@@ -1,3 +1,4 @@
+// Channel-plan files (.ch6): saved, loaded back, header fields and the line limit.
 #include "link/Dades.h"
 #include "plans/Ch6File.h"
 #include "plans/ChannelPlan.h"

@@ -1,3 +1,4 @@
+// The window tests' program: headless unless a display is asked for, and English.
 #include <QApplication>
 
 #include <QTemporaryDir>

@@ -1,3 +1,4 @@
+// The Measurements window: search, sort, open in the viewer, import, a damaged catalogue.
 #include "app/CatalogueSettings.h"
 #include "app/ui/Seleccioport.h"
 #include "loggers/Catalogue.h"
