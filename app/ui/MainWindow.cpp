@@ -74,6 +74,8 @@ QPixmap svgPixmap(const QString &resource, QSize size, qreal ratio)
         painter.scale(size.width() / 432.0, size.height() / 72.0);
         QFont font;
         font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")});
+        // Neither may be there (Wine has neither): then the system's own sans serif.
+        font.setStyleHint(QFont::SansSerif);
         font.setPixelSize(12);
         font.setLetterSpacing(QFont::AbsoluteSpacing, 3);
         painter.setFont(font);

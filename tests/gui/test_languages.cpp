@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -165,6 +166,9 @@ TEST_P(LanguageWindowsTest, EveryWindowSpeaksTheLanguageAndCutsNoText)
 // build has no SVG renderer, from a picture made when the program was built.
 TEST_P(LanguageWindowsTest, TheLogosBannerComesInTheLanguage)
 {
+    // Wine's test prefix has no font at all: every text is a row of the same boxes there.
+    if (QFontDatabase::families().isEmpty())
+        GTEST_SKIP() << "no font on this system to write any text with";
     const auto logo = [this] {
         TMainWindow window(rig.context, StartupFolders {rig.base(), rig.base(), true});
         return window.Image1->pixmap().toImage();
