@@ -553,4 +553,39 @@ TEST_F(LoggerJobTest, CommandLineWritesTheFilesOfTheWindow)
     EXPECT_TRUE(out.startsWith("usage: kaviro-cli loggers"));
 }
 
+// What the command line says when the meter is unfit or a download fails: the window's message
+// and code, and nothing written.
+TEST_F(LoggerJobTest, CommandLineFailures)
+{
+    start();
+    struct Case
+    {
+        const char *name;
+        QStringList args;
+        sim::MeterState state;
+        QByteArray out;
+    };
+    const QString folder = path(QStringLiteral("taken"));
+    QDir().mkpath(folder);
+    const std::vector<Case> cases = {
+        {"loader", {"index", "--port", "1"}, sim::MeterState::Loader,
+         "Error : Device State Not Saved (-92)\n"},
+        {"boot", {"get", "2", "--port", "1"}, sim::MeterState::Boot,
+         "Error : Device State Not Saved (-92)\n"},
+        {"one file that cannot be made", {"all", "--single-file", "taken", "--port", "1"},
+         sim::MeterState::Version, "The output file could not be created (-18)\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        meter->setState(c.state);
+        QProcess process;
+        process.setWorkingDirectory(rig.base());
+        process.start(cliProgram(), QStringList {QStringLiteral("loggers")} + c.args);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 1);
+        EXPECT_EQ(process.readAllStandardOutput(), c.out);
+        EXPECT_FALSE(QFileInfo::exists(tempFile("temp02.log")));
+    }
+}
+
 } // namespace

@@ -42,7 +42,17 @@ struct Job
     int code;
     QString path;
     int loggerNumber;
+    // The status line when the job began.
+    QString status;
+
+    bool operator==(const Job &other) const = default;
 };
+
+void PrintTo(const Job &job, std::ostream *out)
+{
+    *out << job.code << " " << job.path.toStdString() << " " << job.loggerNumber << " \""
+         << job.status.toStdString() << "\"";
+}
 
 // The built-in meter with only the given slots holding a logger (each a copy of the built-in
 // slot 0 run).
@@ -82,7 +92,7 @@ protected:
                                                     viewers.emplace_back(largerFamily, path);
                                                 });
         window->setJobRunner([this](int code, const QString &path, int loggerNumber) {
-            jobs.push_back({code, path, loggerNumber});
+            jobs.push_back({code, path, loggerNumber, window->Missatge->text()});
             if (transferResult != 0)
                 return transferResult;
             TTransmit transmit(rig.context, window.get());
@@ -390,6 +400,90 @@ TEST_F(LoggerIndexTest, ReceiveAllRunsTheJobOfTheSingleFileBox)
                       + (c.singleFile ? "one file, " : "") + where.toHtmlEscaped() + " <a href=\""
                       + QUrl::fromLocalFile(folder).toString() + "\">Open folder</a>");
         EXPECT_TRUE(rig.interaction.messages.empty());
+        jobs.clear();
+    }
+}
+
+// Each command's jobs, in order, with the status line each began under, and how the window
+// stands after it: the statuses, messages and commands a user sees.
+TEST_F(LoggerIndexTest, EachCommandRunsItsJobsUnderItsStatus)
+{
+    const QString chosen = QDir(rig.base()).filePath("day.log");
+    const QString folder = QDir(rig.base()).filePath("a folder.log");
+    const QString checking = QStringLiteral("Checking Device Version");
+    const QString ready = QStringLiteral("Status : Ready");
+    struct Case
+    {
+        const char *name;
+        std::function<void(TResumLogger &)> act;
+        std::vector<Job> jobs;
+        QStringList messages;
+        QString status; // empty: Ready
+    };
+    const std::vector<Case> cases = {
+        {"receive index",
+         [](TResumLogger &w) { w.ReceiveIndex->click(); },
+         {{38, tempPath("logger.tlg"), 0, checking}},
+         {},
+         {}},
+        {"view slot 2",
+         [this](TResumLogger &) { click(1, 3); },
+         {{39, tempPath("temp02.log"), 2, checking}},
+         {},
+         {}},
+        {"receive all, a file each",
+         [](TResumLogger &w) {
+             w.Graella->selectCell(1, 4);
+             w.ReceiveAll->click();
+         },
+         {{41, tempPath("temp03.log"), 3, QStringLiteral("Receiving All Logger")}},
+         {},
+         QStringLiteral("Status : Ready \u00b7 3 loggers written into %1 <a href=\"%2\">Open folder</a>")
+             .arg(QDir::toNativeSeparators(QDir(rig.base()).filePath("temp")).toHtmlEscaped(),
+                  QUrl::fromLocalFile(QDir(rig.base()).filePath("temp")).toString())},
+        {"receive all into one file",
+         [&](TResumLogger &w) {
+             w.Graella->selectCell(1, 4);
+             w.TipusFitxer->setChecked(true);
+             rig.interaction.saveFiles.push_back(chosen);
+             w.ReceiveAll->click();
+         },
+         {{40, tempPath("temp03.log"), 3, QStringLiteral("Receiving All Logger")}},
+         {},
+         QStringLiteral("Status : Ready \u00b7 3 loggers written into one file, %1 <a href=\"%2\">Open folder</a>")
+             .arg(QDir::toNativeSeparators(chosen).toHtmlEscaped(),
+                  QUrl::fromLocalFile(rig.base()).toString())},
+        {"receive all into a file that cannot be written",
+         [&](TResumLogger &w) {
+             QDir().mkpath(folder);
+             w.TipusFitxer->setChecked(true);
+             rig.interaction.saveFiles.push_back(folder);
+             w.ReceiveAll->click();
+         },
+         {{40, tempPath("temp00.log"), 0, QStringLiteral("Receiving All Logger")}},
+         {QStringLiteral("Error : Unable To Save File (-93)")},
+         QStringLiteral("Status : Error : Unable To Save File (-93)")},
+        {"print the marked loggers",
+         [](TResumLogger &w) { w.PrintLoggers->click(); },
+         {{39, tempPath("prtemp00.log"), 0, QStringLiteral("Receiving Logger 0")},
+          {39, tempPath("prtemp02.log"), 2, QStringLiteral("Receiving Logger 2")},
+          {39, tempPath("prtemp03.log"), 3, QStringLiteral("Receiving Logger 3")}},
+         {},
+         {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        meter.reset();
+        rig.interaction.messages.clear();
+        startMeter(sim::Scenario::builtIn()); // loggers in slots 0, 2 and 3
+        TResumLogger &w = open();
+        receiveIndex();
+        c.act(w);
+        EXPECT_EQ(jobs, c.jobs);
+        EXPECT_EQ(rig.interaction.messageTexts(), c.messages);
+        EXPECT_EQ(w.Missatge->text(), c.status.isEmpty() ? ready : c.status);
+        EXPECT_EQ(commands(), kAll);
+        EXPECT_TRUE(w.Report->isEnabled());
         jobs.clear();
     }
 }
