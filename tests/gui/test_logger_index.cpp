@@ -357,8 +357,8 @@ TEST_F(LoggerIndexTest, ReceiveAllRunsTheJobOfTheSingleFileBox)
     };
     const Case cases[] = {
         {"one file each", false, 41, {"temp00.log", "temp02.log", "temp03.log"}},
-        // The job's working file is the selected row's; the download is kept in the user's file.
-        {"single file", true, 40, {"temp03.log"}},
+        // The download goes into a working file of its own, no slot's, then into the user's.
+        {"single file", true, 40, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -384,7 +384,7 @@ TEST_F(LoggerIndexTest, ReceiveAllRunsTheJobOfTheSingleFileBox)
             EXPECT_EQ(rig.interaction.fileDialogs[0].fileName,
                       "loggers-" + QDate::currentDate().toString("yyyy-MM-dd") + ".log");
             EXPECT_TRUE(rig.interaction.fileDialogs[0].confirmOverwrite);
-            EXPECT_EQ(readAll(chosen), readAll(tempPath("temp03.log")));
+            EXPECT_EQ(readAll(chosen), readAll(tempPath("loggers.log")));
             EXPECT_TRUE(readAll(chosen).contains("MULTIPLE LOGGER FILE"));
         } else {
             EXPECT_TRUE(rig.interaction.fileDialogs.empty());
@@ -438,7 +438,8 @@ TEST_F(LoggerIndexTest, EachCommandRunsItsJobsUnderItsStatus)
          },
          {{41, tempPath("temp03.log"), 3, QStringLiteral("Receiving All Logger")}},
          {},
-         QStringLiteral("Status : Ready \u00b7 3 loggers written into %1 <a href=\"%2\">Open folder</a>")
+         QStringLiteral(
+             "Status : Ready \u00b7 3 loggers written into %1 <a href=\"%2\">Open folder</a>")
              .arg(QDir::toNativeSeparators(QDir(rig.base()).filePath("temp")).toHtmlEscaped(),
                   QUrl::fromLocalFile(QDir(rig.base()).filePath("temp")).toString())},
         {"receive all into one file",
@@ -448,9 +449,10 @@ TEST_F(LoggerIndexTest, EachCommandRunsItsJobsUnderItsStatus)
              rig.interaction.saveFiles.push_back(chosen);
              w.ReceiveAll->click();
          },
-         {{40, tempPath("temp03.log"), 3, QStringLiteral("Receiving All Logger")}},
+         {{40, tempPath("loggers.log"), 3, QStringLiteral("Receiving All Logger")}},
          {},
-         QStringLiteral("Status : Ready \u00b7 3 loggers written into one file, %1 <a href=\"%2\">Open folder</a>")
+         QStringLiteral("Status : Ready \u00b7 3 loggers written into one file, %1 <a "
+                        "href=\"%2\">Open folder</a>")
              .arg(QDir::toNativeSeparators(chosen).toHtmlEscaped(),
                   QUrl::fromLocalFile(rig.base()).toString())},
         {"receive all into a file that cannot be written",
@@ -460,7 +462,7 @@ TEST_F(LoggerIndexTest, EachCommandRunsItsJobsUnderItsStatus)
              rig.interaction.saveFiles.push_back(folder);
              w.ReceiveAll->click();
          },
-         {{40, tempPath("temp00.log"), 0, QStringLiteral("Receiving All Logger")}},
+         {{40, tempPath("loggers.log"), 0, QStringLiteral("Receiving All Logger")}},
          {QStringLiteral("Error : Unable To Save File (-93)")},
          QStringLiteral("Status : Error : Unable To Save File (-93)")},
         {"print the marked loggers",
@@ -486,6 +488,23 @@ TEST_F(LoggerIndexTest, EachCommandRunsItsJobsUnderItsStatus)
         EXPECT_TRUE(w.Report->isEnabled());
         jobs.clear();
     }
+}
+
+// All loggers into one file replace no slot's own file: the report of this run takes a viewed
+// slot's file as it is.
+TEST_F(LoggerIndexTest, ReceiveAllIntoOneFileLeavesTheSlotsFilesAsTheyWere)
+{
+    startMeter(sim::Scenario::builtIn());
+    TResumLogger &w = open();
+    receiveIndex();
+    click(1, 4); // slot 3, viewed
+    const QByteArray viewed = readAll(tempPath("temp03.log"));
+    ASSERT_TRUE(viewed.contains("LOGGER NUMBER=3"));
+    w.TipusFitxer->setChecked(true);
+    rig.interaction.saveFiles.push_back(QDir(rig.base()).filePath("day.log"));
+    w.ReceiveAll->click();
+    EXPECT_TRUE(readAll(QDir(rig.base()).filePath("day.log")).contains("MULTIPLE LOGGER FILE"));
+    EXPECT_EQ(readAll(tempPath("temp03.log")), viewed);
 }
 
 TEST_F(LoggerIndexTest, ReceiveAllIntoOneFileCancelledAsksNothingOfTheMeter)
@@ -633,7 +652,7 @@ TEST_F(LoggerIndexTest, AFailedCheckOrTransferRunsNothingMore)
         }
         // The same path whatever the index shows: the print run only reads the marks.
         w.Graella->setCell(5, 8, QStringLiteral("Y"));
-        w.SetButtonState(1);
+        w.SetButtonState(IndexButtons::All);
         if (c.meterPresent)
             meter->setState(c.state);
         transferResult = c.transferResult;
