@@ -124,11 +124,13 @@ public:
     void FontSizeCallClick();
     void GraellaDrawCell(QPainter *painter, int column, int row, const QRect &rect) const;
 
+    // The seven commands as the state allows them (Report with every state but Off).
     void SetButtonState(IndexButtons state);
     // Fills the grid from an index file: 1 when a slot line followed "[LOGGERS]", else 0.
     int ReadIndexFile(const QString &path);
     void FillIndexRow(const QByteArray &line, int row);
     void TogglePrintMark(int row);
+    // Runs one of the downloads over this window, the window being the flow's view.
     void RunLoggerJob(LoggerDownloadMode mode);
 
     QLabel *Label2 = nullptr;
