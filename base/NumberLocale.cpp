@@ -1,3 +1,4 @@
+// The process-wide number format.
 #include "base/NumberLocale.h"
 
 #include <QLocale>

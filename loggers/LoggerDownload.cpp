@@ -1,3 +1,4 @@
+// The index window's datalogger downloads, without the window (see LoggerDownload.h).
 #include "loggers/LoggerDownload.h"
 
 #include "base/MessageText.h"

@@ -1,3 +1,4 @@
+// The channel plan editor's rules for a channel's cells.
 #include "plans/PlanEditing.h"
 
 #include "link/Dades.h"
