@@ -7,6 +7,7 @@
 #include "app/ui/Program.h"
 #include "app/ui/QtInteraction.h"
 #include "base/Messages.h"
+#include "base/NumberLocale.h"
 #include "base/ProgramTitle.h"
 #include "base/ui/WindowMemory.h"
 
@@ -65,6 +66,8 @@ int main(int argc, char **argv)
 
     QCoreApplication::setApplicationName(QStringLiteral("KV440"));
     ProgramApplication application(argc, argv);
+    // After the application object, which takes the system's locale for everything.
+    usePointDecimalSeparator();
     installTranslators(application,
                        resolveLanguage(options.language, storedLanguageChoice(), systemLanguage()));
     // Lets the desktop match the windows with the menu entry and its icon.

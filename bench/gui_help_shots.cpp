@@ -5,6 +5,7 @@
 
 #include "app/ui/MainWindow.h"
 #include "app/ui/UserGuide.h"
+#include "base/NumberLocale.h"
 #include "bench/Shots.h"
 #include "loggers/ui/DataloggerKv12.h"
 #include "loggers/ui/DataloggerResum.h"
@@ -30,6 +31,8 @@ bool saveScreen(const QString &path)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // As the program starts: numbers with a point.
+    usePointDecimalSeparator();
     shots::useSystemLanguage(app);
     const QString out = shots::outputFolder(argc, argv);
     shots::MeterWindows windows(sim::Scenario::builtIn());

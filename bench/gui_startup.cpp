@@ -3,6 +3,7 @@
 // example xvfb-run; it builds what the program builds and stops at the first exposure.
 
 #include "app/ui/Program.h"
+#include "base/NumberLocale.h"
 #include "base/ProgramTitle.h"
 
 #include <QEvent>
@@ -74,6 +75,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication::setApplicationName(QStringLiteral("KV440"));
     ProgramApplication application(argc, argv);
+    // As the program starts: numbers with a point.
+    usePointDecimalSeparator();
     QCoreApplication::setApplicationName(QString::fromLatin1(kProgramTitle));
 
     Program program(QCoreApplication::applicationDirPath());

@@ -1,13 +1,12 @@
 #include "app/cli/Cli.h"
-#include "link/Dades.h"
-#include "link/Models.h"
-#include "link/WorkFiles.h"
 #include "loggers/LoggerDecoding.h"
+#include "loggers/LoggerDownload.h"
 #include "loggers/LoggerIndex.h"
 #include "transfer/JobContext.h"
 #include "transfer/JobEngine.h"
 
 #include <QDir>
+#include <algorithm>
 
 // "kaviro-cli loggers index|get N|all": the datalogger downloads of the index window, into the
 // same working files, printed as the window shows them. "loggers print" lives in
@@ -66,28 +65,13 @@ bool readOptions(Cli &cli, const QStringList &args, LoggerOptions &options)
     return readLinkOptions(cli, linkOptions);
 }
 
-// What the index window checks before every job: the meter answers in its main program, and its
-// model decides how the answers are decoded.
-int checkMeter(Cli &cli)
-{
-    Dades dades(cli.port, cli.settings);
-    const int result = dades.Identify();
-    if (Models::decodeIdentifyResult(result).state == Models::MeterState::Other)
-        return result;
-    if (!Models::isVersionState(result))
-        return -92;
-    cli.settings.ModelCode = Models::modelOfIdentifyResult(result);
-    return 0;
-}
-
-int runJob(Cli &cli, int code, const QString &path, int parameter, QStringList *written)
+int runJob(Cli &cli, int code, const QString &path, int parameter, QStringList &written)
 {
     HeadlessJobContext context(cli.port, cli.settings, cli.context.clock);
     JobEngine engine(context);
     engine.SetJob(code, path, parameter);
     const int result = engine.Run();
-    if (written)
-        *written = context.state().filesWritten;
+    written = context.state().filesWritten;
     return result;
 }
 
@@ -140,6 +124,39 @@ void printIndex(Cli &cli, const QString &path)
     cli.out.flush();
 }
 
+// The index window's side of the downloads, for a terminal: the slot comes from the command
+// line, the index is printed, and the outcome is told by loggersCommand.
+class TerminalLoggerView final : public LoggerDownloadView
+{
+public:
+    TerminalLoggerView(Cli &cli, const LoggerOptions &options)
+        : m_cli(cli)
+        , m_options(options)
+    { }
+
+    int selectedSlot() const override { return std::max(m_options.slot, 0); }
+    int showIndex(const QString &path) override
+    {
+        printIndex(m_cli, path);
+        return 1;
+    }
+    int loggerCount() const override { return 0; }
+    bool intoOneFile() const override { return !m_options.singleFile.isEmpty(); }
+    QString askSingleFile() override
+    {
+        return QDir::toNativeSeparators(QDir().absoluteFilePath(m_options.singleFile));
+    }
+    // Nobody to ask: the logger is received again and the location the user saved kept.
+    Interaction::Answer askReceiveAgain(int, const QString &, const QString &) override
+    {
+        return Interaction::Answer::Yes;
+    }
+
+private:
+    Cli &m_cli;
+    const LoggerOptions &m_options;
+};
+
 } // namespace
 
 int loggersCommand(Cli &cli, const QStringList &args)
@@ -154,33 +171,30 @@ int loggersCommand(Cli &cli, const QStringList &args)
         cli.out << usage() << Qt::endl;
         return 1;
     }
-    const int checked = checkMeter(cli);
-    if (checked != 0)
-        return cli.finish(checked);
-
-    const QString temp = WorkFiles::dir(cli.settings.BaseDirectory, WorkFiles::TempDir);
+    TerminalLoggerView view(cli, options);
     QStringList written;
-    int result = 0;
-    if (options.subcommand == QLatin1String("index")) {
-        const QString path = temp + QStringLiteral("logger.tlg");
-        result = runJob(cli, 38, path, 0, nullptr);
-        if (result == 0)
-            printIndex(cli, path);
-    } else if (options.subcommand == QLatin1String("get")) {
-        result = runJob(cli, 39, temp + Dades::WorkFileName(options.slot, WorkFiles::LoggerFile),
-                        options.slot, &written);
-    } else if (options.singleFile.isEmpty()) {
-        result = runJob(cli, 41, QString(), 41, &written);
-    } else {
-        result
-            = runJob(cli, 40, QDir::toNativeSeparators(QDir().absoluteFilePath(options.singleFile)),
-                     40, &written);
-    }
-    if (result == 0) {
-        for (const QString &file : std::as_const(written))
-            cli.out << file << '\n';
+    LoggerDownload download(cli.port, cli.settings, view,
+                            [&cli, &written](int code, const QString &path, int parameter) {
+                                return runJob(cli, code, path, parameter, written);
+                            });
+    download.takeModelFromMeter(true);
+    LoggerDownloadMode mode = LoggerDownloadMode::ReceiveAll;
+    if (options.subcommand == QLatin1String("index"))
+        mode = LoggerDownloadMode::ReceiveIndex;
+    else if (options.subcommand == QLatin1String("get"))
+        mode = LoggerDownloadMode::ReceiveSelected;
+    const int result = download.run(mode);
+    if (download.refused())
+        return cli.finish(result);
+    if (result >= 0) {
+        if (mode == LoggerDownloadMode::ReceiveAll && view.intoOneFile())
+            written = QStringList {view.askSingleFile()};
+        if (mode != LoggerDownloadMode::ReceiveIndex) {
+            for (const QString &file : std::as_const(written))
+                cli.out << file << '\n';
+        }
         cli.out.flush();
         return 0;
     }
-    return finishJob(cli, result);
+    return finishJob(cli, download.failedJob() != 0 ? download.failedJob() : result);
 }

@@ -1,17 +1,16 @@
 #include "app/CatalogueSettings.h"
 #include "app/Console.h"
-#include "app/cli/Cli.h"
 #include "app/Language.h"
 #include "app/ProgramOptions.h"
 #include "app/StartupSettings.h"
+#include "app/cli/Cli.h"
+#include "base/NumberLocale.h"
 
 #include <QCoreApplication>
 #ifdef KAVIRO_CLI_PRINTING
 #include <QGuiApplication>
 #endif
 #include <QDir>
-#include <QLocale>
-
 #include <cstdio>
 #include <memory>
 
@@ -149,7 +148,7 @@ int main(int argc, char **argv)
     const ConsoleUtf8 console;
     const auto application = makeApplication(argc, argv);
     QCoreApplication &app = *application;
-    QLocale::setDefault(QLocale::c());
+    usePointDecimalSeparator();
 
     QStringList args = app.arguments().mid(1);
     const ProgramOptions options = takeProgramOptions(args);

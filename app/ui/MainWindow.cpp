@@ -25,15 +25,14 @@
 #include "link/PortSerie.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLocale>
 #include <QMenuBar>
-#include <QColor>
-#include <QFont>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
@@ -43,7 +42,6 @@
 #endif
 #include <QToolButton>
 #include <algorithm>
-#include <clocale>
 
 namespace {
 
@@ -100,13 +98,6 @@ QPixmap svgPixmap(const QString &resource, QSize size, qreal ratio)
 #endif
 }
 
-// Numbers are written and read with a point on every machine: the files are shared between them.
-void usePointDecimalSeparator()
-{
-    std::setlocale(LC_NUMERIC, "C");
-    QLocale::setDefault(QLocale::c());
-}
-
 } // namespace
 
 TMainWindow::TMainWindow(AppContext &context, const QString &programFolder, QWidget *parent)
@@ -146,7 +137,6 @@ TMainWindow::TMainWindow(AppContext &context, const StartupFolders &folders, QWi
 
     // Opening a toolbox puts the link in the flow mode every exchange relies on.
     Dades dades(m_context.port, m_context.settings);
-    usePointDecimalSeparator();
     applyStartupSettings(m_context.settings, folders);
     m_context.messages.setReconnect([this] { SpeedButton1Click(); });
 

@@ -1,10 +1,9 @@
 // The datalogger index window: the meter's 55 logger slots, received, viewed, printed.
 #include "loggers/ui/DataloggerResum.h"
 
-#include "base/MessageText.h"
-
 #include "base/AppContext.h"
 #include "base/Interaction.h"
+#include "base/MessageText.h"
 #include "base/Messages.h"
 #include "base/RunSettings.h"
 #include "base/ui/FitTexts.h"
@@ -14,16 +13,12 @@
 #include "base/ui/Look.h"
 #include "link/Dades.h"
 #include "link/Models.h"
-#include "link/TextFile.h"
-#include "link/WorkFiles.h"
 #include "loggers/LoggerDecoding.h"
-#include "loggers/LoggerFile.h"
 #include "loggers/LoggerIndex.h"
 #include "loggers/LoggerPrintout.h"
 #include "loggers/ui/Printing.h"
 #include "loggers/ui/ReportDialog.h"
 #include "loggers/ui/TamanyFont.h"
-#include "transfer/JobEngine.h"
 #include "transfer/ui/FinestraTransmisio.h"
 
 #include <QAbstractButton>
@@ -31,14 +26,12 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSet>
 #include <QShowEvent>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
@@ -74,19 +67,6 @@ constexpr int kMinRowHeight = 15;
 constexpr int kVisibleRows = 24;
 const QColor kFixedColour(192, 192, 192);
 const QColor kFixedLine(128, 128, 128);
-
-// The logger files this run of the program received, by absolute path: the index's report
-// takes them as they are (with a location the user saved) instead of receiving them again.
-QSet<QString> &receivedThisRun()
-{
-    static QSet<QString> files;
-    return files;
-}
-
-// A transfer window that could not open the link ends with a positive code.
-constexpr int kNotOpened = -89;
-constexpr int kDeviceStateNotSaved = -92;
-constexpr int kUnableToSave = -93;
 
 // Draws every slot cell through the grid, with the dotted mark of the current cell.
 class IndexCellDelegate : public QStyledItemDelegate
@@ -485,7 +465,7 @@ void TResumLogger::FormShow()
         Graella->setCell(column, 0, tr(kIndexColumns[column - 1].title));
     for (int slot = 0; slot < LoggerDecoding::kLoggerSlots; ++slot)
         Graella->setCell(0, slot + 1, QString::number(slot));
-    SetButtonState(3);
+    SetButtonState(IndexButtons::IndexOnly);
     showStatus(readyStatus());
     m_loggerCount = 0;
     m_markedCount = 0;
@@ -493,7 +473,7 @@ void TResumLogger::FormShow()
 
 QString TResumLogger::readyStatus()
 {
-    return tr("Status : Ready");
+    return LoggerDownload::readyStatus();
 }
 
 QString TResumLogger::shownMark(const QString &mark)
@@ -517,10 +497,10 @@ void TResumLogger::showStatus(const QString &text)
     pumpIfSet(m_context.pump);
 }
 
-void TResumLogger::SetButtonState(int state)
+void TResumLogger::SetButtonState(IndexButtons state)
 {
-    const bool all = state == 1;
-    const bool basic = state == 1 || state == 3;
+    const bool all = state == IndexButtons::All;
+    const bool basic = state != IndexButtons::Off;
     ReceiveIndex->setEnabled(basic);
     PrintSetup->setEnabled(basic);
     FontSizeCall->setEnabled(basic);
@@ -528,7 +508,7 @@ void TResumLogger::SetButtonState(int state)
     PrintLoggers->setEnabled(all);
     TipusFitxer->setEnabled(all);
     // A report of files needs no meter; only a running job holds it back.
-    Report->setEnabled(state != 0);
+    Report->setEnabled(state != IndexButtons::Off);
 }
 
 // ---- the grid -----------------------------------------------------------------------------
@@ -562,7 +542,7 @@ void TResumLogger::GraellaClick()
         return;
     Dades dades(m_context.port, m_context.settings);
     if (dades.CheckSelectedModel(m_context.messages))
-        RunLoggerJob(0);
+        RunLoggerJob(LoggerDownloadMode::ReceiveSelected);
 }
 
 int TResumLogger::ReadIndexFile(const QString &path)
@@ -626,12 +606,12 @@ void TResumLogger::ReceiveIndexClick()
     WaitCursor hourglass;
     Dades dades(m_context.port, m_context.settings);
     if (dades.CheckSelectedModel(m_context.messages))
-        RunLoggerJob(22);
+        RunLoggerJob(LoggerDownloadMode::ReceiveIndex);
 }
 
 void TResumLogger::ReceiveAllClick()
 {
-    RunLoggerJob(1);
+    RunLoggerJob(LoggerDownloadMode::ReceiveAll);
 }
 
 void TResumLogger::PrintLoggersClick()
@@ -639,7 +619,7 @@ void TResumLogger::PrintLoggersClick()
     // Receiving loggers only to print them nowhere would report Ready having done nothing.
     if (m_printing.ready && !m_printing.ready())
         return;
-    RunLoggerJob(3);
+    RunLoggerJob(LoggerDownloadMode::PrintMarked);
 }
 
 void TResumLogger::ReportClick()
@@ -657,7 +637,7 @@ void TResumLogger::ReportClick()
     }
     m_reportDialog = &dialog;
     m_reportPath = pdf;
-    RunLoggerJob(4);
+    RunLoggerJob(LoggerDownloadMode::ReportMarked);
     m_reportDialog = nullptr;
 }
 
@@ -672,32 +652,51 @@ void TResumLogger::FontSizeCallClick()
     dialog.exec();
 }
 
-int TResumLogger::transferFailure(int result) const
+// ---- the downloads ------------------------------------------------------------------------
+
+void TResumLogger::RunLoggerJob(LoggerDownloadMode mode)
 {
-    // A port that would not open ends the job with a positive code; taken as it is, the run
-    // would go on as if the logger had come (and print an older file of the same name).
-    return result < 0 ? result : kNotOpened;
+    LoggerDownload download(m_context.port, m_context.settings, *this, m_runJob, m_printing);
+    download.run(mode);
 }
 
-bool TResumLogger::printLogger(int n, int &jobResult)
+void TResumLogger::showNotice(const QString &html)
 {
-    Dades dades(m_context.port, m_context.settings);
-    const QString folder = dades.WorkDir(WorkFiles::TempDir);
-    const QString logPath = folder + Dades::WorkFileName(n, WorkFiles::PrintPrepFile);
-    showStatus(tr("Receiving Logger %1").arg(n));
-    if (const int transfer = m_runJob(39, logPath, n); transfer != 0) {
-        jobResult = transferFailure(transfer);
-        showStatus(tr("Cancel Print Logger"));
-        return false;
-    }
-    const QString printPath = folder + Dades::WorkFileName(n, WorkFiles::PrintFile);
-    showStatus(tr("Printing Logger %1").arg(n));
-    jobResult = m_printing.format(logPath, printPath, m_context.settings.ModelCode);
-    if (jobResult < 0)
-        return false;
-    m_printing.setTitle(QStringLiteral("DATALOGGER %1").arg(n));
-    m_printing.print(printPath, m_context.settings.PrintFontSize);
-    return true;
+    Missatge->setText(html);
+}
+
+void TResumLogger::showMessageCode(int code)
+{
+    m_context.messages.ShowMessageCode(code);
+}
+
+void TResumLogger::enableReceiveAll()
+{
+    ReceiveAll->setEnabled(true);
+}
+
+int TResumLogger::selectedSlot() const
+{
+    return std::max(Graella->selectedRow() - 1, 0);
+}
+
+bool TResumLogger::isMarked(int slot) const
+{
+    return Graella->cell(5, slot + 1) == kMarked;
+}
+
+int TResumLogger::showIndex(const QString &path)
+{
+    const int read = ReadIndexFile(path);
+    // The hint has done its work once an index is in the grid.
+    if (read >= 1)
+        Label2->hide();
+    return read;
+}
+
+bool TResumLogger::intoOneFile() const
+{
+    return TipusFitxer->isChecked();
 }
 
 QString TResumLogger::askSingleFile()
@@ -714,170 +713,27 @@ QString TResumLogger::askSingleFile()
     return m_context.interaction.saveFile(dialog);
 }
 
-void TResumLogger::RunLoggerJob(int mode)
+Interaction::Answer TResumLogger::askReceiveAgain(int slot, const QString &path,
+                                                  const QString &location)
 {
-    int jobResult = 0;
-    QString notice;
-    // The one file is the user's, kept apart from the working files the next reception reuses;
-    // where it goes is settled before anything is asked of the meter.
-    QString singleFile;
-    if (mode == 1 && TipusFitxer->isChecked()) {
-        singleFile = askSingleFile();
-        if (singleFile.isEmpty())
-            return;
-    }
-    showStatus(tr("Checking Device Version"));
-    Dades dades(m_context.port, m_context.settings);
-    const int identified = dades.Identify();
-    if (identified < 94 || identified > 111) {
-        m_context.messages.ShowMessageCode(identified);
-        showStatus(tr("Communication Error"));
-        return;
-    }
-    if (!Models::isVersionState(identified)) {
-        m_context.messages.ShowMessageCode(kDeviceStateNotSaved);
-        showStatus(readyStatus());
-        return;
-    }
-
-    SetButtonState(0);
-    QString path = dades.WorkDir(WorkFiles::TempDir);
-    const int n = std::max(Graella->selectedRow() - 1, 0);
-    if (mode == 0 || mode == 1)
-        path += Dades::WorkFileName(n, WorkFiles::LoggerFile);
-    else if (mode == 22)
-        path += QStringLiteral("logger.tlg");
-
-    switch (mode) {
-    case 22: {
-        const int transfer = m_runJob(38, path, 0);
-        jobResult = transfer == 0 ? ReadIndexFile(path) : transferFailure(transfer);
-        // The hint has done its work once an index is in the grid.
-        if (jobResult >= 1)
-            Label2->hide();
-        SetButtonState(m_loggerCount >= 1 && jobResult >= 1 ? 1 : 3);
-        break;
-    }
-    case 0: {
-        // A location the user saved in the file of this slot is not lost to a new reception.
-        const QString saved = LoggerFile::SavedLocation(path);
-        auto answer = Interaction::Answer::Yes;
-        if (!saved.isEmpty())
-            //: %1 a logger's number, %2 its file, %3 the location the user saved in it.
-            answer = m_context.interaction.ask(
-                windowTitle(),
-                tr("Logger %1 was received before into %2, with the location \"%3\" you "
-                   "saved.\n\nYes receives it again and keeps that location; No opens the file "
-                   "as it is.")
-                    .arg(QString::number(n), QDir::toNativeSeparators(path), saved),
-                Interaction::Buttons::YesNoCancel);
-        int transfer = 0;
-        if (answer == Interaction::Answer::Yes) {
-            transfer = m_runJob(39, path, n);
-            if (transfer == 0 && !saved.isEmpty()
-                && !LoggerFile::CopyWithLocation(path, path, saved))
-                jobResult = kUnableToSave;
-            if (transfer == 0)
-                receivedThisRun().insert(QFileInfo(path).absoluteFilePath());
-        }
-        if (answer == Interaction::Answer::Cancel) {
-            // Nothing asked of the meter, nothing to open.
-        } else if (transfer == 0) {
-            if (m_openViewer)
-                m_openViewer(Models::isLargerFamily(m_context.settings.ModelCode), path);
-        } else {
-            jobResult = transferFailure(transfer);
-        }
-        SetButtonState(1);
-        break;
-    }
-    case 1: {
-        showStatus(tr("Receiving All Logger"));
-        const int code = TipusFitxer->isChecked() ? 40 : 41;
-        if (const int transfer = m_runJob(code, path, n); transfer != 0)
-            jobResult = transferFailure(transfer);
-        else if (!singleFile.isEmpty() && !copyTextFile(path, singleFile))
-            jobResult = kUnableToSave;
-        if (jobResult >= 0)
-            notice = receivedAllNotice(singleFile.isEmpty() ? dades.WorkDir(WorkFiles::TempDir)
-                                                            : singleFile);
-        SetButtonState(1);
-        break;
-    }
-    case 3:
-        for (int row = 0; row <= LoggerDecoding::kLoggerSlots; ++row) {
-            if (Graella->cell(5, row) != kMarked)
-                continue;
-            if (!printLogger(row - 1, jobResult))
-                break;
-        }
-        SetButtonState(1);
-        break;
-    case 4: {
-        // Received as Print Loggers receives them, then reported together.
-        QStringList received;
-        for (int row = 0; row <= LoggerDecoding::kLoggerSlots && jobResult >= 0; ++row) {
-            if (Graella->cell(5, row) != kMarked)
-                continue;
-            // A logger this run received already is reported from its file, with the location
-            // the user may have saved in it.
-            const QString kept = dades.WorkDir(WorkFiles::TempDir)
-                + Dades::WorkFileName(row - 1, WorkFiles::LoggerFile);
-            if (receivedThisRun().contains(QFileInfo(kept).absoluteFilePath())
-                && QFileInfo::exists(kept)) {
-                received << kept;
-                continue;
-            }
-            const QString logPath = dades.WorkDir(WorkFiles::TempDir)
-                + Dades::WorkFileName(row - 1, WorkFiles::PrintPrepFile);
-            showStatus(tr("Receiving Logger %1").arg(row - 1));
-            if (const int transfer = m_runJob(39, logPath, row - 1); transfer != 0) {
-                jobResult = transferFailure(transfer);
-                showStatus(tr("Cancel Report"));
-            } else {
-                received << logPath;
-            }
-        }
-        SetButtonState(1);
-        if (jobResult >= 0 && !received.isEmpty() && m_reportDialog) {
-            showStatus(tr("Writing Report"));
-            writeReportTold(m_context, *m_reportDialog, received, m_reportPath);
-        }
-        break;
-    }
-    default:
-        SetButtonState(1);
-        break;
-    }
-
-    if (jobResult < 0)
-        m_context.messages.ShowMessageCode(jobResult);
-    else
-        ReceiveAll->setEnabled(true);
-    // A failure stays in sight until the next action.
-    showStatus(jobResult < 0 && jobResult != JobEngine::kUserBreak ? failureStatus(jobResult)
-                                                                    : readyStatus());
-    if (!notice.isEmpty())
-        Missatge->setText(notice);
+    //: %1 a logger's number, %2 its file, %3 the location the user saved in it.
+    return m_context.interaction.ask(
+        windowTitle(),
+        tr("Logger %1 was received before into %2, with the location \"%3\" you "
+           "saved.\n\nYes receives it again and keeps that location; No opens the file "
+           "as it is.")
+            .arg(QString::number(slot), QDir::toNativeSeparators(path), location),
+        Interaction::Buttons::YesNoCancel);
 }
 
-QString TResumLogger::receivedAllNotice(const QString &written) const
+void TResumLogger::openViewer(const QString &path)
 {
-    // Where the loggers went, with the folder a click away in the file manager.
-    const QFileInfo target(QDir::cleanPath(written));
-    const QString folder = target.isDir() ? target.absoluteFilePath() : target.absolutePath();
-    const QString where
-        = QDir::toNativeSeparators(target.isDir() ? folder : target.absoluteFilePath());
-    // One text for one logger and one for several, as the languages put the words differently.
-    QString what;
-    if (m_loggerCount == 1)
-        what = target.isDir() ? tr("1 logger written into %1").arg(where)
-                              : tr("1 logger written into one file, %1").arg(where);
-    else
-        what = (target.isDir() ? tr("%1 loggers written into %2")
-                               : tr("%1 loggers written into one file, %2"))
-                   .arg(QString::number(m_loggerCount), where);
-    return QStringLiteral("%1 \u00b7 %2 <a href=\"%3\">%4</a>")
-        .arg(readyStatus(), what.toHtmlEscaped(), QUrl::fromLocalFile(folder).toString(),
-             tr("Open folder").toHtmlEscaped());
+    if (m_openViewer)
+        m_openViewer(Models::isLargerFamily(m_context.settings.ModelCode), path);
+}
+
+void TResumLogger::writeReport(const QStringList &files)
+{
+    if (m_reportDialog)
+        writeReportTold(m_context, *m_reportDialog, files, m_reportPath);
 }

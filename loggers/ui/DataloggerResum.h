@@ -1,6 +1,8 @@
 // The datalogger index window: the meter's 55 logger slots, received, viewed, printed.
 #pragma once
 
+#include "loggers/LoggerDownload.h"
+
 #include <QAbstractTableModel>
 #include <QDesktopServices>
 #include <QDialog>
@@ -89,24 +91,10 @@ private:
     DrawCell m_drawCell;
 };
 
-// Runs one transfer job: 0 when the transfer window ended with OK, otherwise its result.
-using LoggerJobRunner = std::function<int(int code, const QString &path, int loggerNumber)>;
 // Opens the viewer of a model family (true: the larger one) on a received .log file, modally.
 using LoggerViewerOpener = std::function<void(bool largerFamily, const QString &path)>;
 
-// How the marked loggers reach the printer. By default the printout formatter and the text
-// printer on the window's printer; a test may record the calls instead.
-struct LoggerPrinting
-{
-    // The print file from the .log file: 0, or -1 when either file cannot be opened.
-    std::function<int(const QString &logPath, const QString &printPath, int modelCode)> format;
-    std::function<void(const QString &title)> setTitle;
-    std::function<void(const QString &printPath, int fontSize)> print;
-    // Whether the print can go anywhere, asked before any logger is received; unset: it can.
-    std::function<bool()> ready;
-};
-
-class TResumLogger : public QDialog
+class TResumLogger : public QDialog, private LoggerDownloadView
 {
     Q_OBJECT
 public:
@@ -136,15 +124,14 @@ public:
     void FontSizeCallClick();
     void GraellaDrawCell(QPainter *painter, int column, int row, const QRect &rect) const;
 
-    // 0 all six commands off, 1 all on, 3 only Receive Index, Print Setup and Font Size.
-    void SetButtonState(int state);
+    // The seven commands as the state allows them (Report with every state but Off).
+    void SetButtonState(IndexButtons state);
     // Fills the grid from an index file: 1 when a slot line followed "[LOGGERS]", else 0.
     int ReadIndexFile(const QString &path);
     void FillIndexRow(const QByteArray &line, int row);
     void TogglePrintMark(int row);
-    // 0 receive the selected logger and view it, 1 receive all, 3 print the marked loggers,
-    // 4 receive the marked loggers into a report, 22 receive the index.
-    void RunLoggerJob(int mode);
+    // Runs one of the downloads over this window, the window being the flow's view.
+    void RunLoggerJob(LoggerDownloadMode mode);
 
     QLabel *Label2 = nullptr;
     IndexGrid *Graella = nullptr;
@@ -165,21 +152,30 @@ private:
         return QDesktopServices::openUrl(url);
     };
     void FormCreate();
-    void showStatus(const QString &text);
     static QString readyStatus();
     // The print mark as the grid draws it; the cell keeps "Y" or "N" whatever the language.
     static QString shownMark(const QString &mark);
-    // What a transfer that did not end with OK counts as: never a success.
-    int transferFailure(int result) const;
-    // Receives and prints one marked logger; false when the run has to stop.
-    bool printLogger(int n, int &jobResult);
-    // Where Receive All puts its one file; empty when the user cancelled.
-    QString askSingleFile();
-    // The status after Receive All: how many loggers went where, with a link to the folder.
-    QString receivedAllNotice(const QString &written) const;
 
-    // Mode 4: the dialog that asked for the report and the PDF's path, while its loggers are
-    // received.
+    // LoggerDownloadView
+    void showStatus(const QString &text) override;
+    void showNotice(const QString &html) override;
+    void showMessageCode(int code) override;
+    void setButtons(IndexButtons buttons) override { SetButtonState(buttons); }
+    void enableReceiveAll() override;
+    int selectedSlot() const override;
+    bool isMarked(int slot) const override;
+    int showIndex(const QString &path) override;
+    int loggerCount() const override { return m_loggerCount; }
+    bool intoOneFile() const override;
+    // Where Receive All puts its one file; empty when the user cancelled.
+    QString askSingleFile() override;
+    Interaction::Answer askReceiveAgain(int slot, const QString &path,
+                                        const QString &location) override;
+    void openViewer(const QString &path) override;
+    void writeReport(const QStringList &files) override;
+
+    // Report of the marked loggers: the dialog that asked for the report and the PDF's path, while
+    // its loggers are received.
     const ReportDialog *m_reportDialog = nullptr;
     QString m_reportPath;
 

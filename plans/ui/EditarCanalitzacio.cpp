@@ -9,11 +9,11 @@
 #include "base/ui/GridKeyboard.h"
 #include "base/ui/GrowingWindow.h"
 #include "base/ui/Look.h"
-#include "link/Dades.h"
 #include "link/Models.h"
 #include "plans/Ch6File.h"
 #include "plans/ChannelList.h"
 #include "plans/FieldCheck.h"
+#include "plans/PlanEditing.h"
 #include "plans/ui/LibraryView.h"
 #include "plans/ui/NewFromBandTable.h"
 #include "plans/ui/PlanGrid.h"
@@ -36,24 +36,7 @@ const QColor kFixedCellColour(220, 214, 254);
 const QColor kSelectedRowColour(230, 231, 182);
 const QColor kInactiveInk(217, 128, 255);
 
-const QString kOn = QStringLiteral("ON");
-const QString kOff = QStringLiteral("OFF");
-const QString kDigital = QStringLiteral("DIGITAL");
-const QString kAnalog = QStringLiteral("ANALOG");
-const QString kAnnexB = QStringLiteral("B");
-
-// The columns typed into the cell; the others are set by a press or a menu.
-bool isTypedColumn(int column)
-{
-    return column == ColName || column == ColFAnlg || column == ColFDig || column == ColOffset
-        || column == ColBW || column == ColSR;
-}
-
-// Annex B carries these two modulations only.
-bool isAnnexBModulation(const QString &modulation)
-{
-    return modulation == QLatin1String("QAM64") || modulation == QLatin1String("QAM256");
-}
+using PlanEditing::isTypedColumn;
 
 // A cell menu's item is the value it writes, with a mnemonic marked in it for the keyboard.
 QString valueOf(const QAction *item)
@@ -444,9 +427,9 @@ bool TChannelPlan::openCellMenu(int column, int row, const QPoint &globalPos)
         menu = Annex;
     } else if (column == ColMod) {
         menu = Modulacio;
-        const bool annexB = LlibreNou->cell(ColAnnex, row) == kAnnexB;
+        const QString annex = LlibreNou->cell(ColAnnex, row);
         for (QAction *item : Modulacio->actions())
-            item->setEnabled(!annexB || isAnnexBModulation(valueOf(item)));
+            item->setEnabled(PlanEditing::offersModulation(annex, valueOf(item)));
     } else if (column == ColAtt) {
         menu = Atenuador;
     }
@@ -461,11 +444,8 @@ void TChannelPlan::invertCell(int column, int row)
 {
     if (row < 1 || row > channelCount())
         return;
-    const QString text = LlibreNou->cell(column, row);
-    if (column == ColStatus)
-        LlibreNou->setCell(column, row, text == kOn ? kOff : kOn);
-    else if (column == ColMode)
-        LlibreNou->setCell(column, row, text == kDigital ? kAnalog : kDigital);
+    if (column == ColStatus || column == ColMode)
+        LlibreNou->setCell(column, row, PlanEditing::pressed(column, LlibreNou->cell(column, row)));
 }
 
 void TChannelPlan::LlibreNouMouseDown(int column, int row, Qt::MouseButton button,
@@ -584,22 +564,17 @@ void TChannelPlan::LlibreNouEnter()
     LlibreNou->viewport()->update();
 }
 
+void TChannelPlan::applyChanges(int row, const QList<PlanEditing::CellChange> &changes)
+{
+    for (const PlanEditing::CellChange &change : changes)
+        LlibreNou->setCell(change.column, row, change.text);
+}
+
 void TChannelPlan::updateCoupledFrequency(int column, int row)
 {
-    const auto fromCentre = [&] {
-        LlibreNou->setCell(ColFAnlg, row,
-                           Dades::CarrierCentre(cell(ColFDig, row), cell(ColBW, row), true));
-    };
-    const auto fromCarrier = [&] {
-        LlibreNou->setCell(ColFDig, row,
-                           Dades::CarrierCentre(cell(ColFAnlg, row), cell(ColBW, row), false));
-    };
-    if (column == ColFAnlg)
-        fromCarrier();
-    else if (column == ColFDig)
-        fromCentre();
-    else if (column == ColBW)
-        cell(ColMode, row) == kDigital ? fromCentre() : fromCarrier();
+    applyChanges(row, PlanEditing::coupledFrequency(column, [this, row](int field) {
+                     return cell(field, row);
+                 }));
 }
 
 void TChannelPlan::MenuItemClick(QMenu *menu, QAction *item)
@@ -608,15 +583,9 @@ void TChannelPlan::MenuItemClick(QMenu *menu, QAction *item)
     if (row < 1 || row > channelCount())
         return;
     const int column = menu == Annex ? ColAnnex : menu == Modulacio ? ColMod : ColAtt;
-    const QString caption = valueOf(item);
-    LlibreNou->setCell(column, row, caption);
-    if (menu == Annex && caption == kAnnexB) {
-        LlibreNou->setCell(ColSR, row, QStringLiteral("5057"));
-        // Keep the row to a combination its own modulation menu offers; an empty or unknown
-        // modulation is none of them either.
-        if (!isAnnexBModulation(cell(ColMod, row)))
-            LlibreNou->setCell(ColMod, row, QStringLiteral("QAM64"));
-    }
+    applyChanges(row, PlanEditing::menuChoice(column, valueOf(item), [this, row](int field) {
+                     return cell(field, row);
+                 }));
     setModified();
     LlibreNou->viewport()->update();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "plans/ChannelPlan.h"
+#include "plans/PlanEditing.h"
 
 #include <QDialog>
 #include <QPoint>
@@ -94,6 +95,7 @@ private:
     bool openCellMenu(int column, int row, const QPoint &globalPos);
     void invertCell(int column, int row);
     void updateCoupledFrequency(int column, int row);
+    void applyChanges(int row, const QList<PlanEditing::CellChange> &changes);
     bool isSmallerFamily() const;
     // The selected row as a channel the commands can act on: 1..count.
     int selectedChannelRow() const;

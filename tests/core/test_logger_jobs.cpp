@@ -2,6 +2,7 @@
 // the jobs leave behind when they stop.
 
 #include "link/Clock.h"
+#include "loggers/LoggerFile.h"
 #include "loggers/LoggerIndex.h"
 #include "tests/support/Files.h"
 #include "tests/support/Programs.h"
@@ -14,8 +15,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <cctype>
 #include <algorithm>
+#include <cctype>
 #include <gtest/gtest.h>
 
 namespace {
@@ -553,6 +554,68 @@ TEST_F(LoggerJobTest, CommandLineWritesTheFilesOfTheWindow)
     std::tie(code, out) = cli({QStringLiteral("get"), QStringLiteral("55")});
     EXPECT_EQ(code, 1);
     EXPECT_TRUE(out.startsWith("usage: kaviro-cli loggers"));
+}
+
+// A location the user saved in a slot's file is kept when the command line receives the slot
+// again, as the window's Yes keeps it.
+TEST_F(LoggerJobTest, CommandLineKeepsASavedLocation)
+{
+    start();
+    const QString file = tempFile("temp02.log");
+    const auto get = [&] {
+        QProcess process;
+        process.setWorkingDirectory(rig.base());
+        process.start(cliProgram(), {"loggers", "get", "2", "--port", "1"});
+        EXPECT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 0);
+    };
+    get();
+    ASSERT_TRUE(LoggerFile::CopyWithLocation(file, file, QStringLiteral("Roof north")));
+    get();
+    EXPECT_EQ(LoggerFile::SavedLocation(file), QStringLiteral("Roof north"));
+    EXPECT_TRUE(readAll(file).contains("[MEASURES]"));
+}
+
+// What the command line says when the meter is unfit or a download fails: the window's message
+// and code, and nothing written.
+TEST_F(LoggerJobTest, CommandLineFailures)
+{
+    start();
+    struct Case
+    {
+        const char *name;
+        QStringList args;
+        sim::MeterState state;
+        QByteArray out;
+    };
+    const QString folder = path(QStringLiteral("taken"));
+    QDir().mkpath(folder);
+    const std::vector<Case> cases = {
+        {"loader",
+         {"index", "--port", "1"},
+         sim::MeterState::Loader,
+         "Error : Device State Not Saved (-92)\n"},
+        {"boot",
+         {"get", "2", "--port", "1"},
+         sim::MeterState::Boot,
+         "Error : Device State Not Saved (-92)\n"},
+        // The loggers come into a working file; the one named cannot take them.
+        {"one file that cannot be made",
+         {"all", "--single-file", "taken", "--port", "1"},
+         sim::MeterState::Version,
+         "Error : Unable To Save File (-93)\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        meter->setState(c.state);
+        QProcess process;
+        process.setWorkingDirectory(rig.base());
+        process.start(cliProgram(), QStringList {QStringLiteral("loggers")} + c.args);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 1);
+        EXPECT_EQ(process.readAllStandardOutput(), c.out);
+        EXPECT_FALSE(QFileInfo::exists(tempFile("temp02.log")));
+    }
 }
 
 } // namespace

@@ -1,8 +1,9 @@
-// The window tests' program: headless unless a display is asked for, and English.
+// The window tests' program: headless unless a display is asked for, English, and numbers
+// with a point, as the programs set them.
+#include "base/NumberLocale.h"
+
 #include <QApplication>
-
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
@@ -20,6 +21,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // As the programs' start-up does: numbers with a point, whatever the tester's language.
+    usePointDecimalSeparator();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -42,7 +42,17 @@ struct Job
     int code;
     QString path;
     int loggerNumber;
+    // The status line when the job began.
+    QString status;
+
+    bool operator==(const Job &other) const = default;
 };
+
+void PrintTo(const Job &job, std::ostream *out)
+{
+    *out << job.code << " " << job.path.toStdString() << " " << job.loggerNumber << " \""
+         << job.status.toStdString() << "\"";
+}
 
 // The built-in meter with only the given slots holding a logger (each a copy of the built-in
 // slot 0 run).
@@ -82,7 +92,7 @@ protected:
                                                     viewers.emplace_back(largerFamily, path);
                                                 });
         window->setJobRunner([this](int code, const QString &path, int loggerNumber) {
-            jobs.push_back({code, path, loggerNumber});
+            jobs.push_back({code, path, loggerNumber, window->Missatge->text()});
             if (transferResult != 0)
                 return transferResult;
             TTransmit transmit(rig.context, window.get());
@@ -347,8 +357,8 @@ TEST_F(LoggerIndexTest, ReceiveAllRunsTheJobOfTheSingleFileBox)
     };
     const Case cases[] = {
         {"one file each", false, 41, {"temp00.log", "temp02.log", "temp03.log"}},
-        // The job's working file is the selected row's; the download is kept in the user's file.
-        {"single file", true, 40, {"temp03.log"}},
+        // The download goes into a working file of its own, no slot's, then into the user's.
+        {"single file", true, 40, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -374,7 +384,7 @@ TEST_F(LoggerIndexTest, ReceiveAllRunsTheJobOfTheSingleFileBox)
             EXPECT_EQ(rig.interaction.fileDialogs[0].fileName,
                       "loggers-" + QDate::currentDate().toString("yyyy-MM-dd") + ".log");
             EXPECT_TRUE(rig.interaction.fileDialogs[0].confirmOverwrite);
-            EXPECT_EQ(readAll(chosen), readAll(tempPath("temp03.log")));
+            EXPECT_EQ(readAll(chosen), readAll(tempPath("loggers.log")));
             EXPECT_TRUE(readAll(chosen).contains("MULTIPLE LOGGER FILE"));
         } else {
             EXPECT_TRUE(rig.interaction.fileDialogs.empty());
@@ -392,6 +402,109 @@ TEST_F(LoggerIndexTest, ReceiveAllRunsTheJobOfTheSingleFileBox)
         EXPECT_TRUE(rig.interaction.messages.empty());
         jobs.clear();
     }
+}
+
+// Each command's jobs, in order, with the status line each began under, and how the window
+// stands after it: the statuses, messages and commands a user sees.
+TEST_F(LoggerIndexTest, EachCommandRunsItsJobsUnderItsStatus)
+{
+    const QString chosen = QDir(rig.base()).filePath("day.log");
+    const QString folder = QDir(rig.base()).filePath("a folder.log");
+    const QString checking = QStringLiteral("Checking Device Version");
+    const QString ready = QStringLiteral("Status : Ready");
+    struct Case
+    {
+        const char *name;
+        std::function<void(TResumLogger &)> act;
+        std::vector<Job> jobs;
+        QStringList messages;
+        QString status; // empty: Ready
+    };
+    const std::vector<Case> cases = {
+        {"receive index",
+         [](TResumLogger &w) { w.ReceiveIndex->click(); },
+         {{38, tempPath("logger.tlg"), 0, checking}},
+         {},
+         {}},
+        {"view slot 2",
+         [this](TResumLogger &) { click(1, 3); },
+         {{39, tempPath("temp02.log"), 2, checking}},
+         {},
+         {}},
+        {"receive all, a file each",
+         [](TResumLogger &w) {
+             w.Graella->selectCell(1, 4);
+             w.ReceiveAll->click();
+         },
+         {{41, tempPath("temp03.log"), 3, QStringLiteral("Receiving All Logger")}},
+         {},
+         QStringLiteral(
+             "Status : Ready \u00b7 3 loggers written into %1 <a href=\"%2\">Open folder</a>")
+             .arg(QDir::toNativeSeparators(QDir(rig.base()).filePath("temp")).toHtmlEscaped(),
+                  QUrl::fromLocalFile(QDir(rig.base()).filePath("temp")).toString())},
+        {"receive all into one file",
+         [&](TResumLogger &w) {
+             w.Graella->selectCell(1, 4);
+             w.TipusFitxer->setChecked(true);
+             rig.interaction.saveFiles.push_back(chosen);
+             w.ReceiveAll->click();
+         },
+         {{40, tempPath("loggers.log"), 3, QStringLiteral("Receiving All Logger")}},
+         {},
+         QStringLiteral("Status : Ready \u00b7 3 loggers written into one file, %1 <a "
+                        "href=\"%2\">Open folder</a>")
+             .arg(QDir::toNativeSeparators(chosen).toHtmlEscaped(),
+                  QUrl::fromLocalFile(rig.base()).toString())},
+        {"receive all into a file that cannot be written",
+         [&](TResumLogger &w) {
+             QDir().mkpath(folder);
+             w.TipusFitxer->setChecked(true);
+             rig.interaction.saveFiles.push_back(folder);
+             w.ReceiveAll->click();
+         },
+         {{40, tempPath("loggers.log"), 0, QStringLiteral("Receiving All Logger")}},
+         {QStringLiteral("Error : Unable To Save File (-93)")},
+         QStringLiteral("Status : Error : Unable To Save File (-93)")},
+        {"print the marked loggers",
+         [](TResumLogger &w) { w.PrintLoggers->click(); },
+         {{39, tempPath("prtemp00.log"), 0, QStringLiteral("Receiving Logger 0")},
+          {39, tempPath("prtemp02.log"), 2, QStringLiteral("Receiving Logger 2")},
+          {39, tempPath("prtemp03.log"), 3, QStringLiteral("Receiving Logger 3")}},
+         {},
+         {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        meter.reset();
+        rig.interaction.messages.clear();
+        startMeter(sim::Scenario::builtIn()); // loggers in slots 0, 2 and 3
+        TResumLogger &w = open();
+        receiveIndex();
+        c.act(w);
+        EXPECT_EQ(jobs, c.jobs);
+        EXPECT_EQ(rig.interaction.messageTexts(), c.messages);
+        EXPECT_EQ(w.Missatge->text(), c.status.isEmpty() ? ready : c.status);
+        EXPECT_EQ(commands(), kAll);
+        EXPECT_TRUE(w.Report->isEnabled());
+        jobs.clear();
+    }
+}
+
+// All loggers into one file replace no slot's own file: the report of this run takes a viewed
+// slot's file as it is.
+TEST_F(LoggerIndexTest, ReceiveAllIntoOneFileLeavesTheSlotsFilesAsTheyWere)
+{
+    startMeter(sim::Scenario::builtIn());
+    TResumLogger &w = open();
+    receiveIndex();
+    click(1, 4); // slot 3, viewed
+    const QByteArray viewed = readAll(tempPath("temp03.log"));
+    ASSERT_TRUE(viewed.contains("LOGGER NUMBER=3"));
+    w.TipusFitxer->setChecked(true);
+    rig.interaction.saveFiles.push_back(QDir(rig.base()).filePath("day.log"));
+    w.ReceiveAll->click();
+    EXPECT_TRUE(readAll(QDir(rig.base()).filePath("day.log")).contains("MULTIPLE LOGGER FILE"));
+    EXPECT_EQ(readAll(tempPath("temp03.log")), viewed);
 }
 
 TEST_F(LoggerIndexTest, ReceiveAllIntoOneFileCancelledAsksNothingOfTheMeter)
@@ -539,7 +652,7 @@ TEST_F(LoggerIndexTest, AFailedCheckOrTransferRunsNothingMore)
         }
         // The same path whatever the index shows: the print run only reads the marks.
         w.Graella->setCell(5, 8, QStringLiteral("Y"));
-        w.SetButtonState(1);
+        w.SetButtonState(IndexButtons::All);
         if (c.meterPresent)
             meter->setState(c.state);
         transferResult = c.transferResult;
