@@ -9,10 +9,8 @@ mkdir -p "$demo/ports" "$demo/firmware"
 # The meter's loaders beside the program, and a firmware file to add with "Add Upgrade File".
 cp "$root"/sim/demo/load*.hex "$demo/"
 cp "$root/sim/demo/281.k1lt" "$demo/firmware/"
-"$root/build/kaviro-sim" --link "$demo/ports/COM3" >"$demo/sim.out" &
-sim=$!
-trap 'kill $sim 2>/dev/null || true' EXIT
-for _ in $(seq 50); do [ -s "$demo/sim.out" ] && break; sleep 0.1; done
+trap stop_meters EXIT
+start_meter "$root/build/kaviro-sim" "$demo/ports/COM3" "$demo/sim.out"
 echo "Emulated meter (KAVIRO-12 LT) on $(head -n1 "$demo/sim.out"), linked as ports/COM3"
 
 cd "$demo"

@@ -2,6 +2,7 @@
 # Installs what the build needs (Debian 12, as root), then configures and builds into build/.
 # Sourced by the demo and test commands; safe to run again.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 packages=(
     build-essential cmake ninja-build ccache pkg-config
@@ -14,24 +15,12 @@ packages=(
     libqt6sql6-sqlite libqt6sql6-psql postgresql-15
 )
 
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
-        || missing+=("$package")
-done
-if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
-fi
+install_missing "${packages[@]}"
 
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+root=$kaviro_root
 # Build with the two cores of a small machine without running out of either.
 jobs=$(nproc 2>/dev/null || echo 2)
-# Compiler caches are shared between checkouts of the tree wherever they lie.
-export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
+use_ccache
 configure() { # build-dir, extra cmake options...
     local dir=$1
     shift

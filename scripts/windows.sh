@@ -11,8 +11,6 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # What the Linux build needs (it makes the emulator, the reference files and the pictures).
 source "$root/scripts/setup.sh"
 what=${1:-all}
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
 qt_version=6.4.2
 target=x86_64-w64-mingw32
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/kaviro-remote
@@ -20,28 +18,11 @@ qt_prefix=$cache/qt-$qt_version-mingw64
 deps_prefix=$cache/deps-mingw64
 # The cross builds share one caller's two cores with whatever else runs.
 jobs=${KAVIRO_JOBS:-2}
-# Compiler caches are shared with the other checkouts and build folders of the tree.
-export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
-
-log() { echo "windows.sh: $*" >&2; }
-
 install_packages() {
-    local packages=(
-        g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 nsis xvfb xauth zip unzip
-        qt6-base-dev qt6-base-dev-tools dpkg-dev cmake ninja-build ccache
+    install_missing --no-install-recommends \
+        g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 nsis xvfb xauth zip unzip \
+        qt6-base-dev qt6-base-dev-tools dpkg-dev cmake ninja-build ccache \
         googletest imagemagick xdotool tcl
-    )
-    local missing=() package
-    for package in "${packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
-            || missing+=("$package")
-    done
-    if ((${#missing[@]})); then
-        log "installing ${missing[*]}"
-        $sudo apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
-            "${missing[@]}"
-    fi
 }
 
 # Sources come from Debian's source packages: a deb-src entry beside the machine's own.
@@ -56,9 +37,9 @@ fetch_source() { # package version dir
             [ -n "$uris" ] || uris=$(awk '$1 == "deb" {print $2; exit}' /etc/apt/sources.list)
             log "adding the deb-src entry $list"
             printf 'Types: deb-src\nURIs: %s\nSuites: bookworm bookworm-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-                "$uris" | $sudo tee "$list" >/dev/null
+                "$uris" | as_root tee "$list" >/dev/null
         fi
-        $sudo apt-get update -qq
+        as_root apt-get update -qq
     fi
     mkdir -p "$dir"
     (cd "$dir" && apt-get source --download-only -qq "$package=$version*" 2>/dev/null \
@@ -237,12 +218,9 @@ build_windows() {
 
 # A Wine prefix of the build's own, made once; Wine's first start takes a while.
 wine_env() {
-    export WINEPREFIX=$out/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-    if [ ! -f "$WINEPREFIX/system.reg" ]; then
-        log "making the Wine prefix $WINEPREFIX"
-        "$wine" wineboot --init >/dev/null 2>&1 || true
-        wineserver_cmd -w
-    fi
+    [ -f "$out/wine/system.reg" ] || log "making the Wine prefix $out/wine"
+    use_wine_prefix "$out/wine"
+    wineserver_cmd -w
     # One server for every test: a program then starts in a fraction of a second. Wine's own
     # services start with the first program and stay with the server: started here, they hold
     # no test's output open. A pseudo-terminal it opens as a COM port becomes its terminal, and
@@ -290,7 +268,6 @@ esac
 build_qt
 out=${KAVIRO_WINDOWS_OUT:-$root/build-windows}
 mkdir -p "$out"
-source "$root/scripts/wine-tools.sh"
 build_deps
 build_linux
 build_windows

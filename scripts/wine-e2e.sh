@@ -12,36 +12,17 @@ linux=$(cd "$1" && pwd)
 windows=$(cd "$2" && pwd)
 out=$3
 com=5
-source "$(dirname "${BASH_SOURCE[0]}")/wine-tools.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 export WINEPREFIX=${WINEPREFIX:-$out/wine} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 rm -rf "$out/linux" "$out/windows" "$out/seed"
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
-sims=()
-trap 'for pid in "${sims[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
-
-log() { echo "wine-e2e: $*" >&2; }
-
-start_meter() { # link-path output-file
-    "$linux/kaviro-sim" --link "$1" >"$2" 2>&1 &
-    sims+=($!)
-    for _ in $(seq 100); do
-        [ -s "$2" ] && [ -e "$1" ] && return 0
-        sleep 0.1
-    done
-    log "the emulated meter did not start: $(cat "$2")"
-    return 1
-}
-stop_meters() {
-    for pid in "${sims[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${sims[@]}"; do wait "$pid" 2>/dev/null || true; done
-    sims=()
-}
+trap stop_meters EXIT
 
 # The meter's own plans, read once by the Linux build, become the group the flows send.
 seed=$out/seed
 mkdir -p "$seed/ports"
-start_meter "$seed/ports/COM$com" "$seed/sim.out"
+start_meter "$linux/kaviro-sim" "$seed/ports/COM$com" "$seed/sim.out"
 (cd "$seed" && "$linux/kaviro-cli" --base-dir . receive-plans --port "$com" >"$seed/receive.out")
 stop_meters
 plans=$(cd "$seed/Temp" && ls ./*.ch6 | sed 's|^\./||' | sort)
@@ -89,7 +70,7 @@ run_flows() { # side base command...
 # Linux: the meter through ports/COM5.
 prepare "$out/linux"
 mkdir -p "$out/linux/ports"
-start_meter "$out/linux/ports/COM$com" "$out/linux-sim.out"
+start_meter "$linux/kaviro-sim" "$out/linux/ports/COM$com" "$out/linux-sim.out"
 run_flows linux "$out/linux" "$linux/kaviro-cli"
 stop_meters
 rm -rf "$out/linux/ports"
@@ -98,7 +79,7 @@ rm -rf "$out/linux/ports"
 [ -f "$WINEPREFIX/system.reg" ] || "$wine" wineboot --init >/dev/null 2>&1 || true
 prepare "$out/windows"
 rm -f "$WINEPREFIX"/dosdevices/com*
-start_meter "$WINEPREFIX/dosdevices/com$com" "$out/windows-sim.out"
+start_meter "$linux/kaviro-sim" "$WINEPREFIX/dosdevices/com$com" "$out/windows-sim.out"
 run_flows windows "$out/windows" "$wine" "$windows/kaviro-cli.exe"
 stop_meters
 rm -f "$WINEPREFIX/dosdevices/com$com"

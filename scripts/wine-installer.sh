@@ -12,33 +12,24 @@ set -euo pipefail
 
 build=$(cd "$1" && pwd)
 out=$2
-source "$(dirname "${BASH_SOURCE[0]}")/wine-tools.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 installer=$(ls "$build"/kaviro-remote-*-win64.exe | head -1)
 previous=${3:-}
 [ -n "$previous" ] && [ -f "$previous" ] || previous=$installer
 rm -rf "$out"
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
-export WINEPREFIX=$out/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 pids=()
 trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
 
-log() { echo "wine-installer: $*" >&2; }
-fail() {
-    log "$*"
-    exit 1
-}
-
-"$wine" wineboot --init >/dev/null 2>&1 || true
+use_wine_prefix "$out/prefix"
 "$server" -w
 programs="$WINEPREFIX/drive_c/Program Files/kaviro-remote"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\kaviro-remote'
 data_of_user="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/kaviro-remote"
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-sleep 2
+start_xvfb 90
+pids+=("$xvfb_pid")
 program=
 start_program() { # waits until it has made the per-user folders
     DISPLAY=$display "$wine" "$programs/bin/kaviro-remote.exe" >>"$out/program.out" 2>&1 &

@@ -8,28 +8,24 @@ linux=$(cd "$1" && pwd)
 windows=$(cd "$2" && pwd)
 out=$3
 com=5
-source "$(dirname "${BASH_SOURCE[0]}")/wine-tools.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 # A prefix of its own: one whose server started without a display would draw nothing.
-export WINEPREFIX=$out/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-[ -f "$WINEPREFIX/system.reg" ] || "$wine" wineboot --init >/dev/null 2>&1 || true
+use_wine_prefix "$out/wine"
 "$server" -w
 pids=()
-trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
+trap 'stop_meters; for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
 
 base=$out/base
 rm -rf "$base"
 mkdir -p "$base"
 printf 'PORT=%s\r\n[END]\r\n' "$com" >"$base/st.stg"
 rm -f "$WINEPREFIX"/dosdevices/com*
-"$linux/kaviro-sim" --link "$WINEPREFIX/dosdevices/com$com" >"$out/sim.out" 2>&1 &
-pids+=($!)
-display=:$((190 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
+start_meter "$linux/kaviro-sim" "$WINEPREFIX/dosdevices/com$com" "$out/sim.out"
+start_xvfb 190
+pids+=("$xvfb_pid")
 export DISPLAY=$display
-sleep 2
 # Wine's own desktop draws the window frames that a bare X server has no manager for.
 (cd "$base" && exec "$wine" explorer /desktop=kaviro,1024x768 "$windows/kaviro-remote.exe") \
     >"$out/program.out" 2>&1 &
@@ -40,7 +36,7 @@ for _ in $(seq 60); do
     sleep 1
     desktop=$(xdotool search --name 'Wine desktop' 2>/dev/null | head -1) && [ -n "$desktop" ] && break
 done
-[ -n "$desktop" ] || { echo "wine-screenshots: the program did not start" >&2; exit 1; }
+[ -n "$desktop" ] || fail "the program did not start"
 # Drawn once the screen is no longer all black.
 for _ in $(seq 60); do
     sleep 1
@@ -57,12 +53,12 @@ second=$!
 pids+=("$second")
 sleep 10
 import -window root "$out/windows-second-copy.png"
-kill -0 "$second" 2>/dev/null || { echo "wine-screenshots: the second copy did not wait" >&2; exit 1; }
+kill -0 "$second" 2>/dev/null || fail "the second copy did not wait"
 xdotool mousemove --window "$desktop" 688 391 click 1
 status=0
 wait "$second" || status=$?
-[ "$status" = 1 ] || { echo "wine-screenshots: the second copy ended with $status, not 1" >&2; exit 1; }
-kill -0 "$program" 2>/dev/null || { echo "wine-screenshots: the first copy ended" >&2; exit 1; }
+[ "$status" = 1 ] || fail "the second copy ended with $status, not 1"
+kill -0 "$program" 2>/dev/null || fail "the first copy ended"
 
 # The "Datalogger" tool button opens the index window; its "Receive Index" runs the index job
 # in the transfer window, then the index shows.
