@@ -35,33 +35,10 @@ namespace {
 
 enum class Backend { Sqlite, Postgres };
 
-// kaviro-cli of this build; on Windows the one beside the tests, where the DLLs are.
-QString catalogueCli()
+// kaviro-cli as a user runs it: its status and what it printed.
+ProgramRun runCli(const QStringList &args)
 {
-#ifdef KAVIRO_CLI_PATH
-    return cliProgram();
-#else
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/kaviro-cli.exe");
-#endif
-}
-
-struct CliRun
-{
-    int code = -1;
-    QByteArray out;
-};
-
-CliRun runCli(const QStringList &args)
-{
-    QProcess process;
-    process.start(catalogueCli(), args);
-    CliRun run;
-    if (!process.waitForFinished(120000))
-        return run;
-    run.code = process.exitCode();
-    // Windows ends printed lines with CR LF, as its console programs do.
-    run.out = process.readAllStandardOutput().replace("\r\n", "\n");
-    return run;
+    return runProgram(cliProgram(), args);
 }
 
 class CatalogueTest : public ::testing::TestWithParam<Backend>
@@ -307,8 +284,8 @@ TEST_P(CatalogueTest, TwoProgramsImportingAtOnceDoubleNothing)
     QProcess b;
     const QStringList args = {QStringLiteral("--catalogue"), url, QStringLiteral("catalogue"),
                               QStringLiteral("import"), folder};
-    a.start(catalogueCli(), args);
-    b.start(catalogueCli(), args);
+    a.start(cliProgram(), args);
+    b.start(cliProgram(), args);
     ASSERT_TRUE(a.waitForFinished(120000));
     ASSERT_TRUE(b.waitForFinished(120000));
     const QByteArray outA = a.readAllStandardOutput();
@@ -326,7 +303,7 @@ TEST_P(CatalogueTest, AnImportKilledMidWayLosesNothingAndTheNextDoesTheRest)
 {
     const QString folder = loggerFolder(QStringLiteral("in"), 400, 40);
     QProcess process;
-    process.start(catalogueCli(), {QStringLiteral("--catalogue"), url, QStringLiteral("catalogue"),
+    process.start(cliProgram(), {QStringLiteral("--catalogue"), url, QStringLiteral("catalogue"),
                                    QStringLiteral("import"), folder});
     ASSERT_TRUE(process.waitForStarted());
     QByteArray out;
@@ -341,9 +318,9 @@ TEST_P(CatalogueTest, AnImportKilledMidWayLosesNothingAndTheNextDoesTheRest)
     EXPECT_GE(before, 30);
     EXPECT_LT(before, 400);
 
-    const CliRun again = runCli({QStringLiteral("--catalogue"), url, QStringLiteral("catalogue"),
+    const ProgramRun again = runCli({QStringLiteral("--catalogue"), url, QStringLiteral("catalogue"),
                               QStringLiteral("import"), folder});
-    EXPECT_EQ(again.code, 0);
+    EXPECT_EQ(again.exitCode, 0);
     EXPECT_TRUE(again.out.contains(
         QStringLiteral("%1 added, %2 already in the catalogue, 0 skipped").arg(400 - before).arg(before).toUtf8()))
         << again.out.right(200).toStdString();
@@ -355,15 +332,15 @@ TEST_P(CatalogueTest, CommandLineListsShowsComparesAndExportsByteForByte)
     const QString folder = loggerFolder(QStringLiteral("in"), 3, 4);
     writeAll(QDir(folder).filePath(QStringLiteral("notes.log")), "not a logger\r\n");
     const QStringList base = {QStringLiteral("--catalogue"), url, QStringLiteral("catalogue")};
-    CliRun run = runCli(base + QStringList {QStringLiteral("import"), folder});
-    EXPECT_EQ(run.code, 0);
+    ProgramRun run = runCli(base + QStringList {QStringLiteral("import"), folder});
+    EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.contains("notes.log: not a logger's file")) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains("3 added, 0 already in the catalogue, 1 skipped"));
 
     run = runCli(base + QStringList {QStringLiteral("list"), QStringLiteral("--from"),
                                      QStringLiteral("2024-01-02"), QStringLiteral("--json")});
-    EXPECT_EQ(run.code, 0);
-    const QJsonArray array = QJsonDocument::fromJson(run.out).array();
+    EXPECT_EQ(run.exitCode, 0);
+    const QJsonArray array = QJsonDocument::fromJson(run.out.toUtf8()).array();
     ASSERT_EQ(array.size(), 2) << run.out.toStdString();
     const QJsonObject first = array.at(0).toObject();
     EXPECT_EQ(first.value(QStringLiteral("date")).toString(), QStringLiteral("2024-01-02"));
@@ -377,19 +354,19 @@ TEST_P(CatalogueTest, CommandLineListsShowsComparesAndExportsByteForByte)
     const QString id1 = QString::number(first.value(QStringLiteral("id")).toInteger());
     const QString id2 = QString::number(array.at(1).toObject().value(QStringLiteral("id")).toInteger());
     run = runCli(base + QStringList {QStringLiteral("show"), id1});
-    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.contains("LOCATION=Block 1\n"));
     EXPECT_TRUE(run.out.contains("CH21"));
     run = runCli(base + QStringList {QStringLiteral("compare"), id1, id2});
-    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.contains("CH22")) << run.out.toStdString();
     run = runCli(base + QStringList {QStringLiteral("show"), QStringLiteral("999")});
-    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.exitCode, 1);
 
     const QString out = dir.filePath(QStringLiteral("out"));
     run = runCli(base + QStringList {QStringLiteral("export"), QStringLiteral("--all"),
                                      QStringLiteral("--dir"), out});
-    EXPECT_EQ(run.code, 0) << run.out.toStdString();
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
     QSet<QByteArray> exported;
     for (const QString &name : QDir(out).entryList(QDir::Files))
         exported << readAll(QDir(out).filePath(name));
@@ -404,10 +381,10 @@ TEST_P(CatalogueTest, CommandLineListsShowsComparesAndExportsByteForByte)
                                      QStringLiteral("--changes"), QStringLiteral("--pdf"),
                                      dir.filePath(QStringLiteral("report.pdf"))});
 #ifdef KAVIRO_CLI_PRINTING
-    EXPECT_EQ(run.code, 0) << run.out.toStdString();
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
     EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("report.pdf"))).startsWith("%PDF"));
 #else
-    EXPECT_EQ(run.code, 1) << run.out.toStdString();
+    EXPECT_EQ(run.exitCode, 1) << run.out.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("report.pdf"))));
 #endif
 }
@@ -455,7 +432,7 @@ TEST(CatalogueFile, ABusyFileIsWaitedForThenNamedAndNeverHarmed)
         QProcess cli;
         cli.setProcessChannelMode(QProcess::MergedChannels);
         waited.restart();
-        cli.start(catalogueCli(), {QStringLiteral("--catalogue"), QStringLiteral("sqlite:") + path,
+        cli.start(cliProgram(), {QStringLiteral("--catalogue"), QStringLiteral("sqlite:") + path,
                                    QStringLiteral("catalogue"), QStringLiteral("import"), logger});
         ASSERT_TRUE(cli.waitForFinished(60000));
         EXPECT_GE(waited.elapsed(), 4500);

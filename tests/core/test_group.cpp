@@ -31,16 +31,6 @@ QByteArray planFile(const QByteArray &name, int announced, int present)
     return text;
 }
 
-QByteArrayList linesOf(const QByteArray &text)
-{
-    QByteArrayList lines = text.split('\n');
-    for (QByteArray &line : lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-    }
-    return lines;
-}
-
 class GroupTest : public ::testing::Test
 {
 protected:

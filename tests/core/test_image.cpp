@@ -21,14 +21,6 @@ std::string hex(const QByteArray &bytes)
     return bytes.toHex(' ').toUpper().toStdString();
 }
 
-std::vector<std::string> linesOf(const QByteArray &text)
-{
-    std::vector<std::string> lines;
-    for (const QByteArray &line : text.split('\n'))
-        lines.push_back(line.toStdString());
-    return lines;
-}
-
 // The image of a combined plan file given with "\n" line ends (stored as CR LF).
 int encode(const QByteArray &combined, QByteArray &image)
 {
@@ -97,16 +89,16 @@ TEST(PlanImage, FlashCommands)
     QByteArray image;
     ASSERT_EQ(encode(kHeaderOnly, image), 1);
     EXPECT_EQ(linesOf(PlanImage::flashCommands(image.toHex().toUpper())),
-              (std::vector<std::string> {"*FL:0200000280007C",
+              (QByteArrayList {"*FL:0200000280007C",
                                          "*FL:1000000043414E414C49545A4143490000000100CC",
                                          "*FL:10001000433231000000202"
                                          "02A002D10260201006A",
                                          "*FL:040020005004FFFF8A", "*FL:00000001FF", ""}));
 
     // An image of 16 × k bytes ends with a full record.
-    const std::vector<std::string> lines = linesOf(PlanImage::flashCommands(QByteArray(64, 'A')));
-    ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines.at(2), "*FL:10001000" + std::string(32, 'A') + "40");
+    const QByteArrayList lines = linesOf(PlanImage::flashCommands(QByteArray(64, 'A')));
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines.at(2), "*FL:10001000" + QByteArray(32, 'A') + "40");
     EXPECT_EQ(lines.at(3), "*FL:00000001FF");
 
     EXPECT_TRUE(PlanImage::flashCommands("0G").isEmpty());

@@ -112,16 +112,6 @@ ChannelPlan asReceived(ChannelPlan sent, bool smallerFamily)
     return sent;
 }
 
-sim::FaultRule fault(sim::FaultKind kind, const QByteArray &command, int skip, int times = 1)
-{
-    sim::FaultRule rule;
-    rule.kind = kind;
-    rule.commands = {command};
-    rule.skip = skip;
-    rule.times = times;
-    return rule;
-}
-
 class PlanTransferTest : public ::testing::Test
 {
 protected:

@@ -283,10 +283,8 @@ TEST(ProgramOptionsTest, SharedOptionsAreTakenWhereverTheyStand)
 
 TEST(ProgramOptionsTest, EveryProgramPrintsOneVersionWithoutADisplay)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-    environment.remove("QT_QPA_PLATFORM");
+    RunOptions options;
+    options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
     QString seen;
     for (const auto &[name, path] :
          {std::pair {"kaviro-cli", cliProgram()}, std::pair {"kaviro-sim", simProgram()},
@@ -294,12 +292,9 @@ TEST(ProgramOptionsTest, EveryProgramPrintsOneVersionWithoutADisplay)
         SCOPED_TRACE(name);
         if (path.isEmpty())
             continue; // built without windows
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.start(path, {"--version"});
-        ASSERT_TRUE(program.waitForFinished(10000));
-        EXPECT_EQ(program.exitCode(), 0);
-        const QString line = QString::fromLocal8Bit(program.readAllStandardOutput());
+        const ProgramRun program = runProgram(path, {"--version"}, options);
+        EXPECT_EQ(program.exitCode, 0);
+        const QString &line = program.out;
         const auto match
             = QRegularExpression(QStringLiteral("^%1 (\\d+\\.\\d+(?:\\.\\d+)?)\n$").arg(name))
                   .match(line);
@@ -322,21 +317,18 @@ TEST(CommandLine, BaseDirChoosesWhereTheMeterAndFilesAre)
     for (const QStringList &args : {QStringList {"--base-dir", root.filePath("base"), "search"},
                                     QStringList {"search", "--base-dir=../base"}}) {
         SCOPED_TRACE(args.join(' ').toStdString());
-        QProcess cli;
-        cli.setWorkingDirectory(root.filePath("work"));
-        cli.start(cliProgram(), args);
-        ASSERT_TRUE(cli.waitForFinished(60000));
-        EXPECT_EQ(cli.exitCode(), 0);
-        EXPECT_EQ(cli.readAllStandardOutput(), "COM3-> Model: KAVIRO-12 LT\n");
+        RunOptions options;
+        options.workingDirectory = root.filePath("work");
+        const ProgramRun cli = runProgram(cliProgram(), args, options);
+        EXPECT_EQ(cli.exitCode, 0);
+        EXPECT_EQ(cli.out, "COM3-> Model: KAVIRO-12 LT\n");
         EXPECT_TRUE(QFileInfo(root.filePath("base/Channel")).isDir());
         EXPECT_TRUE(QDir(root.filePath("work")).isEmpty());
     }
 
-    QProcess cli;
-    cli.start(cliProgram(), {"search", "--base-dir"});
-    ASSERT_TRUE(cli.waitForFinished(10000));
-    EXPECT_EQ(cli.exitCode(), 1);
-    EXPECT_TRUE(cli.readAllStandardError().contains("--base-dir needs a folder"));
+    const ProgramRun cli = runProgram(cliProgram(), {"search", "--base-dir"});
+    EXPECT_EQ(cli.exitCode, 1);
+    EXPECT_TRUE(cli.err.contains("--base-dir needs a folder"));
 }
 
 TEST(StartupFolders, APortableCopyInAFolderThatTakesNoFileUsesThePerUserFolder)

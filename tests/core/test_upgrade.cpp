@@ -72,15 +72,6 @@ std::map<uint32_t, uint8_t> programImageOf(const QList<QByteArray> &lines)
     return image;
 }
 
-sim::FaultRule fault(sim::FaultKind kind, const QByteArray &command, int skip)
-{
-    sim::FaultRule rule;
-    rule.kind = kind;
-    rule.commands = {command};
-    rule.skip = skip;
-    return rule;
-}
-
 // The dialog as the upgrade sees it.
 struct RecordingView : UpgradeView
 {

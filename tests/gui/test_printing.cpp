@@ -17,7 +17,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -36,10 +35,7 @@ using Page = QList<Word>;
 
 QByteArray run(const QString &program, const QStringList &args)
 {
-    QProcess process;
-    process.start(program, args);
-    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
-    return process.readAllStandardOutput();
+    return runProgram(program, args).out.toUtf8();
 }
 
 // The words of every page with their boxes, in points from the page's top left.
@@ -423,17 +419,14 @@ TEST_F(PrintingTest, CommandLinePrintsToPdf)
 {
     writeAll(path(QStringLiteral("in.log")), digitalLog(5, 2));
     const auto cli = [&](const QStringList &args) {
-        QProcess process;
-        process.setWorkingDirectory(folder.path());
+        RunOptions options;
+        options.workingDirectory = folder.path();
         // No display and no platform chosen: the command finds one that draws by itself.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-            environment.remove(QLatin1String(name));
-        process.setProcessEnvironment(environment);
-        process.start(cliProgram(),
-                      QStringList {QStringLiteral("loggers"), QStringLiteral("print")} + args);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return std::pair {process.exitCode(), process.readAllStandardOutput()};
+        options.unset = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
+        const ProgramRun run = runProgram(
+            cliProgram(), QStringList {QStringLiteral("loggers"), QStringLiteral("print")} + args,
+            options);
+        return std::pair {run.exitCode, run.out.toUtf8()};
     };
     const QString printFile = QDir::toNativeSeparators(path(QStringLiteral("temp/print05.txt")));
     const QString pdf = QDir::toNativeSeparators(path(QStringLiteral("out.pdf")));

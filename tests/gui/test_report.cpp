@@ -16,8 +16,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -33,23 +31,18 @@ protected:
 
     std::pair<int, QString> cli(const QStringList &args)
     {
-        QProcess process;
-        process.setWorkingDirectory(rig.base());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        RunOptions options;
+        options.workingDirectory = rig.base();
         // The per-user limits file lands in the test's folder.
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
-        process.setProcessEnvironment(environment);
-        process.start(cliProgram(), QStringList {QStringLiteral("--base-dir"), rig.base()} + args);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
+        options.set = {{QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config"))}};
+        const ProgramRun run = runProgram(
+            cliProgram(), QStringList {QStringLiteral("--base-dir"), rig.base()} + args, options);
+        return {run.exitCode, run.out};
     }
 
     static QString run(const QString &program, const QStringList &args)
     {
-        QProcess process;
-        process.start(program, args);
-        EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
-        return QString::fromUtf8(process.readAllStandardOutput());
+        return runProgram(program, args).out;
     }
 
     TestRig rig;

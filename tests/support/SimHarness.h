@@ -26,3 +26,16 @@ std::unique_ptr<sim::SilentPort> linkSilentPortAt(const QString &portsDir, int c
 // The built-in meter with another model name, state or rate: the common variations in one call.
 sim::Scenario meterScenario(const QString &model, sim::MeterState state = sim::MeterState::Version,
                             int baud = 19200);
+
+// A fault of the meter: `kind` on the command, after letting `skip` of them through, `times`
+// times over (-1: every time).
+inline sim::FaultRule fault(sim::FaultKind kind, const QByteArray &command, int skip,
+                            int times = 1)
+{
+    sim::FaultRule rule;
+    rule.kind = kind;
+    rule.commands = {command};
+    rule.skip = skip;
+    rule.times = times;
+    return rule;
+}
