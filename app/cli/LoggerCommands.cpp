@@ -1,4 +1,5 @@
 #include "app/cli/Cli.h"
+#include "base/ResultCode.h"
 #include "link/Dades.h"
 #include "link/Models.h"
 #include "link/WorkFiles.h"
@@ -75,12 +76,12 @@ int checkMeter(Cli &cli)
     if (Models::decodeIdentifyResult(result).state == Models::MeterState::Other)
         return result;
     if (!Models::isVersionState(result))
-        return -92;
+        return ResultCode::StateNotSaved;
     cli.settings.ModelCode = Models::modelOfIdentifyResult(result);
     return 0;
 }
 
-int runJob(Cli &cli, int code, const QString &path, int parameter, QStringList *written)
+int runJob(Cli &cli, JobCode code, const QString &path, int parameter, QStringList *written)
 {
     HeadlessJobContext context(cli.port, cli.settings, cli.context.clock);
     JobEngine engine(context);
@@ -95,11 +96,11 @@ int runJob(Cli &cli, int code, const QString &path, int parameter, QStringList *
 int finishJob(Cli &cli, int result)
 {
     // The code stays a number in every language.
-    if (result == 54) {
+    if (result == ResultCode::JobPortNotOpened) {
         cli.out << Cli::tr("The port did not open (%1)").arg(result) << Qt::endl;
         return 1;
     }
-    if (result == -18) {
+    if (result == ResultCode::FileNotWritten) {
         cli.out << Cli::tr("The output file could not be created (%1)").arg(result) << Qt::endl;
         return 1;
     }
@@ -163,18 +164,19 @@ int loggersCommand(Cli &cli, const QStringList &args)
     int result = 0;
     if (options.subcommand == QLatin1String("index")) {
         const QString path = temp + QStringLiteral("logger.tlg");
-        result = runJob(cli, 38, path, 0, nullptr);
+        result = runJob(cli, JobCode::ReceiveLoggerIndex, path, 0, nullptr);
         if (result == 0)
             printIndex(cli, path);
     } else if (options.subcommand == QLatin1String("get")) {
-        result = runJob(cli, 39, temp + Dades::WorkFileName(options.slot, WorkFiles::LoggerFile),
+        result = runJob(cli, JobCode::ReceiveLogger, temp + Dades::WorkFileName(options.slot, WorkFiles::LoggerFile),
                         options.slot, &written);
     } else if (options.singleFile.isEmpty()) {
-        result = runJob(cli, 41, QString(), 41, &written);
+        result = runJob(cli, JobCode::ReceiveAllLoggersEachFile, QString(),
+                        toInt(JobCode::ReceiveAllLoggersEachFile), &written);
     } else {
-        result
-            = runJob(cli, 40, QDir::toNativeSeparators(QDir().absoluteFilePath(options.singleFile)),
-                     40, &written);
+        result = runJob(cli, JobCode::ReceiveAllLoggersOneFile,
+                        QDir::toNativeSeparators(QDir().absoluteFilePath(options.singleFile)),
+                        toInt(JobCode::ReceiveAllLoggersOneFile), &written);
     }
     if (result == 0) {
         for (const QString &file : std::as_const(written))

@@ -6,6 +6,7 @@
 #include "base/AppContext.h"
 #include "base/Interaction.h"
 #include "base/Messages.h"
+#include "base/ResultCode.h"
 #include "base/RunSettings.h"
 #include "base/ui/FitTexts.h"
 #include "base/ui/FixedCellHeader.h"
@@ -82,11 +83,6 @@ QSet<QString> &receivedThisRun()
     static QSet<QString> files;
     return files;
 }
-
-// A transfer window that could not open the link ends with a positive code.
-constexpr int kNotOpened = -89;
-constexpr int kDeviceStateNotSaved = -92;
-constexpr int kUnableToSave = -93;
 
 // Draws every slot cell through the grid, with the dotted mark of the current cell.
 class IndexCellDelegate : public QStyledItemDelegate
@@ -306,7 +302,7 @@ TResumLogger::TResumLogger(AppContext &context, QPrinter &printer, LoggerViewerO
     : QDialog(parent)
     , m_context(context)
     , m_openViewer(std::move(openViewer))
-    , m_runJob([this](int code, const QString &path, int loggerNumber) {
+    , m_runJob([this](JobCode code, const QString &path, int loggerNumber) {
         return TTransmit::RunJob(m_context, this, code, path, loggerNumber);
     })
 {
@@ -676,7 +672,7 @@ int TResumLogger::transferFailure(int result) const
 {
     // A port that would not open ends the job with a positive code; taken as it is, the run
     // would go on as if the logger had come (and print an older file of the same name).
-    return result < 0 ? result : kNotOpened;
+    return result < 0 ? result : ResultCode::UnableToOpenCommunication;
 }
 
 bool TResumLogger::printLogger(int n, int &jobResult)
@@ -685,7 +681,7 @@ bool TResumLogger::printLogger(int n, int &jobResult)
     const QString folder = dades.WorkDir(WorkFiles::TempDir);
     const QString logPath = folder + Dades::WorkFileName(n, WorkFiles::PrintPrepFile);
     showStatus(tr("Receiving Logger %1").arg(n));
-    if (const int transfer = m_runJob(39, logPath, n); transfer != 0) {
+    if (const int transfer = m_runJob(JobCode::ReceiveLogger, logPath, n); transfer != 0) {
         jobResult = transferFailure(transfer);
         showStatus(tr("Cancel Print Logger"));
         return false;
@@ -735,7 +731,7 @@ void TResumLogger::RunLoggerJob(int mode)
         return;
     }
     if (!Models::isVersionState(identified)) {
-        m_context.messages.ShowMessageCode(kDeviceStateNotSaved);
+        m_context.messages.ShowMessageCode(ResultCode::StateNotSaved);
         showStatus(readyStatus());
         return;
     }
@@ -750,7 +746,7 @@ void TResumLogger::RunLoggerJob(int mode)
 
     switch (mode) {
     case 22: {
-        const int transfer = m_runJob(38, path, 0);
+        const int transfer = m_runJob(JobCode::ReceiveLoggerIndex, path, 0);
         jobResult = transfer == 0 ? ReadIndexFile(path) : transferFailure(transfer);
         // The hint has done its work once an index is in the grid.
         if (jobResult >= 1)
@@ -773,10 +769,10 @@ void TResumLogger::RunLoggerJob(int mode)
                 Interaction::Buttons::YesNoCancel);
         int transfer = 0;
         if (answer == Interaction::Answer::Yes) {
-            transfer = m_runJob(39, path, n);
+            transfer = m_runJob(JobCode::ReceiveLogger, path, n);
             if (transfer == 0 && !saved.isEmpty()
                 && !LoggerFile::CopyWithLocation(path, path, saved))
-                jobResult = kUnableToSave;
+                jobResult = ResultCode::UnableToSaveFile;
             if (transfer == 0)
                 receivedThisRun().insert(QFileInfo(path).absoluteFilePath());
         }
@@ -793,11 +789,12 @@ void TResumLogger::RunLoggerJob(int mode)
     }
     case 1: {
         showStatus(tr("Receiving All Logger"));
-        const int code = TipusFitxer->isChecked() ? 40 : 41;
+        const JobCode code = TipusFitxer->isChecked() ? JobCode::ReceiveAllLoggersOneFile
+                                                      : JobCode::ReceiveAllLoggersEachFile;
         if (const int transfer = m_runJob(code, path, n); transfer != 0)
             jobResult = transferFailure(transfer);
         else if (!singleFile.isEmpty() && !copyTextFile(path, singleFile))
-            jobResult = kUnableToSave;
+            jobResult = ResultCode::UnableToSaveFile;
         if (jobResult >= 0)
             notice = receivedAllNotice(singleFile.isEmpty() ? dades.WorkDir(WorkFiles::TempDir)
                                                             : singleFile);
@@ -831,7 +828,7 @@ void TResumLogger::RunLoggerJob(int mode)
             const QString logPath = dades.WorkDir(WorkFiles::TempDir)
                 + Dades::WorkFileName(row - 1, WorkFiles::PrintPrepFile);
             showStatus(tr("Receiving Logger %1").arg(row - 1));
-            if (const int transfer = m_runJob(39, logPath, row - 1); transfer != 0) {
+            if (const int transfer = m_runJob(JobCode::ReceiveLogger, logPath, row - 1); transfer != 0) {
                 jobResult = transferFailure(transfer);
                 showStatus(tr("Cancel Report"));
             } else {
@@ -855,7 +852,7 @@ void TResumLogger::RunLoggerJob(int mode)
     else
         ReceiveAll->setEnabled(true);
     // A failure stays in sight until the next action.
-    showStatus(jobResult < 0 && jobResult != JobEngine::kUserBreak ? failureStatus(jobResult)
+    showStatus(jobResult < 0 && jobResult != ResultCode::UserBreak ? failureStatus(jobResult)
                                                                     : readyStatus());
     if (!notice.isEmpty())
         Missatge->setText(notice);

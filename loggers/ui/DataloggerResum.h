@@ -1,6 +1,8 @@
 // The datalogger index window: the meter's 55 logger slots, received, viewed, printed.
 #pragma once
 
+#include "transfer/JobCode.h"
+
 #include <QAbstractTableModel>
 #include <QDesktopServices>
 #include <QDialog>
@@ -90,7 +92,7 @@ private:
 };
 
 // Runs one transfer job: 0 when the transfer window ended with OK, otherwise its result.
-using LoggerJobRunner = std::function<int(int code, const QString &path, int loggerNumber)>;
+using LoggerJobRunner = std::function<int(JobCode code, const QString &path, int loggerNumber)>;
 // Opens the viewer of a model family (true: the larger one) on a received .log file, modally.
 using LoggerViewerOpener = std::function<void(bool largerFamily, const QString &path)>;
 

@@ -4,6 +4,7 @@
 #include "base/AppContext.h"
 #include "base/Interaction.h"
 #include "base/Messages.h"
+#include "base/ResultCode.h"
 #include "base/RunSettings.h"
 #include "base/ui/FitTexts.h"
 #include "base/ui/GridKeyboard.h"
@@ -628,7 +629,7 @@ void TChannelPlan::InsertChannelClick()
     completePendingEdit();
     setModified();
     if (channelCount() >= kMaxPlanChannels) {
-        m_context.messages.ShowMessageCode(-101);
+        m_context.messages.ShowMessageCode(ResultCode::UnableToInsertChannel);
         return;
     }
     // The new channel follows the selected one.
@@ -668,7 +669,7 @@ bool TChannelPlan::writePlan(const QString &path)
     if (Ch6File::save(path, plan(), isSmallerFamily()))
         return true;
     // Saying nothing would let the window close over edits that were never written.
-    m_context.messages.ShowSaveFailure(-93, path);
+    m_context.messages.ShowSaveFailure(ResultCode::UnableToSaveFile, path);
     m_modified = true;
     return false;
 }
@@ -761,7 +762,7 @@ void TChannelPlan::ImportChannelListClick()
         return;
     ChannelList::Import list;
     if (!ChannelList::readFile(path, list)) {
-        m_context.messages.ShowFileMessage(-88, path);
+        m_context.messages.ShowFileMessage(ResultCode::UnableToOpenFile, path);
         return;
     }
     if (list.rows > kMaxPlanChannels) {
@@ -773,7 +774,7 @@ void TChannelPlan::ImportChannelListClick()
         QStringList lines;
         for (const ChannelList::Problem &problem : list.problems)
             lines << ChannelList::problemText(problem);
-        m_context.messages.ShowMessageCode(-90, lines.join(QLatin1Char('\n')));
+        m_context.messages.ShowMessageCode(ResultCode::NoChannel, lines.join(QLatin1Char('\n')));
         return;
     }
     if (!list.problems.isEmpty()) {
@@ -803,7 +804,7 @@ void TChannelPlan::ExportChannelListClick()
     if (path.isEmpty())
         return;
     if (!ChannelList::save(path, plan().channels))
-        m_context.messages.ShowMessageCode(-93);
+        m_context.messages.ShowMessageCode(ResultCode::UnableToSaveFile);
 }
 
 void TChannelPlan::reject()

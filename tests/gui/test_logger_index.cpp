@@ -81,8 +81,8 @@ protected:
                                                 [this](bool largerFamily, const QString &path) {
                                                     viewers.emplace_back(largerFamily, path);
                                                 });
-        window->setJobRunner([this](int code, const QString &path, int loggerNumber) {
-            jobs.push_back({code, path, loggerNumber});
+        window->setJobRunner([this](JobCode code, const QString &path, int loggerNumber) {
+            jobs.push_back({toInt(code), path, loggerNumber});
             if (transferResult != 0)
                 return transferResult;
             TTransmit transmit(rig.context, window.get());
