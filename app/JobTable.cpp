@@ -19,12 +19,12 @@ constexpr std::array kJobs = {
     // Datalogger download; every logger received goes on into the catalogue.
     JobEntry {JobCode::ReceiveLoggerIndex, receiveLoggerIndexJob, Always, "LoggerJobs",
               QT_TRANSLATE_NOOP("LoggerJobs", "Receiving Datalogger Index...")},
-    JobEntry {JobCode::ReceiveLogger, CatalogueRecorder::receiveLoggerJobRecorded, Always, "LoggerJobs",
-              QT_TRANSLATE_NOOP("LoggerJobs", "Receiving Datalogger: %1")},
-    JobEntry {JobCode::ReceiveAllLoggersOneFile, CatalogueRecorder::receiveAllLoggersJobRecorded, Always, "LoggerJobs",
-              QT_TRANSLATE_NOOP("LoggerJobs", "Receiving All Datalogger")},
-    JobEntry {JobCode::ReceiveAllLoggersEachFile, CatalogueRecorder::receiveAllLoggersJobRecorded, Always, "LoggerJobs",
-              QT_TRANSLATE_NOOP("LoggerJobs", "Receiving All Datalogger")},
+    JobEntry {JobCode::ReceiveLogger, CatalogueRecorder::receiveLoggerJobRecorded, Always,
+              "LoggerJobs", QT_TRANSLATE_NOOP("LoggerJobs", "Receiving Datalogger: %1")},
+    JobEntry {JobCode::ReceiveAllLoggersOneFile, CatalogueRecorder::receiveAllLoggersJobRecorded,
+              Always, "LoggerJobs", QT_TRANSLATE_NOOP("LoggerJobs", "Receiving All Datalogger")},
+    JobEntry {JobCode::ReceiveAllLoggersEachFile, CatalogueRecorder::receiveAllLoggersJobRecorded,
+              Always, "LoggerJobs", QT_TRANSLATE_NOOP("LoggerJobs", "Receiving All Datalogger")},
     // Receiving one channel plan.
     JobEntry {JobCode::ReceivePlan, receivePlanJob, Always, "ReceivePlanJob",
               QT_TRANSLATE_NOOP("ReceivePlanJob", "Receiving Channel Plan...")},

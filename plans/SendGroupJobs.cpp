@@ -21,14 +21,16 @@ bool startsInMainProgram(JobCode code)
 // Boot state, or the main program that has just been sent there: the loader must go first.
 bool needsLoader(JobCode code)
 {
-    return code == JobCode::SendGroupSmallerFromMain || code == JobCode::SendGroupSmallerFromBoot || code == JobCode::SendGroupLargerFromMain || code == JobCode::SendGroupFromBoot;
+    return code == JobCode::SendGroupSmallerFromMain || code == JobCode::SendGroupSmallerFromBoot
+           || code == JobCode::SendGroupLargerFromMain || code == JobCode::SendGroupFromBoot;
 }
 
 // A meter that is in its loader without having been sent there: only the mark tells whether a
 // transfer of ours left it there.
 bool checksMark(JobCode code)
 {
-    return code == JobCode::SendGroupSmallerFromLoader || code == JobCode::SendGroupSmallerFromBoot || code == JobCode::SendGroupLargerFromLoader || code == JobCode::SendGroupFromBoot;
+    return code == JobCode::SendGroupSmallerFromLoader || code == JobCode::SendGroupSmallerFromBoot
+           || code == JobCode::SendGroupLargerFromLoader || code == JobCode::SendGroupFromBoot;
 }
 
 } // namespace

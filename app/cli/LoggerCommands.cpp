@@ -168,7 +168,8 @@ int loggersCommand(Cli &cli, const QStringList &args)
         if (result == 0)
             printIndex(cli, path);
     } else if (options.subcommand == QLatin1String("get")) {
-        result = runJob(cli, JobCode::ReceiveLogger, temp + Dades::WorkFileName(options.slot, WorkFiles::LoggerFile),
+        result = runJob(cli, JobCode::ReceiveLogger,
+                        temp + Dades::WorkFileName(options.slot, WorkFiles::LoggerFile),
                         options.slot, &written);
     } else if (options.singleFile.isEmpty()) {
         result = runJob(cli, JobCode::ReceiveAllLoggersEachFile, QString(),

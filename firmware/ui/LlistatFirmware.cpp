@@ -109,8 +109,8 @@ void TUpGradeFiles::StartUpgrade()
         return;
     const QString path = QDir(m_app.settings.VersionDirectory).filePath(m_entryFiles.at(row));
     runUpgrade(
-        m_app, *this, path, [this](JobCode code, const QString &file) { return runJob(code, file); },
-        m_waitScale);
+        m_app, *this, path,
+        [this](JobCode code, const QString &file) { return runJob(code, file); }, m_waitScale);
 }
 
 int TUpGradeFiles::runJob(JobCode code, const QString &path)

@@ -828,7 +828,8 @@ void TResumLogger::RunLoggerJob(int mode)
             const QString logPath = dades.WorkDir(WorkFiles::TempDir)
                 + Dades::WorkFileName(row - 1, WorkFiles::PrintPrepFile);
             showStatus(tr("Receiving Logger %1").arg(row - 1));
-            if (const int transfer = m_runJob(JobCode::ReceiveLogger, logPath, row - 1); transfer != 0) {
+            if (const int transfer = m_runJob(JobCode::ReceiveLogger, logPath, row - 1);
+                transfer != 0) {
                 jobResult = transferFailure(transfer);
                 showStatus(tr("Cancel Report"));
             } else {

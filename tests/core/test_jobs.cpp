@@ -440,7 +440,8 @@ TEST_F(JobTest, CancelWhileTheLoaderIsStreamed)
         JobCode code;
         bool reset;
     };
-    for (const Case c : {Case {JobCode::SendLoader, false}, Case {JobCode::SendGroupFromBoot, true}}) {
+    for (const Case c :
+         {Case {JobCode::SendLoader, false}, Case {JobCode::SendGroupFromBoot, true}}) {
         startAt(sim::MeterState::Boot);
         writeLines(QStringLiteral("loaderF.hex"), loaderRecords(30));
         HeadlessJobContext cancelled(rig.port, rig.settings, SteadyClock::instance());

@@ -162,7 +162,8 @@ TEST(LinkWaits, CancelEndsTheWaitItCameIn)
             EXPECT_TRUE(engine.Cancel());
         }
     };
-    ASSERT_TRUE(engine.SetJob(JobCode::ReceiveLoggerIndex, QDir(rig.base()).filePath("logger.tlg")));
+    ASSERT_TRUE(
+        engine.SetJob(JobCode::ReceiveLoggerIndex, QDir(rig.base()).filePath("logger.tlg")));
     clock.start();
     EXPECT_EQ(engine.Run(), ResultCode::UserBreak);
     ASSERT_GE(clickedAt, 0);

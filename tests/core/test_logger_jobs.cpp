@@ -306,7 +306,8 @@ TEST_F(LoggerJobTest, ReceiveAllCountsOnceFromStartToEnd)
     EXPECT_LT(seen.front(), 0.05);
     EXPECT_GT(seen.back(), 0.9);
     EXPECT_EQ(jobContext->plan().done(), 1.0);
-    EXPECT_EQ(JobEngine::caption(JobCode::ReceiveAllLoggersOneFile, 40), QStringLiteral("Receiving All Datalogger"));
+    EXPECT_EQ(JobEngine::caption(JobCode::ReceiveAllLoggersOneFile, 40),
+              QStringLiteral("Receiving All Datalogger"));
 }
 
 TEST_F(LoggerJobTest, ReceiveAllWithoutLoggers)
