@@ -6,6 +6,7 @@
 #include "base/MessageText.h"
 #include "base/Messages.h"
 #include "base/ProgramTitle.h"
+#include "base/ResultCode.h"
 #include "base/RunSettings.h"
 #include "link/Identification.h"
 
@@ -92,16 +93,16 @@ int runInteractiveSearch(AppContext &context, SearchView &view)
     lock.hideWait();
 
     switch (result) {
-    case -98:
+    case ResultCode::UserBreak:
         view.showModelLabel(modelBefore);
         view.showPortLabel(portBefore, portFailedBefore);
         break;
-    case -254:
+    case ResultCode::NoMainProgram:
         view.enableManualModel(true);
         view.showModelLabel(notRecognized());
-        context.messages.ShowMessageCode(-254);
+        context.messages.ShowMessageCode(ResultCode::NoMainProgram);
         break;
-    case -1: {
+    case ResultCode::NoMeterFound: {
         QStringList report = identification.report();
         // A meter found before keeps its port and model: switched off for a moment, it is
         // found there by the next job without another search.
@@ -125,7 +126,8 @@ int runInteractiveSearch(AppContext &context, SearchView &view)
         // What to check comes with the code, the ports tried and what each did under it.
         context.interaction.showMessage(
             QCoreApplication::translate("Messages", "Message"),
-            composedMessage(-253) + QStringLiteral("\n\n") + whatToCheck(), report.join('\n'),
+            composedMessage(ResultCode::NotRecognized) + QStringLiteral("\n\n") + whatToCheck(),
+            report.join('\n'),
             Interaction::Icon::Error);
         break;
     }

@@ -9,6 +9,7 @@
 #include "base/Messages.h"
 #include "base/NumberLocale.h"
 #include "base/ProgramTitle.h"
+#include "base/ResultCode.h"
 #include "base/ui/WindowMemory.h"
 
 #include <QApplication>
@@ -81,7 +82,7 @@ int main(int argc, char **argv)
         // this copy does not start.
         doorbell.ring();
         QtInteraction interaction;
-        Messages(interaction).ShowMessageCode(-255);
+        Messages(interaction).ShowMessageCode(ResultCode::AnotherInstance);
         return 1;
     }
     QCoreApplication::setApplicationName(QString::fromLatin1(kProgramTitle));

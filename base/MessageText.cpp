@@ -1,5 +1,7 @@
 #include "base/MessageText.h"
 
+#include "base/ResultCode.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -8,183 +10,183 @@ const char *lookup(int code)
 {
     switch (code) {
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -255:
+    case ResultCode::AnotherInstance:
         return QT_TRANSLATE_NOOP(
             "MessageText",
             "Another instance of this software is currently running on this machine");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -254:
+    case ResultCode::NoMainProgram:
         return QT_TRANSLATE_NOOP(
             "MessageText",
             "Detected equipment without principal program. Select the model manually");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -253:
+    case ResultCode::NotRecognized:
         return QT_TRANSLATE_NOOP("MessageText", "Not recognized equipment");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -252:
+    case ResultCode::WrongModelSelected:
         return QT_TRANSLATE_NOOP("MessageText", "Incorrect selection of equipment");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -251:
+    case ResultCode::FileAlreadyExists:
         return QT_TRANSLATE_NOOP("MessageText", "File Already Exists");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -250:
+    case ResultCode::NoPlanLibrary:
         return QT_TRANSLATE_NOOP("MessageText", "Error : No ChannelPlan Library");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -213:
+    case ResultCode::IncorrectOffset:
         return QT_TRANSLATE_NOOP("MessageText", "Error:Incorrect Offset");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -153:
+    case ResultCode::IncorrectFileFormat:
         return QT_TRANSLATE_NOOP("MessageText", "Incorrect Format File");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -113:
+    case ResultCode::FrequencyOver50MHz:
         return QT_TRANSLATE_NOOP("MessageText",
                                  "Your Model Can't Receive Frequency Greater Than 50.00 MHz");
-    case -111:
-    case -110:
-    case -6:
-    case -5:
-    case -4:
-    case -3:
-    case -2:
-    case -1:
+    case ResultCode::CommunicationError111:
+    case ResultCode::CommunicationError110:
+    case ResultCode::AnswerTooLong:
+    case ResultCode::MeterRefused:
+    case ResultCode::TimedOut:
+    case ResultCode::SystemRefused:
+    case ResultCode::NoMemory:
+    case ResultCode::OpenFailed:
         //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
         return QT_TRANSLATE_NOOP("MessageText", "Communication Error");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -103:
+    case ResultCode::AudioModeNotValid:
         return QT_TRANSLATE_NOOP("MessageText", "Audio Mode Not Valid");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -102:
+    case ResultCode::SymbolRateOver7000:
         return QT_TRANSLATE_NOOP("MessageText",
                                  "Your Model Can't Receive Symbol Rate Greater Than 7000");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -101:
+    case ResultCode::UnableToInsertChannel:
         return QT_TRANSLATE_NOOP("MessageText", "Unable to Insert New Channel");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -100:
+    case ResultCode::MultiloggerNotSupported:
         return QT_TRANSLATE_NOOP(
             "MessageText", "Multilogger file type not supported. Only for external printing.");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -99:
+    case ResultCode::NoUpgradeFiles:
         return QT_TRANSLATE_NOOP("MessageText", "Error : No Upgrade Files");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -98:
+    case ResultCode::UserBreak:
         return QT_TRANSLATE_NOOP("MessageText", "User  Break");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -97:
+    case ResultCode::TooManyWindows:
         return QT_TRANSLATE_NOOP("MessageText", "Too much Windows");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -96:
+    case ResultCode::CommunicationError:
         return QT_TRANSLATE_NOOP("MessageText", "Communication Error");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -95:
+    case ResultCode::StateNotSavedForPlan:
         return QT_TRANSLATE_NOOP("MessageText",
                                  "Error : Device State Not Saved When Programing Channel Plan");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -94:
+    case ResultCode::StateNotSavedForUpgrade:
         return QT_TRANSLATE_NOOP("MessageText",
                                  "Error : Device State Not Saved When Upgrading Program");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -93:
+    case ResultCode::UnableToSaveFile:
         return QT_TRANSLATE_NOOP("MessageText", "Error : Unable To Save File");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -92:
+    case ResultCode::StateNotSaved:
         return QT_TRANSLATE_NOOP("MessageText", "Error : Device State Not Saved");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -91:
+    case ResultCode::UpdateEnded:
         return QT_TRANSLATE_NOOP("MessageText", "End Update Process");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -90:
+    case ResultCode::NoChannel:
         return QT_TRANSLATE_NOOP("MessageText", "No Channel");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -89:
+    case ResultCode::UnableToOpenCommunication:
         return QT_TRANSLATE_NOOP("MessageText", "Error : Unable To Open Comunication");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -88:
+    case ResultCode::UnableToOpenFile:
         return QT_TRANSLATE_NOOP("MessageText", "Error : Unable To Open File");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -87:
+    case ResultCode::NotFreePort:
         return QT_TRANSLATE_NOOP("MessageText", "Not Free Port");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -86:
+    case ResultCode::AddOption:
         return QT_TRANSLATE_NOOP("MessageText", "Add Option.");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -85:
+    case ResultCode::DowngradeAndAddOption:
         return QT_TRANSLATE_NOOP("MessageText", "DownGrade Software and Add Option.");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -84:
+    case ResultCode::DowngradeAndUpOption:
         return QT_TRANSLATE_NOOP("MessageText", "DownGrade Software and Up option.");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -83:
+    case ResultCode::UpgradeAndDownOption:
         return QT_TRANSLATE_NOOP("MessageText", "Up Software and Down option.");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -82:
+    case ResultCode::SameState:
         return QT_TRANSLATE_NOOP("MessageText", "Same State.");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -81:
+    case ResultCode::OptionLost:
         return QT_TRANSLATE_NOOP("MessageText", "Option Lost.");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -80:
+    case ResultCode::Downgrade:
         return QT_TRANSLATE_NOOP("MessageText", "DownGrade Software.");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -78:
-    case -75:
+    case ResultCode::IncorrectAttenuator78:
+    case ResultCode::IncorrectAttenuator:
         return QT_TRANSLATE_NOOP("MessageText", "Error : Incorrect Attenuator");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -77:
-    case -74:
+    case ResultCode::IncorrectModulation77:
+    case ResultCode::IncorrectModulation:
         return QT_TRANSLATE_NOOP("MessageText", "Error : Incorrect Modulation");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -76:
-    case -73:
+    case ResultCode::IncorrectAnnex76:
+    case ResultCode::IncorrectAnnex:
         return QT_TRANSLATE_NOOP("MessageText", "Error : Incorrect Annex");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -72:
-    case -71:
-    case -70:
+    case ResultCode::IncorrectSymbolRate72:
+    case ResultCode::IncorrectSymbolRate:
+    case ResultCode::IncorrectSymbolRate70:
         return QT_TRANSLATE_NOOP("MessageText", "Error : Incorrect Symbol Rate");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -68:
-    case -44:
-    case -43:
+    case ResultCode::IncorrectBandwidth68:
+    case ResultCode::IncorrectBandwidth44:
+    case ResultCode::IncorrectBandwidth:
         return QT_TRANSLATE_NOOP("MessageText", "Error : Incorrect BandWidth");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -67:
-    case -40:
-    case -34:
+    case ResultCode::IncorrectFrequency67:
+    case ResultCode::IncorrectFrequency40:
+    case ResultCode::IncorrectFrequency:
         return QT_TRANSLATE_NOOP("MessageText", "Error : Incorrect Frequency");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -66:
-    case -39:
-    case -33:
+    case ResultCode::IncorrectChannelName66:
+    case ResultCode::IncorrectChannelName39:
+    case ResultCode::IncorrectChannelName:
         return QT_TRANSLATE_NOOP("MessageText", "Error : Incorrect Channel Name");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -65:
+    case ResultCode::FileNotUsable:
         return QT_TRANSLATE_NOOP("MessageText", "Error : Unable To Open File");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -42:
-    case -36:
+    case ResultCode::IncorrectDigitalOption42:
+    case ResultCode::IncorrectDigitalOption:
         return QT_TRANSLATE_NOOP("MessageText", "Error : Incorrect Digital Option");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -41:
-    case -35:
+    case ResultCode::IncorrectActivatedOption41:
+    case ResultCode::IncorrectActivatedOption:
         return QT_TRANSLATE_NOOP("MessageText", "Error : Incorrect Actived Option");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -38:
+    case ResultCode::IncorrectPlanName:
         return QT_TRANSLATE_NOOP("MessageText", "Error : Incorrect Channel Plan Name ");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -37:
+    case ResultCode::IncorrectAudioFrequency:
         return QT_TRANSLATE_NOOP("MessageText", "Error : Incorrect Audio Frequency");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -32:
+    case ResultCode::FileNameNotFound:
         return QT_TRANSLATE_NOOP("MessageText", "Error : File Name Not Found");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -17:
+    case ResultCode::TooManyPlans:
         return QT_TRANSLATE_NOOP("MessageText", "Error : Limit 10 Channel Plans");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -16:
+    case ResultCode::NoChannelPlan:
         return QT_TRANSLATE_NOOP("MessageText", "Error : No Channel Plan");
     //: A result code's message; the code follows it in parentheses, as "Not Free Port (-87)".
-    case -13:
+    case ResultCode::LoaderNotFound:
         return QT_TRANSLATE_NOOP("MessageText", "Loadtwl.hex not found");
     default:
         return nullptr;

@@ -1,6 +1,7 @@
 #include "base/Messages.h"
 
 #include "base/MessageText.h"
+#include "base/ResultCode.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,7 +14,7 @@ void Messages::ShowMessageCode(int code)
 
 void Messages::ShowMessageCode(int code, const QString &details)
 {
-    if (code == -96 && m_interaction.offerReconnect()) {
+    if (code == ResultCode::CommunicationError && m_interaction.offerReconnect()) {
         if (m_reconnect)
             m_reconnect();
         return;
@@ -23,7 +24,7 @@ void Messages::ShowMessageCode(int code, const QString &details)
         return;
     //: The caption of a result code's message box.
     m_interaction.showMessage(QCoreApplication::translate("Messages", "Message"), text, details,
-                              code == -91 ? Interaction::Icon::Information
+                              code == ResultCode::UpdateEnded ? Interaction::Icon::Information
                                           : Interaction::Icon::Error);
 }
 
@@ -44,7 +45,7 @@ void Messages::ShowMessageWithLine(int code, const QString &line)
         return;
     m_interaction.showMessage(QCoreApplication::translate("Messages", "Message"),
                               line.isEmpty() ? text : text + QLatin1Char('\n') + line,
-                              code == -91 ? Interaction::Icon::Information
+                              code == ResultCode::UpdateEnded ? Interaction::Icon::Information
                                           : Interaction::Icon::Error);
 }
 

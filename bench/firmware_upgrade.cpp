@@ -56,7 +56,7 @@ int main(int argc, char **argv)
     sim::Simulator &meter = rig.meter;
     HeadlessJobContext context(port, settings, SteadyClock::instance());
     JobEngine engine(context);
-    engine.SetJob(72, firmware);
+    engine.SetJob(JobCode::UpgradeLargerFromMain, firmware);
 
     const auto start = std::chrono::steady_clock::now();
     const int result = engine.Run();

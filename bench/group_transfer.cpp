@@ -99,7 +99,7 @@ int main(int argc, char **argv)
     {
         HeadlessJobContext context(port, settings, SteadyClock::instance());
         JobEngine engine(context);
-        engine.SetJob(113, commands);
+        engine.SetJob(JobCode::SendGroupLargerFromMain, commands);
         sent = engine.Run();
     }
     const double sendWall = bench::secondsSince(start);
@@ -121,7 +121,7 @@ int main(int argc, char **argv)
             break;
         HeadlessJobContext context(port, settings, SteadyClock::instance());
         JobEngine engine(context);
-        engine.SetJob(43, QDir(settings.TempDirectory).filePath(name), i);
+        engine.SetJob(JobCode::ReceivePlan, QDir(settings.TempDirectory).filePath(name), i);
         if (engine.Run() != 0)
             break;
         ++received;

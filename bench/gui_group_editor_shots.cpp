@@ -88,7 +88,7 @@ int main(int argc, char **argv)
     poll.start(50);
 
     bool streamed = false;
-    window.setJobRunner([&](int code, const QString &path, int planIndex) {
+    window.setJobRunner([&](JobCode code, const QString &path, int planIndex) {
         TTransmit transmit(windows.context, &window);
         transmit.setWaitScale(0.01);
         QObject::connect(transmit.BarraProgres, &QProgressBar::valueChanged, [&](int value) {

@@ -53,7 +53,7 @@ bool loaderShot(const QString &out)
         if (value == 17 && !saved)
             saved = shots::save(window.grab().toImage(), QDir(out).filePath("transmit.png"));
     });
-    window.SetJob(120, QString());
+    window.SetJob(JobCode::SendLoader, QString());
     return window.exec() == QDialog::Accepted && saved;
 }
 

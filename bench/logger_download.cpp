@@ -98,7 +98,8 @@ int main(int argc, char **argv)
     CountingDevice &device = rig.device;
     HeadlessJobContext context(port, settings, SteadyClock::instance());
     JobEngine engine(context);
-    engine.SetJob(41, QString(), 41);
+    engine.SetJob(JobCode::ReceiveAllLoggersEachFile, QString(),
+                  toInt(JobCode::ReceiveAllLoggersEachFile));
 
     const auto start = std::chrono::steady_clock::now();
     const double cpu0 = threadCpuSeconds();

@@ -3,6 +3,7 @@
 #include "base/AppContext.h"
 #include "base/MessageText.h"
 #include "base/Messages.h"
+#include "base/ResultCode.h"
 #include "link/Commands.h"
 #include "link/Dades.h"
 #include "link/Models.h"
@@ -138,22 +139,22 @@ QString expectedExtension(int identifyResult)
     return files ? QLatin1String(files->extension) : QString();
 }
 
-int jobFor(int identifyResult)
+JobCode jobFor(int identifyResult)
 {
     const int model = Models::modelOfIdentifyResult(identifyResult);
     if (model == 0)
-        return 0;
-    // The smaller family's jobs are 61 and 62, the larger's 71 and 72: the last digit is the
-    // state the upgrade starts from.
-    const int family = Models::isSmallerFamily(model) ? 60 : 70;
-    return family + (Models::isVersionState(identifyResult) ? 2 : 1);
+        return JobCode::None;
+    const bool main = Models::isVersionState(identifyResult);
+    if (Models::isSmallerFamily(model))
+        return main ? JobCode::UpgradeSmallerFromMain : JobCode::UpgradeSmallerFromLoader;
+    return main ? JobCode::UpgradeLargerFromMain : JobCode::UpgradeLargerFromLoader;
 }
 
 int checkFile(const QString &path, bool deleteChannels)
 {
     TextReader file(path);
     if (!file.isOpen())
-        return -15;
+        return ResultCode::FirmwareFileNotOpened;
     constexpr int kData = 0;
     constexpr int kEndOfFile = 1;
     constexpr int kSegmentAddress = 2;
@@ -171,7 +172,7 @@ int checkFile(const QString &path, bool deleteChannels)
             break;
         const int type = read == StreamLine::Line ? decodeRecord(line, bytes) : -1;
         if (type < 0 || lastType == kEndOfFile)
-            return -153;
+            return ResultCode::IncorrectFileFormat;
         lastType = type;
         if (!sent.sends(line))
             continue;
@@ -185,7 +186,7 @@ int checkFile(const QString &path, bool deleteChannels)
     }
     // The program sectors are erased whatever is sent: a file that writes none of them would
     // leave the instrument without a program.
-    return lastType == kEndOfFile && programRecords > 0 ? 0 : -153;
+    return lastType == kEndOfFile && programRecords > 0 ? 0 : ResultCode::IncorrectFileFormat;
 }
 
 int linesSent(const QString &path, bool deleteChannels)
@@ -207,9 +208,10 @@ namespace {
 // an upgrade that was broken off before the mark was set or after it was cleared. 0, or -96.
 int markForUpgrade(PortSerie &port)
 {
-    int result = port.OpenActive() == 0 ? port.Transact(Commands::kUpgradeMark.set) : -1;
+    int result = port.OpenActive() == 0 ? port.Transact(Commands::kUpgradeMark.set)
+                                            : ResultCode::OpenFailed;
     port.Close();
-    return result < 0 ? -96 : 0;
+    return result < 0 ? ResultCode::CommunicationError : 0;
 }
 
 // What the meter runs after the upgrade, in words, from its answers once it restarted.
@@ -236,7 +238,8 @@ int runUpgrade(AppContext &app, UpgradeView &view, const QString &path,
     const QString extension = Firmware::extensionOf(QFileInfo(path).fileName());
     // A file the meter would refuse halfway is refused before the meter hears a word of it.
     if (const int check = Firmware::checkFile(path, view.deleteChannelsPlan()); check < 0) {
-        const int code = check == -15 ? -88 : check;
+        const int code
+            = check == ResultCode::FirmwareFileNotOpened ? ResultCode::UnableToOpenFile : check;
         app.messages.ShowMessageCode(code);
         return code;
     }
@@ -262,7 +265,7 @@ int runUpgrade(AppContext &app, UpgradeView &view, const QString &path,
         if (!view.confirmDeletePlans(plans)) {
             view.setNote(QCoreApplication::translate("FirmwareUpgrade", "Status : Ready"));
             view.enableUpgrade(true);
-            return JobEngine::kUserBreak;
+            return ResultCode::UserBreak;
         }
     }
     // A meter without a program of its own running is one an interrupted upgrade left behind:
@@ -273,7 +276,7 @@ int runUpgrade(AppContext &app, UpgradeView &view, const QString &path,
                                                  "Status : Finishing an interrupted upgrade"));
     if (Firmware::isBootState(identified)) {
         // Without its program the instrument takes the firmware only through its loader.
-        if (const int loader = runJob(120, path); loader != 0)
+        if (const int loader = runJob(JobCode::SendLoader, path); loader != 0)
             return stop(loader);
         Dades::WaitSeconds(4 * waitScale, app.clock, app.pump);
         identified = dades.Identify();
@@ -288,14 +291,14 @@ int runUpgrade(AppContext &app, UpgradeView &view, const QString &path,
     }
     if (extension.compare(expected, Qt::CaseInsensitive) != 0) {
         if (!view.refillVersions())
-            return stop(-99);
-        app.messages.ShowMessageCode(-252);
+            return stop(ResultCode::NoUpgradeFiles);
+        app.messages.ShowMessageCode(ResultCode::WrongModelSelected);
         view.setNote(QCoreApplication::translate("FirmwareUpgrade", "Status : Ready"));
         view.enableUpgrade(true);
-        return -252;
+        return ResultCode::WrongModelSelected;
     }
     if (Models::isLoaderState(identified) && markForUpgrade(app.port) < 0)
-        return stop(-96);
+        return stop(ResultCode::CommunicationError);
 
     view.setNote(QCoreApplication::translate("FirmwareUpgrade", "Status : Sending Firmware"));
     pumpIfSet(app.pump);
@@ -314,8 +317,8 @@ int runUpgrade(AppContext &app, UpgradeView &view, const QString &path,
                    "leaves it; the upgrade is now finished.")
             + QLatin1Char('\n');
     line += afterUpgradeLine(after, stateAnswer);
-    app.messages.ShowMessageWithLine(Firmware::kEndUpdate, line);
+    app.messages.ShowMessageWithLine(ResultCode::UpdateEnded, line);
     view.setNote(QCoreApplication::translate("FirmwareUpgrade", "Status : Ready"));
     view.enableUpgrade(true);
-    return Firmware::kEndUpdate;
+    return ResultCode::UpdateEnded;
 }

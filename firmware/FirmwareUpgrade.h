@@ -1,5 +1,7 @@
 #pragma once
 
+#include "transfer/JobCode.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -11,7 +13,6 @@ struct AppContext;
 namespace Firmware {
 
 // Result of an upgrade that went through: "End Update Process".
-inline constexpr int kEndUpdate = -91;
 
 // The file mask of a model ("*.k1l"); empty for an unknown code.
 QString mask(int modelCode);
@@ -35,8 +36,8 @@ bool isBootState(int identifyResult);
 // The extension of the firmware the identified instrument takes; empty when it is in no state
 // an upgrade can start from.
 QString expectedExtension(int identifyResult);
-// The upgrade job for an instrument in loader (61, 71) or main program (62, 72); 0 otherwise.
-int jobFor(int identifyResult);
+// The upgrade job for an instrument in loader (61, 71) or main program (62, 72); None otherwise.
+JobCode jobFor(int identifyResult);
 
 // Whether the file is one the upgrade may stream: every line it would send is an Intel-HEX
 // record (colon, hex digits, a length that fits the line, a right checksum), the last one the
@@ -70,11 +71,11 @@ public:
 
 // Runs one transfer job to its end: the job's result, 0 when it is done (the transfer window
 // closed with OK).
-using UpgradeJobRunner = std::function<int(int code, const QString &path)>;
+using UpgradeJobRunner = std::function<int(JobCode code, const QString &path)>;
 
 // The "Upgrade" button's steps for the firmware file at `path`: identifies the instrument,
 // brings it from boot state into its loader, checks that the file fits it and runs the upgrade
-// job, showing each outcome through the message routine. Returns kEndUpdate when done, else the
-// code it stopped on. The waits are multiplied by `waitScale` (tests shorten them).
+// job, showing each outcome through the message routine. Returns ResultCode::UpdateEnded when
+// done, else the code it stopped on. The waits are multiplied by `waitScale` (tests shorten them).
 int runUpgrade(AppContext &app, UpgradeView &view, const QString &path,
                const UpgradeJobRunner &runJob, double waitScale = 1.0);

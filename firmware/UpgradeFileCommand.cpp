@@ -3,6 +3,7 @@
 #include "base/AppContext.h"
 #include "base/Interaction.h"
 #include "base/Messages.h"
+#include "base/ResultCode.h"
 #include "base/RunSettings.h"
 #include "link/TextFile.h"
 
@@ -48,16 +49,16 @@ int addUpgradeFile(AppContext &context, QString *copiedName)
     const QString target = QDir(folder).filePath(QFileInfo(picked).fileName());
     int result = 1;
     if (QFileInfo::exists(target)) {
-        result = -251;
+        result = ResultCode::FileAlreadyExists;
     } else if (QFile source(picked); !source.open(QIODevice::ReadOnly)) {
-        result = -88;
+        result = ResultCode::UnableToOpenFile;
     } else {
         source.close();
         QDir().mkpath(folder);
         if (!copyTextFile(picked, target)) {
             // An empty leftover would make the next attempt report "File Already Exists".
             QFile::remove(target);
-            result = -93;
+            result = ResultCode::UnableToSaveFile;
         }
     }
     if (result == 1 && copiedName)

@@ -1,5 +1,6 @@
 #include "firmware/UpgradeJobs.h"
 
+#include "base/ResultCode.h"
 #include "base/RunSettings.h"
 #include "firmware/FirmwareUpgrade.h"
 #include "link/Commands.h"
@@ -12,11 +13,6 @@
 
 namespace {
 
-constexpr int kCommandFailed = -96;
-constexpr int kStateNotSaved = -94;
-constexpr int kLoaderNotFound = -13;
-constexpr int kNotFreePort = -87;
-
 enum class Start { Boot = 0, Loader = 1, MainProgram = 2 };
 
 } // namespace
@@ -27,7 +23,7 @@ int upgradeJob(JobContext &context)
     context.setCaption(QCoreApplication::translate("UpgradeJobs", "Upgrade Firmware..."));
     JobState &state = context.state();
     state.status = 0;
-    const auto start = static_cast<Start>(state.code % 10);
+    const auto start = static_cast<Start>(toInt(state.code) % 10);
     const QString firmware = state.path;
 
     // The program sectors are erased before the firmware goes out: a file that cannot be sent
@@ -37,7 +33,7 @@ int upgradeJob(JobContext &context)
     // From the main program the instrument is sent to boot state before the loader is read; a
     // missing loader must be found while the instrument still runs its program.
     if (start == Start::MainProgram && !QFile::exists(loaderPath(context.settings())))
-        return kLoaderNotFound;
+        return ResultCode::LoaderNotFound;
 
     // The whole job's phases, for one percentage over all of it.
     std::vector<PlannedPhase> phases;
@@ -54,7 +50,7 @@ int upgradeJob(JobContext &context)
     if (port.OpenActive() != 0) {
         // Nothing can be sent; every later step would wait out its time-out on a closed port.
         port.Close();
-        return kNotFreePort;
+        return ResultCode::NotFreePort;
     }
     port.SetUpgradeLog(true);
     int r = 0;
@@ -76,7 +72,7 @@ int upgradeJob(JobContext &context)
 
     // A loader found running must have been left by an upgrade: the mark says so.
     if (r >= 0 && start != Start::MainProgram)
-        r = CheckStateMark(context, Commands::kUpgradeMark, kStateNotSaved);
+        r = CheckStateMark(context, Commands::kUpgradeMark, ResultCode::StateNotSavedForUpgrade);
 
     if (r >= 0)
         r = EraseSectors(context, 8);
@@ -101,7 +97,7 @@ int upgradeJob(JobContext &context)
         for (const char *clear : Commands::kClearEveryMark)
             cleared = cleared && port.Transact(clear) >= 0;
         if (!cleared)
-            r = kCommandFailed;
+            r = ResultCode::CommunicationError;
     }
 
     if (r < 0)

@@ -1,5 +1,6 @@
 #include "link/Dades.h"
 
+#include "base/ResultCode.h"
 #include "base/RunSettings.h"
 #include "link/Answer.h"
 #include "link/CFormat.h"
@@ -172,9 +173,9 @@ QString Dades::WindowCaption(const QString &path, int kind) const
 int Dades::CountPlans()
 {
     if (m_port.OpenActive() != 0)
-        return -87;
+        return ResultCode::NotFreePort;
     QByteArray answer;
-    int result = -96;
+    int result = ResultCode::CommunicationError;
     if (m_port.TransactRetry("*?GC00", &answer, 2) >= 0) {
         const char digit = Answer(answer).at(4);
         result = Answer::hexDigit(digit);
@@ -204,9 +205,9 @@ bool isSafeFileName(const QString &name)
 int Dades::PlanFileName(int index, QString &fileName)
 {
     if (m_port.OpenActive() != 0)
-        return -87;
+        return ResultCode::NotFreePort;
     QByteArray answer;
-    int result = -96;
+    int result = ResultCode::CommunicationError;
     if (m_port.TransactRetry("*?GC030" + QByteArray::number(index), &answer, 2) >= 0) {
         // The name ends at the blank pair; a name shorter than five characters comes padded with
         // zero bytes before it, and those end it too.
@@ -222,7 +223,7 @@ int Dades::PlanFileName(int index, QString &fileName)
             fileName = name + QStringLiteral(".ch6");
             result = 1;
         } else {
-            result = -38;
+            result = ResultCode::IncorrectPlanName;
         }
     }
     m_port.Close();

@@ -1,6 +1,7 @@
 #include "link/FailureDetail.h"
 
 #include "base/Messages.h"
+#include "base/ResultCode.h"
 #include "base/RunSettings.h"
 #include "link/PortCheck.h"
 #include "link/PortMap.h"
@@ -43,7 +44,9 @@ bool answersAt(PortSerie &port, const RunSettings &settings, int baud, bool &hea
 
 bool isLinkFailure(int code)
 {
-    return code == -96 || code == -89 || code == -87 || (code >= -6 && code <= -1);
+    return code == ResultCode::CommunicationError || code == ResultCode::UnableToOpenCommunication
+           || code == ResultCode::NotFreePort
+           || (code >= ResultCode::AnswerTooLong && code <= ResultCode::OpenFailed);
 }
 
 Finding examine(PortSerie &port, const RunSettings &settings)

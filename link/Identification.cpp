@@ -1,6 +1,7 @@
 #include "link/Identification.h"
 
 #include "base/Messages.h"
+#include "base/ResultCode.h"
 #include "base/RunSettings.h"
 #include "link/Dades.h"
 #include "link/Models.h"
@@ -96,7 +97,7 @@ int Identification::DetectModel()
         case State::Loader:
         case State::Version: {
             if (m_port.Transact(kModelQuery, &answer) < 0)
-                return -253;
+                return ResultCode::NotRecognized;
             const QString name = decodeModelName(answer);
             if (const int code = Models::codeOf(name)) {
                 m_settings.ModelCode = code;
@@ -107,11 +108,11 @@ int Identification::DetectModel()
         case State::Boot:
             // A meter that keeps coming back in boot state would otherwise be reset forever.
             if (resets >= kMaxResets || m_port.Transact(kReset) < 0)
-                return -254;
+                return ResultCode::NoMainProgram;
             ++resets;
             continue;
         case State::Other:
-            return -253;
+            return ResultCode::NotRecognized;
         }
     }
 }
@@ -150,7 +151,7 @@ int Identification::SearchPort()
     for (const int p : order) {
         pumpIfSet(m_pump);
         if (cancelled())
-            return -98;
+            return ResultCode::UserBreak;
         const QString com = QStringLiteral("COM%1").arg(p);
         const QString device = m_port.portMap().devicePath(p);
         const QString where = device.isEmpty() ? com : com + QStringLiteral(" (") + device + ')';
@@ -176,16 +177,16 @@ int Identification::SearchPort()
         int result = DetectModel();
         bool answered = m_answered;
         if (cancelled())
-            return -98;
-        if (result < 0 && result != -254) {
+            return ResultCode::UserBreak;
+        if (result < 0 && result != ResultCode::NoMainProgram) {
             m_settings.ActiveBaud = m_settings.ActiveBaud == 57600 ? 19200 : 57600;
             m_port.OpenActive();
             result = DetectModel();
             answered = answered || m_answered;
             if (cancelled())
-                return -98;
+                return ResultCode::UserBreak;
         }
-        if (result == -254 || result == 1) {
+        if (result == ResultCode::NoMainProgram || result == 1) {
             // Found: every later exchange opens the port itself, and meanwhile it stays free
             // for the command line tool or another program.
             m_port.Close();
@@ -215,7 +216,7 @@ int Identification::SearchPort()
     m_settings.ActivePort = startPort;
     m_settings.ActiveBaud = startBaud;
     m_view.showModelLabel(modelLabelText({}));
-    return -1;
+    return ResultCode::NoMeterFound;
 }
 
 QString Identification::modelLabelText(const QString &modelName)
@@ -233,11 +234,11 @@ int Dades::Identify(QByteArray *stateAnswer)
     if (stateAnswer)
         stateAnswer->clear();
     if (m_port.OpenActive() != 0) {
-        result = -96;
+        result = ResultCode::CommunicationError;
     } else {
         QByteArray answer;
         if (m_port.TransactRetry(kVersionQuery, &answer, 2) < 0) {
-            result = -96;
+            result = ResultCode::CommunicationError;
         } else {
             result = 20;
             if (stateAnswer)
@@ -248,9 +249,9 @@ int Dades::Identify(QByteArray *stateAnswer)
             } else if (state == Identification::State::Loader
                        || state == Identification::State::Version) {
                 if (m_port.Transact(kModelQuery, &answer) < 0) {
-                    result = -96;
+                    result = ResultCode::CommunicationError;
                 } else {
-                    result = -253;
+                    result = ResultCode::NotRecognized;
                     if (const int code = Models::codeOf(Identification::decodeModelName(answer))) {
                         result = Models::versionStateCode(code);
                         if (state == Identification::State::Loader)
@@ -270,7 +271,7 @@ bool Dades::CheckSelectedModel(Messages &messages)
     if (!Models::isVersionState(result))
         return true;
     if (Models::modelOfIdentifyResult(result) != m_settings.ModelCode) {
-        messages.ShowMessageCode(-252);
+        messages.ShowMessageCode(ResultCode::WrongModelSelected);
         return false;
     }
     return true;

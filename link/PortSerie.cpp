@@ -1,5 +1,6 @@
 #include "link/PortSerie.h"
 
+#include "base/ResultCode.h"
 #include "base/RunSettings.h"
 #include "link/AnswerForm.h"
 #include "link/Clock.h"
@@ -40,18 +41,18 @@ PortSerie::PortSerie(SerialDevice &device, const PortMap &ports, const Clock &cl
 int PortSerie::Open(const QString &port, int baud, int parity, int byteSize, int stopBits)
 {
     if (m_device.isOpen() && Close() != 0)
-        return -1;
+        return ResultCode::OpenFailed;
     bool isNumber = false;
     const int number = port.trimmed().toInt(&isNumber);
     const QString path = isNumber ? m_ports.devicePath(number) : QString();
     if (path.isEmpty())
-        return -1;
+        return ResultCode::OpenFailed;
     if (!m_device.open(path, baud, parity, byteSize, stopBits))
-        return -1;
+        return ResultCode::OpenFailed;
     if (!m_device.purge()) {
         // Held on, the port would be "busy" to the next open, this program's own included.
         m_device.close();
-        return -1;
+        return ResultCode::OpenFailed;
     }
     // The purge drops what an earlier session left: a new session starts in step.
     m_heard = false;
@@ -74,7 +75,7 @@ int PortSerie::Close()
     // drops whatever waits.
     if (m_flowMode == kFlowWatchXonXoff)
         takeWaitingBytes();
-    return m_device.close() ? 0 : -1;
+    return m_device.close() ? 0 : ResultCode::OpenFailed;
 }
 
 bool PortSerie::isOpen() const
@@ -111,7 +112,7 @@ int PortSerie::readByte(char &byte)
     const int slice = static_cast<int>(std::min<uint32_t>(remaining, kWaitSliceMs));
     const qint64 got = m_device.read(&byte, 1, slice);
     if (got < 0)
-        return -3;
+        return ResultCode::SystemRefused;
     m_bytesReceived += got;
     if (got > 0)
         noteByte(byte);
@@ -127,7 +128,7 @@ int PortSerie::pollByte(char &byte)
 {
     const qint64 got = m_device.read(&byte, 1, 0);
     if (got < 0)
-        return -3;
+        return ResultCode::SystemRefused;
     m_bytesReceived += got;
     if (got > 0)
         noteByte(byte);
@@ -170,7 +171,7 @@ int PortSerie::readBytes(char terminator, int maxLength, char *buffer, uint32_t 
         char byte = 0;
         const int got = readByte(byte);
         if (got < 0)
-            return -3;
+            return ResultCode::SystemRefused;
         if (got == 0)
             continue;
         m_lastActivity = m_clock.tick();
@@ -191,13 +192,13 @@ int PortSerie::readBytes(char terminator, int maxLength, char *buffer, uint32_t 
         case NAK:
             buffer[stored] = NAK;
             m_lastRead = QByteArray(buffer, stored);
-            return -5;
+            return ResultCode::MeterRefused;
         default:
             if (skipLeadingAck && stored == 0 && byte == ACK)
                 continue;
             if (stored >= maxLength) {
                 m_lastRead = QByteArray(buffer, stored);
-                return -6;
+                return ResultCode::AnswerTooLong;
             }
             buffer[stored++] = byte;
             break;
@@ -208,7 +209,7 @@ int PortSerie::readBytes(char terminator, int maxLength, char *buffer, uint32_t 
         }
     }
     m_lastRead = QByteArray(buffer, stored);
-    return -4;
+    return ResultCode::TimedOut;
 }
 
 int PortSerie::ReadLine(char *buffer, int maxLength, uint32_t timeout)
@@ -225,7 +226,7 @@ int PortSerie::takeWaitingBytes(Waiting *seen)
     for (;;) {
         const qint64 got = m_device.read(bytes, sizeof bytes, 0);
         if (got < 0)
-            return -3;
+            return ResultCode::SystemRefused;
         if (got == 0)
             return 0;
         m_bytesReceived += got;
@@ -253,7 +254,7 @@ int PortSerie::settle()
         char byte = 0;
         const int got = pollByte(byte);
         if (got < 0)
-            return -3;
+            return ResultCode::SystemRefused;
         if (got > 0 && byte != XON && byte != XOFF) {
             // Not ours: keepStep finds out what it was among the rest.
             m_pendingStray = byte;
@@ -272,20 +273,20 @@ int PortSerie::keepStep(const QByteArray &command)
         return 0;
     m_pendingStray.reset();
     if (settle() < 0)
-        return -3;
+        return ResultCode::SystemRefused;
     Waiting seen;
     if (m_pendingStray) {
         seen.stray = 1;
         seen.refusal = *m_pendingStray == NAK;
     }
     if (takeWaitingBytes(&seen) < 0)
-        return -3;
+        return ResultCode::SystemRefused;
     if (seen.refusal && !isVersionQuery(command)) {
         // Every reply is read before the next command goes out: a refusal still waiting answered
         // the command before this one, which has therefore failed. Nothing depending on it goes.
         m_outOfStep = true;
         m_refusedEarlier = true;
-        return -5;
+        return ResultCode::MeterRefused;
     }
     if (seen.stray > 0)
         m_outOfStep = true;
@@ -301,8 +302,9 @@ int PortSerie::Resync()
     if (m_resyncing)
         return 0;
     m_resyncing = true;
-    int result = -4;
-    for (int attempt = 0; attempt < kResyncAttempts && result < 0 && result != -3; ++attempt)
+    int result = ResultCode::TimedOut;
+    for (int attempt = 0;
+         attempt < kResyncAttempts && result < 0 && result != ResultCode::SystemRefused; ++attempt)
         result = resyncOnce();
     m_resyncing = false;
     if (result >= 0)
@@ -314,11 +316,11 @@ int PortSerie::resyncOnce()
 {
     static const QByteArray frame = QByteArray("*?VE") + CR;
     if (takeWaitingBytes() < 0)
-        return -3;
+        return ResultCode::SystemRefused;
     int result = WriteBytes(static_cast<int>(frame.size()), frame.constData(), m_timeout);
     QByteArray received;
     if (result >= 0) {
-        result = -4;
+        result = ResultCode::TimedOut;
         char buffer[kMaxAnswer + 2] = {};
         const uint32_t start = m_clock.tick();
         for (;;) {
@@ -327,7 +329,7 @@ int PortSerie::resyncOnce()
                 break;
             // ACKs, refusals and other answers before it are left over from before: dropped.
             const int got = readBytes(CR, kMaxAnswer, buffer, m_timeout - elapsed, true);
-            if (got == -3 || got == -4) {
+            if (got == ResultCode::SystemRefused || got == ResultCode::TimedOut) {
                 result = got;
                 break;
             }
@@ -349,7 +351,7 @@ int PortSerie::resyncOnce()
             char byte = 0;
             startWait(kQuietAfterResyncMs - quiet);
             if (readByte(byte) < 0) {
-                result = -3;
+                result = ResultCode::SystemRefused;
                 break;
             }
         }
@@ -371,18 +373,18 @@ int PortSerie::WriteBytes(int length, const char *bytes, uint32_t timeout)
         // read as the answer to this command it would answer the wrong question. Its XON and
         // XOFF still count, the last one deciding.
         if (watch && takeWaitingBytes() < 0)
-            return -3;
+            return ResultCode::SystemRefused;
         if (m_clearToSend) {
             const qint64 written = m_device.write(bytes, length);
-            return written < 0 ? -3 : static_cast<int>(written);
+            return written < 0 ? ResultCode::SystemRefused : static_cast<int>(written);
         }
         if (waitExpired())
-            return -4;
+            return ResultCode::TimedOut;
         // Sleeps in the device for a slice or until a byte; a line that failed ends the wait.
         char byte = 0;
         const int got = readByte(byte);
         if (got < 0)
-            return -3;
+            return ResultCode::SystemRefused;
         if (got > 0) {
             m_lastActivity = m_clock.tick();
             if (byte == XON)
@@ -415,7 +417,7 @@ int PortSerie::Transact(const QByteArray &command, QByteArray *answer)
     try {
         frame.reserve(command.size() + 2);
     } catch (const std::bad_alloc &) {
-        return -2;
+        return ResultCode::NoMemory;
     }
     frame.assign(command.begin(), command.end());
     frame.push_back(CR);
@@ -438,7 +440,8 @@ int PortSerie::Transact(const QByteArray &command, QByteArray *answer)
     }
     // After a time-out the answer may still come; after a refusal or an overlong answer the rest
     // of the reply may still be on its way. The next command resyncs first.
-    if (result == -4 || result == -5 || result == -6)
+    if (result == ResultCode::TimedOut || result == ResultCode::MeterRefused
+        || result == ResultCode::AnswerTooLong)
         m_outOfStep = true;
     else if (result >= 0 && isVersionQuery(command))
         m_outOfStep = false;

@@ -2,6 +2,7 @@
 #include "loggers/LoggerDownload.h"
 
 #include "base/MessageText.h"
+#include "base/ResultCode.h"
 #include "base/RunSettings.h"
 #include "link/Dades.h"
 #include "link/Models.h"
@@ -18,10 +19,6 @@
 
 namespace {
 
-constexpr int kCommunicationError = -96;
-constexpr int kNotOpened = -89;
-constexpr int kDeviceStateNotSaved = -92;
-constexpr int kUnableToSave = -93;
 
 // The logger files this run of the program received, by absolute path: the report takes them as
 // they are (with a location the user saved) instead of receiving them again.
@@ -57,7 +54,7 @@ int LoggerDownload::transferFailure(int result)
     m_failedJob = result;
     // A port that would not open ends the job with a positive code; taken as it is, the run
     // would go on as if the logger had come (and print an older file of the same name).
-    return result < 0 ? result : kNotOpened;
+    return result < 0 ? result : ResultCode::UnableToOpenCommunication;
 }
 
 int LoggerDownload::run(LoggerDownloadMode mode)
@@ -70,7 +67,7 @@ int LoggerDownload::run(LoggerDownloadMode mode)
     if (mode == LoggerDownloadMode::ReceiveAll && m_view.intoOneFile()) {
         singleFile = m_view.askSingleFile();
         if (singleFile.isEmpty())
-            return JobEngine::kUserBreak;
+            return ResultCode::UserBreak;
     }
     m_view.showStatus(tr("Checking Device Version"));
     Dades dades(m_port, m_settings);
@@ -80,13 +77,13 @@ int LoggerDownload::run(LoggerDownloadMode mode)
         m_refused = true;
         m_view.showMessageCode(identified);
         m_view.showStatus(tr("Communication Error"));
-        return identified < 0 ? identified : kCommunicationError;
+        return identified < 0 ? identified : ResultCode::CommunicationError;
     }
     if (meter.state != Models::MeterState::Version) {
         m_refused = true;
-        m_view.showMessageCode(kDeviceStateNotSaved);
+        m_view.showMessageCode(ResultCode::StateNotSaved);
         m_view.showStatus(readyStatus());
-        return kDeviceStateNotSaved;
+        return ResultCode::StateNotSaved;
     }
     // The model decides how the answers are decoded.
     if (m_takeModelFromMeter)
@@ -119,7 +116,7 @@ int LoggerDownload::run(LoggerDownloadMode mode)
     else
         m_view.enableReceiveAll();
     // A failure stays in sight until the next action.
-    m_view.showStatus(result < 0 && result != JobEngine::kUserBreak ? failureStatus(result)
+    m_view.showStatus(result < 0 && result != ResultCode::UserBreak ? failureStatus(result)
                                                                     : readyStatus());
     if (!notice.isEmpty())
         m_view.showNotice(notice);
@@ -129,7 +126,7 @@ int LoggerDownload::run(LoggerDownloadMode mode)
 int LoggerDownload::receiveIndex(const QString &temp)
 {
     const QString path = temp + QStringLiteral("logger.tlg");
-    const int transfer = m_runJob(38, path, 0);
+    const int transfer = m_runJob(JobCode::ReceiveLoggerIndex, path, 0);
     const int result = transfer == 0 ? m_view.showIndex(path) : transferFailure(transfer);
     m_view.setButtons(m_view.loggerCount() >= 1 && result >= 1 ? IndexButtons::All
                                                                : IndexButtons::IndexOnly);
@@ -147,9 +144,9 @@ int LoggerDownload::receiveSelected(const QString &temp)
         = saved.isEmpty() ? Interaction::Answer::Yes : m_view.askReceiveAgain(n, path, saved);
     int transfer = 0;
     if (answer == Interaction::Answer::Yes) {
-        transfer = m_runJob(39, path, n);
+        transfer = m_runJob(JobCode::ReceiveLogger, path, n);
         if (transfer == 0 && !saved.isEmpty() && !LoggerFile::CopyWithLocation(path, path, saved))
-            result = kUnableToSave;
+            result = ResultCode::UnableToSaveFile;
         if (transfer == 0)
             receivedThisRun().insert(QFileInfo(path).absoluteFilePath());
     }
@@ -174,10 +171,12 @@ int LoggerDownload::receiveAll(const QString &temp, const QString &singleFile, Q
     const bool oneFile = !singleFile.isEmpty();
     const QString path
         = temp + (oneFile ? oneFileWorkingName() : WorkFiles::fileName(n, WorkFiles::LoggerFile));
-    if (const int transfer = m_runJob(oneFile ? 40 : 41, path, n); transfer != 0)
+    const JobCode job
+        = oneFile ? JobCode::ReceiveAllLoggersOneFile : JobCode::ReceiveAllLoggersEachFile;
+    if (const int transfer = m_runJob(job, path, n); transfer != 0)
         result = transferFailure(transfer);
     else if (oneFile && !copyTextFile(path, singleFile))
-        result = kUnableToSave;
+        result = ResultCode::UnableToSaveFile;
     if (result >= 0)
         notice = receivedAllNotice(oneFile ? singleFile : temp);
     m_view.setButtons(IndexButtons::All);
@@ -192,7 +191,7 @@ int LoggerDownload::printMarked(const QString &temp)
             continue;
         const QString logPath = temp + WorkFiles::fileName(n, WorkFiles::PrintPrepFile);
         m_view.showStatus(tr("Receiving Logger %1").arg(n));
-        if (const int transfer = m_runJob(39, logPath, n); transfer != 0) {
+        if (const int transfer = m_runJob(JobCode::ReceiveLogger, logPath, n); transfer != 0) {
             result = transferFailure(transfer);
             m_view.showStatus(tr("Cancel Print Logger"));
             break;
@@ -227,7 +226,7 @@ int LoggerDownload::reportMarked(const QString &temp)
         }
         const QString logPath = temp + WorkFiles::fileName(n, WorkFiles::PrintPrepFile);
         m_view.showStatus(tr("Receiving Logger %1").arg(n));
-        if (const int transfer = m_runJob(39, logPath, n); transfer != 0) {
+        if (const int transfer = m_runJob(JobCode::ReceiveLogger, logPath, n); transfer != 0) {
             result = transferFailure(transfer);
             m_view.showStatus(tr("Cancel Report"));
         } else {

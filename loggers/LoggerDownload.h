@@ -1,6 +1,8 @@
 // The index window's datalogger downloads, without the window: the command line runs them too.
 #pragma once
 
+#include "transfer/JobCode.h"
+
 #include "base/Interaction.h"
 
 #include <QCoreApplication>
@@ -29,7 +31,7 @@ enum class IndexButtons {
 
 // Runs one transfer job: 0 when it ended with OK, otherwise its result. The index shows the
 // transfer window; the command line runs the job headless.
-using LoggerJobRunner = std::function<int(int code, const QString &path, int loggerNumber)>;
+using LoggerJobRunner = std::function<int(JobCode code, const QString &path, int loggerNumber)>;
 
 // How the marked loggers reach the printer. The index gives the printout formatter and the text
 // printer on its printer; a test may record the calls instead.

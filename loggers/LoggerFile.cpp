@@ -1,5 +1,6 @@
 #include "loggers/LoggerFile.h"
 
+#include "base/ResultCode.h"
 #include "link/Models.h"
 #include "link/TextFile.h"
 #include "loggers/LoggerDecoding.h"
@@ -201,7 +202,7 @@ int ReadLoggerFile(const QString &path, const ViewerFamily &family, int modelCod
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return -65;
+        return ResultCode::FileNotUsable;
     // Only the first lines are ever read; a huge file is not loaded whole.
     return ReadLoggerText(file.read(2 * kMaxLines * kLineBuffer), family, modelCode, contents);
 }
@@ -241,14 +242,14 @@ int ReadLoggerText(const QByteArray &text, const ViewerFamily &family, int model
         if (LoggerDecoding::isKeyLine(line, LogKeys::kDevice)) {
             const QByteArray value = LoggerDecoding::keyValue(line);
             if (value == LoggerDecoding::kMultipleLoggerDevice)
-                return -100;
+                return ResultCode::MultiloggerNotSupported;
             if (!device.isEmpty() && QString::fromLatin1(value) != device)
                 break;
         }
         if (linesRead++ > kMaxLines - 2)
             break;
     }
-    return inRows ? 0 : -65;
+    return inRows ? 0 : ResultCode::FileNotUsable;
 }
 
 QStringList FillLoggerRow(const QByteArray &line, const ViewerFamily &family, int loggerType)

@@ -1,5 +1,6 @@
 #include "loggers/LoggerJobs.h"
 
+#include "base/ResultCode.h"
 #include "base/RunSettings.h"
 #include "link/Answer.h"
 #include "link/Dades.h"
@@ -22,9 +23,6 @@ using namespace LoggerDecoding;
 
 namespace {
 
-constexpr int kOpenFailed = 54;
-constexpr int kNotCreated = -18;
-constexpr int kCommandFailed = -96;
 // The lengths of a logger header's and a record's answer, and what a meter holds before its
 // index has been read, for weighing the steps of the whole download.
 constexpr int kHeaderAnswer = 81;
@@ -86,7 +84,7 @@ std::optional<int> writeHeaderBlock(JobContext &context, const QByteArray &heade
     // would pass for a logger of no channels.
     if (planKnown
         && QueryWithRetry(context, "*?GC030" + QByteArray(1, fields.at(8)), &answer) != 0) {
-        state.status = kCommandFailed;
+        state.status = ResultCode::CommunicationError;
         return std::nullopt;
     }
 
@@ -145,7 +143,7 @@ bool writeRecords(JobContext &context, int slot, int type, TextWriter &out)
         // These two commands carry their own CR: the meter sees an empty line after each.
         if (QueryWithRetry(context, "*?GL" + hexText(slot) + "06" + hexText(r) + '\r', &answer)
             != 0) {
-            state.status = kCommandFailed;
+            state.status = ResultCode::CommunicationError;
             break;
         }
         const Record measured = record(answer);
@@ -155,7 +153,7 @@ bool writeRecords(JobContext &context, int slot, int type, TextWriter &out)
             if (QueryWithRetry(context, "*?GC02" + hexText(state.planIndex) + hexText(r) + '\r',
                                &answer)
                 != 0) {
-                state.status = kCommandFailed;
+                state.status = ResultCode::CommunicationError;
                 break;
             }
             channel = channelFields(answer, measured.digital);
@@ -181,11 +179,11 @@ int receiveLoggerIndexJob(JobContext &context)
     JobState &state = context.state();
     state.status = 0;
     if (!openPort(context))
-        return kOpenFailed;
+        return ResultCode::JobPortNotOpened;
     const auto out = createOutput(state.path);
     if (!out) {
         context.port().Close();
-        return kNotCreated;
+        return ResultCode::FileNotWritten;
     }
     state.filesWritten = {state.path};
     const QByteArray rule = QByteArray(kBannerRule) + '\n';
@@ -198,7 +196,7 @@ int receiveLoggerIndexJob(JobContext &context)
         context.pump();
         QByteArray answer;
         if (context.port().TransactRetry(headerQuery(slot), &answer, 2) < 0) {
-            state.status = kCommandFailed;
+            state.status = ResultCode::CommunicationError;
             break;
         }
         out->write(answer + '\n');
@@ -218,19 +216,19 @@ int receiveLoggerJob(JobContext &context)
         QCoreApplication::translate("LoggerJobs", "Receiving Datalogger: %1").arg(slot));
     state.status = 0;
     if (!openPort(context))
-        return kOpenFailed;
+        return ResultCode::JobPortNotOpened;
     context.setFileText(receivingInFile(state.path));
     const auto out = createOutput(state.path);
     if (!out) {
         context.port().Close();
-        return kNotCreated;
+        return ResultCode::FileNotWritten;
     }
     state.filesWritten = {state.path};
 
     WaitSeconds(context, 1);
     QByteArray header;
     if (context.port().TransactRetry(headerQuery(slot), &header, 2) < 0) {
-        state.status = kCommandFailed;
+        state.status = ResultCode::CommunicationError;
     } else {
         out->write(fileHead(context.settings().ModelCode, false, slot));
         if (const auto type = writeHeaderBlock(context, header, *out))
@@ -244,17 +242,17 @@ int receiveLoggerJob(JobContext &context)
 int receiveAllLoggersJob(JobContext &context)
 {
     JobState &state = context.state();
-    const bool oneFile = state.code == 40;
+    const bool oneFile = state.code == JobCode::ReceiveAllLoggersOneFile;
     context.setCaption(QCoreApplication::translate("LoggerJobs", "Receiving All Datalogger"));
     state.status = 0;
     if (!openPort(context))
-        return kOpenFailed;
+        return ResultCode::JobPortNotOpened;
     std::unique_ptr<TextWriter> single;
     if (oneFile) {
         single = createOutput(state.path);
         if (!single) {
             context.port().Close();
-            return kNotCreated;
+            return ResultCode::FileNotWritten;
         }
         state.filesWritten = {state.path};
     }
@@ -277,7 +275,7 @@ int receiveAllLoggersJob(JobContext &context)
             QCoreApplication::translate("LoggerJobs", "Checking Datalogger %1").arg(slot));
         QByteArray answer;
         if (context.port().TransactRetry(headerQuery(slot), &answer, 2) < 0) {
-            state.status = kCommandFailed;
+            state.status = ResultCode::CommunicationError;
             break;
         }
         QByteArray unused;
@@ -324,7 +322,7 @@ int receiveAllLoggersJob(JobContext &context)
         context.pump();
         QByteArray header;
         if (context.port().Transact(headerQuery(slot), &header) < 0) {
-            state.status = kCommandFailed;
+            state.status = ResultCode::CommunicationError;
             break;
         }
         const auto type = writeHeaderBlock(context, header, out);

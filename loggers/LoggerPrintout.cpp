@@ -1,5 +1,6 @@
 #include "loggers/LoggerPrintout.h"
 
+#include "base/ResultCode.h"
 #include "link/Models.h"
 #include "link/TextFile.h"
 #include "link/WorkFiles.h"
@@ -230,7 +231,7 @@ int FormatLoggerPrintout(const QString &logPath, const QString &printPath, int m
     QFile out(printPath);
     const bool outOpen = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
     if (!in.isOpen() || !outOpen)
-        return -1;
+        return ResultCode::OpenFailed;
 
     const Header h = scanHeader(in);
     const QByteArray rule(32, kHorizontal);
@@ -266,7 +267,7 @@ int FormatLoggerPrintout(const QString &logPath, const QString &printPath, int m
     // A print file that did not reach the disk whole is no printout.
     written = out.flush() && written && out.error() == QFileDevice::NoError;
     out.close();
-    return written ? 0 : -1;
+    return written ? 0 : ResultCode::OpenFailed;
 }
 
 QString printFilePath(const QString &baseDirectory, int loggerNumber)

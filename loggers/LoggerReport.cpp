@@ -1,5 +1,6 @@
 #include "loggers/LoggerReport.h"
 
+#include "base/ResultCode.h"
 #include "link/Models.h"
 #include "link/TextFile.h"
 #include "loggers/LoggerDecoding.h"
@@ -537,7 +538,7 @@ bool buildReport(const QStringList &paths, int modelCode, const Limits &limits, 
             logger.largerFamily = Models::isLargerFamily(code);
         }
         const int read = LoggerFile::ReadLoggerText(text, logger.family(), 0, logger.contents);
-        if (read == -100)
+        if (read == ResultCode::MultiloggerNotSupported)
             return fail(
                 error,
                 QCoreApplication::translate("LoggerReport",

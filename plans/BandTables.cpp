@@ -1,5 +1,6 @@
 #include "plans/BandTables.h"
 
+#include "base/ResultCode.h"
 #include "link/Dades.h"
 #include "plans/FieldCheck.h"
 
@@ -135,22 +136,22 @@ int checkSettings(const Settings &settings)
     static const QStringList annexes
         = {QStringLiteral("DVB"), QStringLiteral("B"), QStringLiteral("C")};
     if (!annexes.contains(settings.annex))
-        return -73;
+        return ResultCode::IncorrectAnnex;
     static const QStringList modulations
         = {QStringLiteral("QAM16"), QStringLiteral("QAM32"), QStringLiteral("QAM64"),
            QStringLiteral("QAM128"), QStringLiteral("QAM256")};
     if (!modulations.contains(settings.modulation))
-        return -74;
+        return ResultCode::IncorrectModulation;
     // Annex B carries two modulations only, as the editor's menu offers them.
     if (settings.annex == QLatin1String("B") && settings.modulation != QLatin1String("QAM64")
         && settings.modulation != QLatin1String("QAM256"))
-        return -74;
+        return ResultCode::IncorrectModulation;
     static const QStringList attenuators
         = {QStringLiteral("AUTO"),  QStringLiteral("0 dB"),  QStringLiteral("10 dB"),
            QStringLiteral("20 dB"), QStringLiteral("30 dB"), QStringLiteral("40 dB"),
            QStringLiteral("50 dB"), QStringLiteral("60 dB")};
     if (!attenuators.contains(settings.attenuator))
-        return -75;
+        return ResultCode::IncorrectAttenuator;
     return 0;
 }
 
@@ -204,9 +205,9 @@ int makePlan(const QList<Range> &ranges, bool digital, const Settings &settings,
 {
     const int count = countOf(ranges);
     if (count == 0)
-        return -90;
+        return ResultCode::NoChannel;
     if (count > kMaxPlanChannels)
-        return -101;
+        return ResultCode::UnableToInsertChannel;
     if (const int code = checkSettings(settings))
         return code;
     plan = ChannelPlan::defaults();

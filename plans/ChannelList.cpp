@@ -1,6 +1,7 @@
 #include "plans/ChannelList.h"
 
 #include "base/MessageText.h"
+#include "base/ResultCode.h"
 #include "link/Dades.h"
 #include "link/TextFile.h"
 #include "plans/FieldCheck.h"
@@ -120,17 +121,17 @@ RowResult readRow(const QStringList &fields, const QString &name)
     };
 
     if (checkField(name, ColName) != 0)
-        return refuse(-33, name);
+        return refuse(ResultCode::IncorrectChannelName, name);
     channel.field(ColName) = name;
 
     const QString mode = modeOf(fields.value(2));
     if (mode.isEmpty())
-        return refuse(-36, fields.value(2));
+        return refuse(ResultCode::IncorrectDigitalOption, fields.value(2));
     channel.field(ColMode) = mode;
 
     const QString bandwidth = optional(3, QStringLiteral("8.0"));
     if (checkField(bandwidth, ColBW) != 0)
-        return refuse(-43, bandwidth);
+        return refuse(ResultCode::IncorrectBandwidth, bandwidth);
     channel.field(ColBW) = formatField(bandwidth, ColBW);
 
     // The list gives the frequency the meter keeps for the mode; the other one follows from it
@@ -140,25 +141,25 @@ RowResult readRow(const QStringList &fields, const QString &name)
     const int given = digital ? ColFDig : ColFAnlg;
     const int coupled = digital ? ColFAnlg : ColFDig;
     if (checkField(frequency, given) != 0)
-        return refuse(-34, frequency);
+        return refuse(ResultCode::IncorrectFrequency, frequency);
     channel.field(given) = formatField(frequency, given);
     channel.field(coupled)
         = Dades::CarrierCentre(channel.field(given), channel.field(ColBW), digital);
     if (checkField(channel.field(coupled), coupled) != 0)
-        return refuse(-34, frequency);
+        return refuse(ResultCode::IncorrectFrequency, frequency);
 
     QString annex = optional(6, QStringLiteral("DVB")).toUpper();
     if (annex == QLatin1String("A"))
         annex = QStringLiteral("DVB");
     if (annex != QLatin1String("DVB") && annex != QLatin1String("B") && annex != QLatin1String("C"))
-        return refuse(-73, fields.value(6));
+        return refuse(ResultCode::IncorrectAnnex, fields.value(6));
     channel.field(ColAnnex) = annex;
 
     // Annex B implies its own symbol rate, as the editor's menu sets it.
     const QString symbolRate = optional(
         4, annex == QLatin1String("B") ? QStringLiteral("5057") : QStringLiteral("6875"));
     if (checkField(symbolRate, ColSR) != 0)
-        return refuse(-71, symbolRate);
+        return refuse(ResultCode::IncorrectSymbolRate, symbolRate);
     channel.field(ColSR) = formatField(symbolRate, ColSR);
 
     static const QStringList modulations
@@ -168,17 +169,17 @@ RowResult readRow(const QStringList &fields, const QString &name)
     const bool annexBModulation
         = modulation == QLatin1String("QAM64") || modulation == QLatin1String("QAM256");
     if (!modulations.contains(modulation) || (annex == QLatin1String("B") && !annexBModulation))
-        return refuse(-74, fields.value(5));
+        return refuse(ResultCode::IncorrectModulation, fields.value(5));
     channel.field(ColMod) = modulation;
 
     const QString offset = optional(7, QStringLiteral("0.0"));
     if (checkField(offset, ColOffset) != 0)
-        return refuse(-213, offset);
+        return refuse(ResultCode::IncorrectOffset, offset);
     channel.field(ColOffset) = formatField(offset, ColOffset);
 
     const QString status = optional(8, QStringLiteral("ON")).toUpper();
     if (status != QLatin1String("ON") && status != QLatin1String("OFF"))
-        return refuse(-35, fields.value(8));
+        return refuse(ResultCode::IncorrectActivatedOption, fields.value(8));
     channel.field(ColStatus) = status;
 
     static const QStringList attenuators
@@ -187,7 +188,7 @@ RowResult readRow(const QStringList &fields, const QString &name)
            QStringLiteral("50 dB"), QStringLiteral("60 dB")};
     const QString attenuator = attenuatorOf(optional(9, QStringLiteral("AUTO")));
     if (!attenuators.contains(attenuator))
-        return refuse(-75, fields.value(9));
+        return refuse(ResultCode::IncorrectAttenuator, fields.value(9));
     channel.field(ColAtt) = attenuator;
     return result;
 }
@@ -294,7 +295,7 @@ QString tooManyText(int rows)
                "The channel list holds %1 channels, and a channel plan at most 140: nothing was "
                "imported. Split the list into parts of 140 channels at most.")
                .arg(rows)
-        + QLatin1Char('\n') + composedMessage(-101);
+        + QLatin1Char('\n') + composedMessage(ResultCode::UnableToInsertChannel);
 }
 
 QString questionText(const Import &import, int shown)

@@ -1,5 +1,6 @@
 #include "plans/ChannelPlanGroup.h"
 
+#include "base/ResultCode.h"
 #include "base/RunSettings.h"
 #include "link/TextFile.h"
 #include "link/WorkFiles.h"
@@ -42,13 +43,13 @@ int readPlanPart(const QString &path, int index, PlanPart &part)
 {
     TextReader in(path);
     if (!in.isOpen())
-        return -65;
+        return ResultCode::FileNotUsable;
     QByteArray piece;
     for (int lines = 0; lines < kHeaderSearchLines && in.readPiece(kLineBuffer, piece); ++lines) {
         if (!piece.startsWith("CHANNEL6"))
             continue;
         if (headerFields(piece).size() < 6)
-            return -153;
+            return ResultCode::IncorrectFileFormat;
         part.headers.append(piece);
     }
 
@@ -85,7 +86,7 @@ int readPlanPart(const QString &path, int index, PlanPart &part)
         ++part.copied;
     }
     if (part.headers.isEmpty() || count < 0 || !inChannels)
-        return -153;
+        return ResultCode::IncorrectFileFormat;
     return 1;
 }
 
@@ -217,18 +218,18 @@ bool ChannelPlanGroup::renamePlan(int index, const QString &newPath)
 int ChannelPlanGroup::writeGroupFile(const QString &path) const
 {
     if (m_names.isEmpty())
-        return -16;
+        return ResultCode::NoChannelPlan;
     if (m_names.size() > kMaxGroupPlans)
-        return -17;
+        return ResultCode::TooManyPlans;
     TextWriter out(path, TextWriter::Atomic);
     if (!out.isOpen())
-        return -18;
+        return ResultCode::FileNotWritten;
     out.write(QByteArray(kBannerRule) + '\n' + kBannerTitle + '\n' + kBannerRule + '\n');
     out.write("[CHANNEL PLANS]\n[FILES]\n");
     for (const QString &name : m_names)
         out.write(toFileText(name) + '\n');
     out.write("[END]");
-    return out.commit() ? 1 : -18;
+    return out.commit() ? 1 : ResultCode::FileNotWritten;
 }
 
 int ChannelPlanGroup::readGroupFile(const QString &path, const QStringList &libraryNames,
@@ -258,7 +259,7 @@ int ChannelPlanGroup::readGroup(TextReader &in, const QStringList &libraryNames,
     QByteArray piece;
     while (in.readPiece(kLineBuffer, piece)) {
         if (++lines > kMaxGroupFileLines)
-            return -65;
+            return ResultCode::FileNotUsable;
         if (piece.startsWith("[END]"))
             break;
         if (piece.startsWith("[FILES]")) {
@@ -295,18 +296,18 @@ int ChannelPlanGroup::buildCombinedFile(const QString &path) const
     // sent, so it needs no safe-save (whose flush to disk would cost more than the whole job).
     TextWriter out(path, TextWriter::Truncate);
     if (!out.isOpen())
-        return -65;
+        return ResultCode::FileNotUsable;
     out.write(text);
-    return out.commit() ? 1 : -65;
+    return out.commit() ? 1 : ResultCode::FileNotUsable;
 }
 
 int ChannelPlanGroup::buildCombinedText(QByteArray &out) const
 {
     out.clear();
     if (m_names.isEmpty())
-        return -16;
+        return ResultCode::NoChannelPlan;
     if (m_names.size() > kMaxGroupPlans)
-        return -17;
+        return ResultCode::TooManyPlans;
 
     QList<PlanPart> parts(m_names.size());
     for (int i = 0; i < m_names.size(); ++i) {

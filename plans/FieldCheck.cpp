@@ -1,5 +1,6 @@
 #include "plans/FieldCheck.h"
 
+#include "base/ResultCode.h"
 #include "plans/ChannelPlan.h"
 
 #include <optional>
@@ -48,21 +49,21 @@ int checkField(const QString &text, int column)
     switch (column) {
     case ColName:
         if (text.isEmpty() || text.size() > 4)
-            return -33;
+            return ResultCode::IncorrectChannelName;
         for (QChar c : text) {
             if (!isNameCharacter(c))
-                return -33;
+                return ResultCode::IncorrectChannelName;
         }
         return 0;
     case ColFAnlg:
     case ColFDig:
-        return checkRange(text, 5, 863, -34);
+        return checkRange(text, 5, 863, ResultCode::IncorrectFrequency);
     case ColOffset:
-        return checkRange(text, -2, 2, -213);
+        return checkRange(text, -2, 2, ResultCode::IncorrectOffset);
     case ColBW:
-        return checkRange(text, 0.3, 9.9, -43);
+        return checkRange(text, 0.3, 9.9, ResultCode::IncorrectBandwidth);
     case ColSR:
-        return checkRange(text, 1000, 7200, -71);
+        return checkRange(text, 1000, 7200, ResultCode::IncorrectSymbolRate);
     default:
         return 0;
     }

@@ -2,6 +2,7 @@
 
 #include "base/MessageText.h"
 #include "base/Messages.h"
+#include "base/ResultCode.h"
 #include "base/RunSettings.h"
 #include "link/Dades.h"
 #include "link/Models.h"
@@ -14,16 +15,6 @@
 #include <initializer_list>
 
 namespace {
-
-constexpr int kUserBreak = -98;
-constexpr int kCommunicationError = -96;
-constexpr int kStateNotSaved = -92;
-constexpr int kNotOpened = -89;
-constexpr int kNotSaved = -93;
-constexpr int kModelRefused = -252;
-constexpr int kLoaderNotFound = -13;
-constexpr int kCommandFileNotOpened = -14;
-constexpr int kUnableToOpenFile = -88;
 
 // Looked up when shown, not at start: the translator is installed after static construction.
 QString readyStatus()
@@ -75,26 +66,26 @@ GroupTransfer::GroupTransfer(PortSerie &port, RunSettings &settings, Messages &m
     , m_pump(std::move(pump))
 { }
 
-int GroupTransfer::transmitJob(int identifyResult)
+JobCode GroupTransfer::transmitJob(int identifyResult)
 {
     struct Choice
     {
         std::initializer_list<int> results;
-        int job;
+        JobCode job;
     };
     static const Choice choices[] = {
-        {{96, 102, 111}, 110}, // smaller family, main program
-        {{95, 101, 110}, 111}, // smaller family, loader
-        {{99, 105, 108}, 113}, // larger family, main program
-        {{98, 104, 107}, 114}, // larger family, loader
-        {{103}, 115}, // boot state
-        {{94, 100, 109}, 112},
+        {{96, 102, 111}, JobCode::SendGroupSmallerFromMain}, // smaller family, main program
+        {{95, 101, 110}, JobCode::SendGroupSmallerFromLoader}, // smaller family, loader
+        {{99, 105, 108}, JobCode::SendGroupLargerFromMain}, // larger family, main program
+        {{98, 104, 107}, JobCode::SendGroupLargerFromLoader}, // larger family, loader
+        {{103}, JobCode::SendGroupFromBoot}, // boot state
+        {{94, 100, 109}, JobCode::SendGroupSmallerFromBoot},
     };
     for (const Choice &choice : choices) {
         if (isOneOf(identifyResult, choice.results))
             return choice.job;
     }
-    return 0;
+    return JobCode::None;
 }
 
 void GroupTransfer::showMessageCode(int code)
@@ -106,14 +97,14 @@ void GroupTransfer::showMessageCode(int code)
 
 void GroupTransfer::showJobFailure(int jobResult)
 {
-    if (jobResult == kLoaderNotFound) {
+    if (jobResult == ResultCode::LoaderNotFound) {
         m_messageShown = true;
         m_messages.ShowFileMessage(
             jobResult, WorkFiles::loaderPath(m_settings.BaseDirectory, m_settings.ModelCode));
-    } else if (jobResult == kCommandFileNotOpened) {
+    } else if (jobResult == ResultCode::CommandFileNotOpened) {
         // The code has no text of its own.
         m_messageShown = true;
-        m_messages.ShowFileMessage(kUnableToOpenFile, m_transmitPath);
+        m_messages.ShowFileMessage(ResultCode::UnableToOpenFile, m_transmitPath);
     } else {
         showMessageCode(jobResult);
     }
@@ -121,7 +112,7 @@ void GroupTransfer::showJobFailure(int jobResult)
 
 int GroupTransfer::jobFailure(int jobResult)
 {
-    return jobResult < 0 ? jobResult : kNotOpened;
+    return jobResult < 0 ? jobResult : ResultCode::UnableToOpenCommunication;
 }
 
 int GroupTransfer::Transmit()
@@ -130,7 +121,7 @@ int GroupTransfer::Transmit()
     Dades dades(m_port, m_settings);
     if (!dades.CheckSelectedModel(m_messages)) {
         m_messageShown = true;
-        return kModelRefused;
+        return ResultCode::WrongModelSelected;
     }
 
     m_view.enableGroupSet(false);
@@ -143,7 +134,7 @@ int GroupTransfer::Transmit()
     if (Models::decodeIdentifyResult(identified).state == Models::MeterState::Other) {
         m_view.showStatus(communicationErrorStatus());
         showMessageCode(identified);
-        result = identified < 0 ? identified : kCommunicationError;
+        result = identified < 0 ? identified : ResultCode::CommunicationError;
     } else {
         m_busy = true;
         m_transmitPath = Dades::SetExtension(
@@ -165,9 +156,9 @@ int GroupTransfer::Transmit()
         }
         // A group that cannot be built is told by the buttons' state alone.
         if (result <= 0) {
-            result = result < 0 ? result : -65;
+            result = result < 0 ? result : ResultCode::FileNotUsable;
         } else if (!m_view.confirmPlanChange()) {
-            result = kUserBreak;
+            result = ResultCode::UserBreak;
         } else {
             m_view.showStatus(tr("Status : Begin Data Transmit"));
             const int jobResult = m_runJob(transmitJob(identified), m_transmitPath, 0);
@@ -179,7 +170,7 @@ int GroupTransfer::Transmit()
             m_view.showStatus(tr("Status : End Data Transmit"));
         }
         // A failure stays in sight until the next action.
-        m_view.showStatus(result < 0 && result != kUserBreak ? failureStatus(result)
+        m_view.showStatus(result < 0 && result != ResultCode::UserBreak ? failureStatus(result)
                                                              : readyStatus());
         m_busy = false;
     }
@@ -194,7 +185,7 @@ int GroupTransfer::Receive()
     Dades dades(m_port, m_settings);
     if (!dades.CheckSelectedModel(m_messages)) {
         m_messageShown = true;
-        return kModelRefused;
+        return ResultCode::WrongModelSelected;
     }
 
     m_group.clear();
@@ -208,13 +199,13 @@ int GroupTransfer::Receive()
     const Models::IdentifiedMeter meter = Models::decodeIdentifyResult(identified);
     // Only a meter running its main program can tell its plans.
     if (meter.state != Models::MeterState::Version) {
-        int result = kStateNotSaved;
+        int result = ResultCode::StateNotSaved;
         if (lacksMainProgram(meter)) {
-            showMessageCode(kStateNotSaved);
+            showMessageCode(ResultCode::StateNotSaved);
         } else {
             m_view.showStatus(communicationErrorStatus());
             showMessageCode(identified);
-            result = identified < 0 ? identified : kCommunicationError;
+            result = identified < 0 ? identified : ResultCode::CommunicationError;
         }
         m_view.enableLibrarySet(true);
         return result;
@@ -225,7 +216,7 @@ int GroupTransfer::Receive()
     m_busy = true;
     const int result = receivePlans();
     m_busy = false;
-    m_view.showStatus(result < 0 && result != kUserBreak ? failureStatus(result)
+    m_view.showStatus(result < 0 && result != ResultCode::UserBreak ? failureStatus(result)
                                                          : readyStatus());
     m_view.enableLibrarySet(true);
     return result;
@@ -238,7 +229,7 @@ int GroupTransfer::receivePlans()
     const int count = dades.CountPlans();
     // A count that failed is told at once; the group stays empty.
     if (count < 0)
-        showMessageCode(kCommunicationError);
+        showMessageCode(ResultCode::CommunicationError);
 
     int result = 0;
     QString failedPath;
@@ -254,11 +245,11 @@ int GroupTransfer::receivePlans()
             // The name comes from the meter: it may land among the working copies only, never
             // in the library (the working folder may be set to it).
             if (isLibraryPath(path, m_settings))
-                result = kNotSaved;
+                result = ResultCode::UnableToSaveFile;
         }
         pumpIfSet(m_pump);
         if (result >= 0) {
-            const int jobResult = m_runJob(43, path, i);
+            const int jobResult = m_runJob(JobCode::ReceivePlan, path, i);
             if (jobResult == 0) {
                 //: %1 is the plan's file name, as "c21.ch6".
                 m_view.showStatus(tr("Status : Adding Channel Plan %1").arg(fileName));
@@ -282,5 +273,5 @@ int GroupTransfer::receivePlans()
         m_view.enableGroupSet(true);
     }
     showMessageCode(result);
-    return count < 0 ? kCommunicationError : result;
+    return count < 0 ? ResultCode::CommunicationError : result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Pump.h"
+#include "transfer/JobCode.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -14,7 +15,7 @@ struct RunSettings;
 // Runs one transfer job and gives 0 when it ended with OK, otherwise its error code. Sending
 // passes the job code and the command file; receiving passes 43, the plan's file and its index.
 // The group editor shows the transfer window; the command line runs the job headless.
-using GroupJobRunner = std::function<int(int code, const QString &path, int planIndex)>;
+using GroupJobRunner = std::function<int(JobCode code, const QString &path, int planIndex)>;
 
 // What the group's transfers show on the way; the command line prints what it likes of it.
 class GroupTransferView
@@ -58,8 +59,8 @@ public:
     // Whether the message routine was handed a code that has a message since the flow began.
     bool messageShown() const { return m_messageShown; }
 
-    // The send job for an identification result; 0 for a result that leads to none.
-    static int transmitJob(int identifyResult);
+    // The send job for an identification result; None for a result that leads to none.
+    static JobCode transmitJob(int identifyResult);
 
 private:
     void showMessageCode(int code);

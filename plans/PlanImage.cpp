@@ -1,5 +1,6 @@
 #include "plans/PlanImage.h"
 
+#include "base/ResultCode.h"
 #include "base/RunSettings.h"
 #include "link/Dades.h"
 #include "link/TextFile.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr int kLineBuffer = 80;
-constexpr int kFormatError = -153;
 // The command records address the image with 16 bits.
 constexpr qsizetype kMaxImageSize = 0x10000;
 constexpr char kSendFile[] = "send.pro";
@@ -135,7 +135,7 @@ private:
         const qsizetype close = text.indexOf(')', open + 1);
         const auto plans = scaledDecimal(text.mid(open + 1, close - open - 1), 0);
         if (open < 0 || close < 0 || !plans || *plans < 0 || *plans > 0xFF)
-            return kFormatError;
+            return ResultCode::IncorrectFileFormat;
         m_offset = static_cast<int>((*plans + 1) * 20 + 2);
         m_count = 0;
         m_inChannels = false;
@@ -150,7 +150,7 @@ private:
     {
         const QByteArrayList fields = text.split(',');
         if (fields.size() < 5)
-            return kFormatError;
+            return ResultCode::IncorrectFileFormat;
         const qsizetype open = fields.at(0).indexOf('(');
         const QByteArray name = open < 0 ? QByteArray() : fields.at(0).mid(open + 1).left(5);
         const auto count = scaledDecimal(fields.at(4), 0);
@@ -158,7 +158,7 @@ private:
         m_offset += 14 * m_count;
         if (!isPrintableAscii(name) || !count || *count < 0 || *count > 0xFF || !audio || *audio < 0
             || *audio > 0xFFFF || m_offset > 0xFFFF)
-            return kFormatError;
+            return ResultCode::IncorrectFileFormat;
         m_count = static_cast<int>(*count);
 
         m_image.append(name.leftJustified(5, '\0'));
@@ -178,7 +178,7 @@ private:
     {
         const QByteArrayList f = text.split(',');
         if (f.size() < 9)
-            return kFormatError;
+            return ResultCode::IncorrectFileFormat;
         const auto fits = [&](int index, int column) {
             return checkField(QString::fromLatin1(f.at(index)), column) == 0;
         };
@@ -191,7 +191,7 @@ private:
         if (!isPrintableAscii(name) || !fits(2, ColFAnlg) || !fits(4, ColOffset) || !fits(5, ColBW)
             || !fits(8, ColSR) || (!on && f.at(6) != "OFF") || (!digital && f.at(7) != "ANALOG")
             || *symbolRate % 100 != 0)
-            return kFormatError;
+            return ResultCode::IncorrectFileFormat;
 
         m_image.append(name.leftJustified(4, ' '));
         appendWord(m_image, frequencyWord(f.at(2)));
@@ -225,7 +225,7 @@ int encodeFrom(TextReader &in, QByteArray &image)
     while (in.readPiece(kLineBuffer, piece)) {
         if (encoder.line(piece) < 0 || image.size() > kMaxImageSize) {
             image.clear();
-            return kFormatError;
+            return ResultCode::IncorrectFileFormat;
         }
     }
     return 1;
@@ -240,7 +240,7 @@ int encode(const QString &combinedPlanFile, QByteArray &image)
     image.clear();
     TextReader in(combinedPlanFile);
     if (!in.isOpen())
-        return -65;
+        return ResultCode::FileNotUsable;
     return encodeFrom(in, image);
 }
 
@@ -292,18 +292,18 @@ int Dades::BuildPlanImage(const QString &combinedPlanFile)
     // half-written goes on.
     TextWriter out(QDir(folder).filePath(QLatin1String(kSendFile)), TextWriter::Truncate);
     out.write(image.toHex().toUpper());
-    return out.commit() ? 1 : -65;
+    return out.commit() ? 1 : ResultCode::FileNotUsable;
 }
 
 int Dades::WriteFlashCommands(const QString &combinedPlanFile)
 {
     QFile in(QDir(WorkDir(2)).filePath(QLatin1String(kSendFile)));
     if (!in.open(QIODevice::ReadOnly))
-        return -65;
+        return ResultCode::FileNotUsable;
     const QByteArray commands = PlanImage::flashCommands(in.readAll());
     if (commands.isEmpty())
-        return kFormatError;
+        return ResultCode::IncorrectFileFormat;
     TextWriter out(SetExtension(combinedPlanFile, 0), TextWriter::Truncate);
     out.write(commands);
-    return out.commit() ? 1 : -65;
+    return out.commit() ? 1 : ResultCode::FileNotUsable;
 }

@@ -1,5 +1,6 @@
 #include "plans/ReceivePlanJob.h"
 
+#include "base/ResultCode.h"
 #include "base/RunSettings.h"
 #include "link/Answer.h"
 #include "link/CFormat.h"
@@ -17,10 +18,6 @@
 #include <QFileInfo>
 
 namespace {
-
-constexpr int kCommandFailed = -96;
-constexpr int kFileNotWritten = -18;
-constexpr int kPortNotOpened = 54;
 constexpr int kMaxPlanName = 8;
 
 QByteArray fixed(const char *format, float value)
@@ -126,14 +123,14 @@ int receiveInto(JobContext &context, TextWriter &file)
     PortSerie &port = context.port();
     const bool smallerFamily = Models::isSmallerFamily(context.settings().ModelCode);
     if (port.OpenActive() != 0) {
-        state.status = kPortNotOpened;
+        state.status = ResultCode::JobPortNotOpened;
     } else {
         QByteArray answer;
         const QByteArray plan = QByteArray::number(index);
         if (port.TransactRetry("*?GC030" + plan, &answer, 2) < 0 || answer.isEmpty()) {
             // An empty answer holds no plan: a file of the banner alone is no channel plan,
             // so it must not count as received.
-            state.status = kCommandFailed;
+            state.status = ResultCode::CommunicationError;
         } else {
             const ReceivedPlanHeader header = PlanAnswer::header(answer);
             state.planName = QString::fromLatin1(header.name);
@@ -157,7 +154,7 @@ int receiveInto(JobContext &context, TextWriter &file)
                 const int result = QueryWithRetry(context, command, &answer);
                 context.pump();
                 if (result < 0 || answer.isEmpty()) {
-                    state.status = kCommandFailed;
+                    state.status = ResultCode::CommunicationError;
                     break;
                 }
                 file.write(QByteArray::number(j + 1) + ','
@@ -169,7 +166,7 @@ int receiveInto(JobContext &context, TextWriter &file)
     }
     port.Close();
     if (!file.commit() && state.status == 0)
-        state.status = kFileNotWritten;
+        state.status = ResultCode::FileNotWritten;
     return state.status;
 }
 
@@ -185,13 +182,13 @@ int receivePlanJob(JobContext &context)
     // The file is named by the meter: with the library and the working folder set to one
     // place, it would replace a library plan of that name.
     if (isLibraryPath(path, context.settings()))
-        return kFileNotWritten;
+        return ResultCode::FileNotWritten;
 
     int status = 0;
     {
         TextWriter file(path, TextWriter::Truncate);
         if (!file.isOpen())
-            return kFileNotWritten;
+            return ResultCode::FileNotWritten;
         status = receiveInto(context, file);
     }
     // Whatever failed, a half-received plan must not pass for one: the caller would add it to

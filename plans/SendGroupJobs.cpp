@@ -1,5 +1,6 @@
 #include "plans/SendGroupJobs.h"
 
+#include "base/ResultCode.h"
 #include "base/RunSettings.h"
 #include "link/Commands.h"
 #include "link/Dades.h"
@@ -12,26 +13,24 @@
 
 namespace {
 
-constexpr int kMarkNotSet = -95;
-constexpr int kLoaderNotFound = -13;
-constexpr int kCommandFileNotOpened = -14;
-
-bool startsInMainProgram(int code)
+bool startsInMainProgram(JobCode code)
 {
-    return code == 110 || code == 113;
+    return code == JobCode::SendGroupSmallerFromMain || code == JobCode::SendGroupLargerFromMain;
 }
 
 // Boot state, or the main program that has just been sent there: the loader must go first.
-bool needsLoader(int code)
+bool needsLoader(JobCode code)
 {
-    return code == 110 || code == 112 || code == 113 || code == 115;
+    return code == JobCode::SendGroupSmallerFromMain || code == JobCode::SendGroupSmallerFromBoot
+           || code == JobCode::SendGroupLargerFromMain || code == JobCode::SendGroupFromBoot;
 }
 
 // A meter that is in its loader without having been sent there: only the mark tells whether a
 // transfer of ours left it there.
-bool checksMark(int code)
+bool checksMark(JobCode code)
 {
-    return code == 111 || code == 112 || code == 114 || code == 115;
+    return code == JobCode::SendGroupSmallerFromLoader || code == JobCode::SendGroupSmallerFromBoot
+           || code == JobCode::SendGroupLargerFromLoader || code == JobCode::SendGroupFromBoot;
 }
 
 } // namespace
@@ -42,14 +41,14 @@ int sendGroupJob(JobContext &context)
         QCoreApplication::translate("SendGroupJobs", "Sending Channel Plan Group..."));
     JobState &state = context.state();
     state.status = 0;
-    const int code = state.code;
+    const JobCode code = state.code;
     const QString commandFile = state.path;
     // The files the job streams are checked before the first command: a meter sent to boot state
     // or with its channel-plan sector erased, and then refused a file, would be left so.
     if (needsLoader(code) && !TextReader(loaderPath(context.settings())).isOpen())
-        return kLoaderNotFound;
+        return ResultCode::LoaderNotFound;
     if (!TextReader(commandFile).isOpen())
-        return kCommandFileNotOpened;
+        return ResultCode::CommandFileNotOpened;
 
     // The whole job's phases, for one percentage over all of it.
     std::vector<PlannedPhase> phases;
@@ -79,7 +78,7 @@ int sendGroupJob(JobContext &context)
     }
     // Not left in its loader by a transfer of ours: the flash is left alone.
     if (r >= 0 && checksMark(code))
-        r = CheckStateMark(context, Commands::kChannelPlanMark, kMarkNotSet);
+        r = CheckStateMark(context, Commands::kChannelPlanMark, ResultCode::StateNotSavedForPlan);
     if (r >= 0) {
         r = EraseSectors(context, 5);
         if (r >= 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "transfer/JobCode.h"
 #include "transfer/JobPlan.h"
 
 #include <QString>
@@ -69,7 +70,7 @@ private:
 // that the running job tests.
 struct JobState
 {
-    int code = -1; // -1: no job
+    JobCode code = JobCode::None;
     QString path;
     int parameter = 0;
     // 0 while the job goes well; an error code, or -98 after Cancel. Loops stop once non-zero.

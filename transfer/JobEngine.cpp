@@ -7,7 +7,7 @@
 
 namespace {
 
-const JobEntry *findJob(int code)
+const JobEntry *findJob(JobCode code)
 {
     for (const JobEntry &entry : jobTable()) {
         if (entry.code == code)
@@ -21,16 +21,16 @@ const JobEntry *findJob(int code)
 JobEngine::JobEngine(JobContext &context)
     : m_context(context)
 {
-    m_context.state().code = -1;
+    m_context.state().code = JobCode::None;
     m_context.port().SetFlowMode(PortSerie::kFlowWatchXonXoff);
 }
 
-bool JobEngine::isAccepted(int code)
+bool JobEngine::isAccepted(JobCode code)
 {
     return findJob(code) != nullptr;
 }
 
-bool JobEngine::SetJob(int code, const QString &path)
+bool JobEngine::SetJob(JobCode code, const QString &path)
 {
     if (!isAccepted(code))
         return false;
@@ -39,13 +39,13 @@ bool JobEngine::SetJob(int code, const QString &path)
     return true;
 }
 
-bool JobEngine::SetJob(int code, const QString &path, int parameter)
+bool JobEngine::SetJob(JobCode code, const QString &path, int parameter)
 {
     m_context.state().parameter = parameter;
     return SetJob(code, path);
 }
 
-QString JobEngine::caption(int code, int parameter)
+QString JobEngine::caption(JobCode code, int parameter)
 {
     const JobEntry *entry = findJob(code);
     if (!entry || !entry->caption)
@@ -89,7 +89,7 @@ int JobEngine::Run(JobFunction job)
     // A wait the user broke off fails its transaction like a silent meter; the job's end is
     // still the user's break.
     if (m_broken && m_result != 0)
-        m_result = kUserBreak;
+        m_result = ResultCode::UserBreak;
     // A job that ended well left the meter whole.
     if (m_result == 0) {
         m_context.port().ClearMeterChange();
@@ -116,7 +116,7 @@ bool JobEngine::Cancel()
     JobState &state = m_context.state();
     if (job->cancel == CancelRule::WhileStreaming && !state.streaming)
         return false;
-    state.status = kUserBreak;
+    state.status = ResultCode::UserBreak;
     m_broken = true;
     if (job->cancel == CancelRule::WhileStreaming)
         state.breakWhileStreaming = true;

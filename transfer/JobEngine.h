@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <span>
+#include "base/ResultCode.h"
+#include "transfer/JobCode.h"
 
 class JobContext;
 
@@ -13,11 +15,9 @@ using JobFunction = int (*)(JobContext &context);
 class JobEngine
 {
 public:
-    // The user broke the job ("User  Break").
-    static constexpr int kUserBreak = -98;
     // The result of a window that closed without running a job: it never did what it was asked
     // to, so it must not read as done; to the user it is as if they had broken it.
-    static constexpr int kNotRun = kUserBreak;
+    static constexpr int kNotRun = ResultCode::UserBreak;
 
     // How a job honours Cancel.
     enum class CancelRule {
@@ -29,13 +29,13 @@ public:
     explicit JobEngine(JobContext &context);
 
     // True when the code is one the window runs; only then are path and code stored.
-    bool SetJob(int code, const QString &path);
+    bool SetJob(JobCode code, const QString &path);
     // Stores the parameter whatever the code, then as above.
-    bool SetJob(int code, const QString &path, int parameter);
-    static bool isAccepted(int code);
+    bool SetJob(JobCode code, const QString &path, int parameter);
+    static bool isAccepted(JobCode code);
     // The job's caption for the window, before the job has begun ("Upgrade Firmware..."); a
     // caption with a %1 takes the parameter. Empty for a code not in the table.
-    static QString caption(int code, int parameter);
+    static QString caption(JobCode code, int parameter);
 
     // The result of the job; kNotRun until a job has run.
     int JobResult() const { return m_result; }
@@ -67,7 +67,7 @@ private:
 // ends as never run.
 struct JobEntry
 {
-    int code;
+    JobCode code;
     JobFunction run;
     JobEngine::CancelRule cancel;
     // The caption the job gives the window, as a translation context and its source text.

@@ -1,5 +1,6 @@
 #include "transfer/JobSteps.h"
 
+#include "base/ResultCode.h"
 #include "base/RunSettings.h"
 #include "link/Answer.h"
 #include "link/Clock.h"
@@ -17,8 +18,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kCommandFailed = -96;
 
 // Lines are read with room for 84 characters; a line whose line feed is not within its first
 // 80 is no record the instrument takes, and the file is taken to end there.
@@ -63,7 +62,7 @@ int QueryWithRetry(JobContext &context, const QByteArray &command, QByteArray *a
             break;
         context.pump();
     }
-    return kCommandFailed;
+    return ResultCode::CommunicationError;
 }
 
 int EstimateLines(const QString &path, int divisor)
@@ -88,9 +87,11 @@ StreamLine readStreamLine(TextReader &file, QByteArray &line)
 int StreamFile(JobContext &context, const QString &path, int mode)
 {
     static constexpr const char *prefixes[] = {"*HX", "*FL", ""};
-    static constexpr int missingFile[] = {-13, -15, -14};
+    static constexpr int missingFile[] = {ResultCode::LoaderNotFound,
+                                          ResultCode::FirmwareFileNotOpened,
+                                          ResultCode::CommandFileNotOpened};
     if (mode < LoaderStream || mode > CommandStream)
-        return -1;
+        return ResultCode::Failed;
     const QByteArray prefix = prefixes[mode];
     JobState &state = context.state();
 
@@ -118,7 +119,7 @@ int StreamFile(JobContext &context, const QString &path, int mode)
         // A line whose wait the user broke off still ends with the meter's reset below.
         if (sent.sends(line) && context.port().Transact(command) < 0
             && !(state.breakWhileStreaming && state.streaming)) {
-            state.status = kCommandFailed;
+            state.status = ResultCode::CommunicationError;
             break;
         }
 
@@ -127,7 +128,7 @@ int StreamFile(JobContext &context, const QString &path, int mode)
         context.pump();
         context.progress().stepIt();
         if (state.breakWhileStreaming && state.streaming) {
-            state.status = JobEngine::kUserBreak;
+            state.status = ResultCode::UserBreak;
             context.port().Transact("*RS");
             break;
         }
@@ -145,7 +146,7 @@ int EraseSectors(JobContext &context, int kind)
     else if (kind == 8)
         sectors = {6, 5, 4, 3, 2, 1};
     else
-        return -1;
+        return ResultCode::Failed;
 
     context.plan().enter(PhaseKind::Erase);
     PortSerie &port = context.port();
@@ -181,7 +182,7 @@ int EraseSectors(JobContext &context, int kind)
             context.pump();
         }
         if (attempt == 5) {
-            result = kCommandFailed;
+            result = ResultCode::CommunicationError;
             break;
         }
     }
@@ -249,7 +250,7 @@ int CheckStateMark(JobContext &context, const Commands::StateMark &mark, int not
 {
     QByteArray answer;
     if (QueryWithRetry(context, mark.read, &answer) != 0)
-        return kCommandFailed;
+        return ResultCode::CommunicationError;
     if (Answer(answer).hexPair(Commands::kMarkPosition) == mark.value)
         return 0;
     context.port().Transact(Commands::kToBoot);

@@ -1,4 +1,5 @@
 #include "link/PortSerie.h"
+#include "base/ResultCode.h"
 #include "transfer/JobContext.h"
 #include "transfer/JobSteps.h"
 #include "transfer/Jobs.h"
@@ -6,7 +7,6 @@
 #include <QCoreApplication>
 
 namespace {
-constexpr int kNotFreePort = -87;
 }
 
 int sendLoaderJob(JobContext &context)
@@ -19,7 +19,7 @@ int sendLoaderJob(JobContext &context)
     if (port.OpenActive() != 0) {
         // Nothing was sent: the caller must not go on as if the loader were running.
         port.Close();
-        return kNotFreePort;
+        return ResultCode::NotFreePort;
     }
     port.SetChannelLog(true);
 

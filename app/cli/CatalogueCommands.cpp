@@ -1,5 +1,6 @@
 #include "app/CatalogueSettings.h"
 #include "app/cli/Cli.h"
+#include "base/ResultCode.h"
 #include "link/Models.h"
 #include "loggers/Catalogue.h"
 
@@ -499,7 +500,7 @@ int reportCommand(Cli &cli, Store &store, const QStringList &args)
         const QString path = dir.filePath(exportName(e));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(store.fileBytes(id)) < 0)
-            return cli.finish(-18);
+            return cli.finish(ResultCode::FileNotWritten);
         paths << path;
     }
     LoggerReport::Limits limits;

@@ -1,13 +1,12 @@
 #include "app/cli/Cli.h"
 
 #include "base/MessageText.h"
+#include "base/ResultCode.h"
 #include "link/FailureDetail.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 #include <cstdio>
-#include <iterator>
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <unistd.h>
@@ -76,9 +75,7 @@ QString portProblem(const Cli &cli)
 int Cli::finish(int result)
 {
     // A link that failed: say first what is wrong with the port, when the system can tell.
-    static constexpr int kLinkFailures[] = {-96, -89, -87, -6, -5, -4, -3, -2, -1};
-    if (std::find(std::begin(kLinkFailures), std::end(kLinkFailures), result)
-        != std::end(kLinkFailures)) {
+    if (FailureDetail::isLinkFailure(result)) {
         if (const QString problem = portProblem(*this); !problem.isEmpty())
             printReason(problem);
     }
@@ -91,7 +88,7 @@ int Cli::finish(int result)
 
 int Cli::finishMissingFile(const QString &path)
 {
-    messages.ShowFileMessage(-65, path);
+    messages.ShowFileMessage(ResultCode::FileNotUsable, path);
     out.flush();
     return 1;
 }

@@ -1,5 +1,6 @@
 #include "app/cli/Cli.h"
 #include "app/cli/TerminalJob.h"
+#include "base/ResultCode.h"
 #include "link/Dades.h"
 #include "link/Models.h"
 #include "plans/ChannelPlanGroup.h"
@@ -31,7 +32,7 @@ private:
     QString m_last;
 };
 
-int runJobHeadless(Cli &cli, int code, const QString &path, int planIndex)
+int runJobHeadless(Cli &cli, JobCode code, const QString &path, int planIndex)
 {
     TerminalJobContext context(cli);
     return runTerminalJob(context, code, path, planIndex);
@@ -127,9 +128,9 @@ int sendGroupCommand(Cli &cli, const QStringList &args)
         return cli.finishMissingFile(groupPath);
     }
     if (result == 0)
-        result = -65;
+        result = ResultCode::FileNotUsable;
     if (result > 0 && group.isEmpty())
-        result = -16;
+        result = ResultCode::NoChannelPlan;
     if (result < 0) {
         group.clear();
         return cli.finish(result);
@@ -147,7 +148,7 @@ int sendGroupCommand(Cli &cli, const QStringList &args)
     }
     TerminalGroupView view(cli.out);
     GroupTransfer transfer(cli.port, cli.settings, cli.messages, group, view,
-                           [&cli](int code, const QString &path, int planIndex) {
+                           [&cli](JobCode code, const QString &path, int planIndex) {
                                return runJobHeadless(cli, code, path, planIndex);
                            });
     result = transfer.Transmit();
@@ -169,7 +170,7 @@ int receivePlansCommand(Cli &cli, const QStringList &args)
     ChannelPlanGroup group(cli.settings);
     TerminalGroupView view(cli.out);
     GroupTransfer transfer(cli.port, cli.settings, cli.messages, group, view,
-                           [&cli](int code, const QString &path, int planIndex) {
+                           [&cli](JobCode code, const QString &path, int planIndex) {
                                return runJobHeadless(cli, code, path, planIndex);
                            });
     const int result = transfer.Receive();

@@ -1,4 +1,5 @@
 #include "app/cli/Cli.h"
+#include "base/ResultCode.h"
 #include "link/Dades.h"
 #include "link/TextFile.h"
 #include "plans/ChannelPlanGroup.h"
@@ -25,9 +26,10 @@ int imageCommand(Cli &cli, const QStringList &args)
     if (result == 0 && !QFileInfo::exists(groupPath))
         return cli.finishMissingFile(groupPath);
     if (result == 0)
-        result = -65; // a group file that cannot be opened is worth saying so here
+        // A group file that cannot be opened is worth saying so here.
+        result = ResultCode::FileNotUsable;
     if (result > 0 && group.isEmpty())
-        result = -16;
+        result = ResultCode::NoChannelPlan;
     if (result > 0)
         result = group.buildCombinedFile(group.combinedFilePath());
     Dades dades(cli.port, cli.settings);

@@ -1,6 +1,7 @@
 #include "app/cli/Cli.h"
 
 #include "app/InteractiveSearch.h"
+#include "base/ResultCode.h"
 #include "link/Dades.h"
 #include "link/Identification.h"
 #include "link/Models.h"
@@ -55,12 +56,12 @@ int searchCommand(Cli &cli, const QStringList &)
         return 0;
     }
     // What the window's message shows under its details.
-    if (result == -1) {
+    if (result == ResultCode::NoMeterFound) {
         for (const QString &line : identification.report())
             cli.out << line << Qt::endl;
     }
     // The main window reports a search that found nothing as "Not recognized equipment".
-    return cli.finish(result == -1 ? -253 : result);
+    return cli.finish(result == ResultCode::NoMeterFound ? ResultCode::NotRecognized : result);
 }
 
 int identifyCommand(Cli &cli, const QStringList &args)

@@ -1,4 +1,5 @@
 #include "app/cli/Cli.h"
+#include "base/ResultCode.h"
 #include "loggers/LoggerDecoding.h"
 #include "loggers/LoggerDownload.h"
 #include "loggers/LoggerIndex.h"
@@ -65,7 +66,7 @@ bool readOptions(Cli &cli, const QStringList &args, LoggerOptions &options)
     return readLinkOptions(cli, linkOptions);
 }
 
-int runJob(Cli &cli, int code, const QString &path, int parameter, QStringList &written)
+int runJob(Cli &cli, JobCode code, const QString &path, int parameter, QStringList &written)
 {
     HeadlessJobContext context(cli.port, cli.settings, cli.context.clock);
     JobEngine engine(context);
@@ -79,11 +80,11 @@ int runJob(Cli &cli, int code, const QString &path, int parameter, QStringList &
 int finishJob(Cli &cli, int result)
 {
     // The code stays a number in every language.
-    if (result == 54) {
+    if (result == ResultCode::JobPortNotOpened) {
         cli.out << Cli::tr("The port did not open (%1)").arg(result) << Qt::endl;
         return 1;
     }
-    if (result == -18) {
+    if (result == ResultCode::FileNotWritten) {
         cli.out << Cli::tr("The output file could not be created (%1)").arg(result) << Qt::endl;
         return 1;
     }
@@ -174,7 +175,7 @@ int loggersCommand(Cli &cli, const QStringList &args)
     TerminalLoggerView view(cli, options);
     QStringList written;
     LoggerDownload download(cli.port, cli.settings, view,
-                            [&cli, &written](int code, const QString &path, int parameter) {
+                            [&cli, &written](JobCode code, const QString &path, int parameter) {
                                 return runJob(cli, code, path, parameter, written);
                             });
     download.takeModelFromMeter(true);

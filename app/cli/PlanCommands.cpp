@@ -3,6 +3,7 @@
 
 #include "app/cli/Cli.h"
 #include "base/MessageText.h"
+#include "base/ResultCode.h"
 #include "plans/BandTables.h"
 #include "plans/Ch6File.h"
 #include "plans/ChannelList.h"
@@ -93,7 +94,7 @@ bool mayWrite(Cli &cli, const QString &path, bool yes)
 int savePlan(Cli &cli, const QString &path, const ChannelPlan &plan)
 {
     if (!Ch6File::save(path, plan, false))
-        return cli.finish(-93);
+        return cli.finish(ResultCode::UnableToSaveFile);
     //: %1 is the plan's file, %2 how many channels it holds.
     cli.out << Cli::tr("Channel plan %1: %2 channels").arg(shown(path)).arg(plan.channelCount)
             << Qt::endl;
@@ -172,7 +173,7 @@ int newCommand(Cli &cli, const QStringList &args)
     plan.name = name;
     const QString path = options.files.first();
     if (!mayWrite(cli, path, options.yes))
-        return cli.finish(-251);
+        return cli.finish(ResultCode::FileAlreadyExists);
     return savePlan(cli, path, plan);
 }
 
@@ -193,7 +194,7 @@ int importCommand(Cli &cli, const QStringList &args)
     if (!ChannelList::readFile(listPath, list)) {
         //: %1 is the file that could not be read.
         printReason(Cli::tr("cannot read %1").arg(shown(listPath)));
-        return cli.finish(-88);
+        return cli.finish(ResultCode::UnableToOpenFile);
     }
     if (list.rows > kMaxPlanChannels) {
         cli.out << ChannelList::tooManyText(list.rows) << Qt::endl;
@@ -202,7 +203,7 @@ int importCommand(Cli &cli, const QStringList &args)
     for (const ChannelList::Problem &problem : list.problems)
         cli.out << ChannelList::problemText(problem) << '\n';
     if (list.channels.isEmpty())
-        return cli.finish(-90);
+        return cli.finish(ResultCode::NoChannel);
     if (!list.problems.isEmpty() && !options.yes) {
         //: Some rows of a channel list are bad; "--yes" is the option and stays as it is.
         cli.out << Cli::tr("Nothing written: add --yes to import the %1 valid channels.")
@@ -211,7 +212,7 @@ int importCommand(Cli &cli, const QStringList &args)
         return 1;
     }
     if (!mayWrite(cli, planPath, options.yes))
-        return cli.finish(-251);
+        return cli.finish(ResultCode::FileAlreadyExists);
     ChannelPlan plan;
     plan.name = name;
     plan.channels = list.channels;
@@ -228,19 +229,19 @@ int exportCommand(Cli &cli, const QStringList &args)
     const QString listPath = options.files.at(1);
     if (!QFileInfo(planPath).isFile()) {
         printReason(Cli::tr("cannot read %1").arg(shown(planPath)));
-        return cli.finish(-88);
+        return cli.finish(ResultCode::UnableToOpenFile);
     }
     if (!Ch6File::isChannelPlanFile(planPath))
-        return cli.finish(-153);
+        return cli.finish(ResultCode::IncorrectFileFormat);
     ChannelPlan plan;
     plan.channelCount = 0;
     plan.channels.clear();
     Ch6File::load(planPath, plan);
     plan.channels.resize(std::max(plan.channelCount, 0));
     if (!mayWrite(cli, listPath, options.yes))
-        return cli.finish(-251);
+        return cli.finish(ResultCode::FileAlreadyExists);
     if (!ChannelList::save(listPath, plan.channels))
-        return cli.finish(-93);
+        return cli.finish(ResultCode::UnableToSaveFile);
     //: %1 is the list's file, %2 how many channels it holds.
     cli.out
         << Cli::tr("Channel list %1: %2 channels").arg(shown(listPath)).arg(plan.channels.size())

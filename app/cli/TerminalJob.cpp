@@ -20,7 +20,7 @@ void TerminalJobContext::setFileText(const QString &text)
     m_out << "  " << text << Qt::endl;
 }
 
-int runTerminalJob(TerminalJobContext &context, int code, const QString &path, int parameter)
+int runTerminalJob(TerminalJobContext &context, JobCode code, const QString &path, int parameter)
 {
     JobEngine engine(context);
     if (!engine.SetJob(code, path, parameter))

@@ -21,4 +21,5 @@ private:
 
 // Runs one job to its end: the job's result (0 when done), JobEngine::kNotRun for a code the
 // engine has no job for.
-int runTerminalJob(TerminalJobContext &context, int code, const QString &path, int parameter = 0);
+int runTerminalJob(TerminalJobContext &context, JobCode code, const QString &path,
+                   int parameter = 0);

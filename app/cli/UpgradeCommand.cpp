@@ -1,5 +1,6 @@
 #include "app/cli/Cli.h"
 #include "app/cli/TerminalJob.h"
+#include "base/ResultCode.h"
 #include "firmware/FirmwareUpgrade.h"
 
 #include <QDir>
@@ -78,13 +79,14 @@ int upgradeCommand(Cli &cli, const QStringList &args)
         printReason(
             exists ? Cli::tr("%1 is not a firmware file: its extension is no model's").arg(shown)
                    : missing);
-        return cli.finish(-252);
+        return cli.finish(ResultCode::WrongModelSelected);
     }
     if (const int check = Firmware::checkFile(path, deleteChannels); check < 0) {
-        printReason(check != -15 ? Cli::tr("%1 is not a firmware file the meter takes").arg(shown)
-                        : exists ? Cli::tr("the firmware file %1 cannot be read").arg(shown)
-                                 : missing);
-        return cli.finish(check == -15 ? -88 : check);
+        const bool unread = check == ResultCode::FirmwareFileNotOpened;
+        printReason(!unread   ? Cli::tr("%1 is not a firmware file the meter takes").arg(shown)
+                    : exists ? Cli::tr("the firmware file %1 cannot be read").arg(shown)
+                             : missing);
+        return cli.finish(unread ? ResultCode::UnableToOpenFile : check);
     }
     // The loader that goes with the firmware is the model's.
     cli.settings.ModelCode = model;
@@ -111,11 +113,11 @@ int upgradeCommand(Cli &cli, const QStringList &args)
     }
 
     TerminalUpgradeView view(cli.out, deleteChannels);
-    const int result = runUpgrade(cli.context, view, path, [&](int code, const QString &file) {
+    const int result = runUpgrade(cli.context, view, path, [&](JobCode code, const QString &file) {
         TerminalJobContext context(cli);
         context.setDeleteChannelsPlan(deleteChannels);
         return runTerminalJob(context, code, file);
     });
     cli.out.flush();
-    return result == Firmware::kEndUpdate ? 0 : 1;
+    return result == ResultCode::UpdateEnded ? 0 : 1;
 }

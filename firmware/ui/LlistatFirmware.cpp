@@ -5,6 +5,7 @@
 
 #include "base/AppContext.h"
 #include "base/Messages.h"
+#include "base/ResultCode.h"
 #include "base/RunSettings.h"
 #include "base/ui/FitTexts.h"
 #include "base/ui/Look.h"
@@ -108,11 +109,11 @@ void TUpGradeFiles::StartUpgrade()
         return;
     const QString path = QDir(m_app.settings.VersionDirectory).filePath(m_entryFiles.at(row));
     runUpgrade(
-        m_app, *this, path, [this](int code, const QString &file) { return runJob(code, file); },
-        m_waitScale);
+        m_app, *this, path,
+        [this](JobCode code, const QString &file) { return runJob(code, file); }, m_waitScale);
 }
 
-int TUpGradeFiles::runJob(int code, const QString &path)
+int TUpGradeFiles::runJob(JobCode code, const QString &path)
 {
     return TTransmit::RunJob(m_app, this, code, path, 0, [this](TTransmit &transmit) {
         transmit.setWaitScale(m_waitScale);
@@ -165,7 +166,7 @@ void TUpGradeFiles::FormShow()
         LlistatVersions->setCurrentRow(LlistatVersions->count() - 1);
         return;
     }
-    m_app.messages.ShowMessageCode(-99);
+    m_app.messages.ShowMessageCode(ResultCode::NoUpgradeFiles);
     LlistatVersions->setEnabled(false);
     Enviar->setEnabled(false);
 }
@@ -185,5 +186,5 @@ void openUpgradeFiles(AppContext &app, QWidget *parent)
     if (dialog.FillVersionList())
         dialog.exec();
     else
-        app.messages.ShowMessageCode(-99);
+        app.messages.ShowMessageCode(ResultCode::NoUpgradeFiles);
 }

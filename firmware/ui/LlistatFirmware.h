@@ -2,6 +2,7 @@
 #pragma once
 
 #include "firmware/FirmwareUpgrade.h"
+#include "transfer/JobCode.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -54,7 +55,7 @@ protected:
 
 private:
     void FormShow();
-    int runJob(int code, const QString &path);
+    int runJob(JobCode code, const QString &path);
 
     // UpgradeView
     void setNote(const QString &text) override;

@@ -286,7 +286,7 @@ TResumLogger::TResumLogger(AppContext &context, QPrinter &printer, LoggerViewerO
     : QDialog(parent)
     , m_context(context)
     , m_openViewer(std::move(openViewer))
-    , m_runJob([this](int code, const QString &path, int loggerNumber) {
+    , m_runJob([this](JobCode code, const QString &path, int loggerNumber) {
         return TTransmit::RunJob(m_context, this, code, path, loggerNumber);
     })
 {

@@ -3,6 +3,7 @@
 #include "base/AppContext.h"
 #include "base/Interaction.h"
 #include "base/Messages.h"
+#include "base/ResultCode.h"
 #include "base/RunSettings.h"
 #include "base/ui/FitTexts.h"
 #include "base/ui/GridKeyboard.h"
@@ -435,7 +436,9 @@ void DataloggerViewer::LoadLogger()
         return;
     // The file of all loggers has its own message; any other failure is "unable to open". The
     // message is read over the window it is about.
-    m_context.messages.ShowMessageCode(result == -100 ? -100 : -65);
+    m_context.messages.ShowMessageCode(result == ResultCode::MultiloggerNotSupported
+                                           ? ResultCode::MultiloggerNotSupported
+                                           : ResultCode::FileNotUsable);
     close();
 }
 
@@ -539,7 +542,7 @@ void DataloggerViewer::ExportCsv1Click()
         return;
     if (!LoggerFile::ExportCsv(path, contentsAsShown(), m_family,
                                chosen == 1 ? other : first))
-        m_context.messages.ShowSaveFailure(-65, path);
+        m_context.messages.ShowSaveFailure(ResultCode::FileNotUsable, path);
     else
         //: Beside the Print button: %1 is the name of the file written.
         showNotice(tr("Exported %1"), path);
@@ -581,7 +584,8 @@ void DataloggerViewer::Save1Click()
         //: Beside the Print button: %1 is the name of the file written.
         showNotice(tr("Saved %1"), m_loggerFile);
     else if (m_hasFile)
-        m_context.messages.ShowSaveFailure(-93, m_loggerFile); // the edit is not kept
+        // The edit is not kept.
+        m_context.messages.ShowSaveFailure(ResultCode::UnableToSaveFile, m_loggerFile);
 }
 
 void DataloggerViewer::showNotice(const QString &format, const QString &path)
@@ -622,7 +626,7 @@ bool DataloggerViewer::settleLocation(const QString &question)
                                                   Interaction::Buttons::SaveDiscardCancel,
                                                   Interaction::Icon::Question);
     if (answer == Interaction::Answer::Save && !saveLocation()) {
-        m_context.messages.ShowSaveFailure(-93, m_loggerFile);
+        m_context.messages.ShowSaveFailure(ResultCode::UnableToSaveFile, m_loggerFile);
         return false;
     }
     return answer == Interaction::Answer::Save || answer == Interaction::Answer::Discard;
@@ -656,6 +660,6 @@ void DataloggerViewer::SaveAs1Click()
         //: Beside the Print button: %1 is the name of the file written.
         showNotice(tr("Saved as %1"), path);
     } else {
-        m_context.messages.ShowSaveFailure(-93, path);
+        m_context.messages.ShowSaveFailure(ResultCode::UnableToSaveFile, path);
     }
 }

@@ -4,6 +4,7 @@
 #include "base/AppContext.h"
 #include "base/Interaction.h"
 #include "base/Messages.h"
+#include "base/ResultCode.h"
 #include "base/RunSettings.h"
 #include "base/ui/FitTexts.h"
 #include "base/ui/GridKeyboard.h"
@@ -597,7 +598,7 @@ void TChannelPlan::InsertChannelClick()
     completePendingEdit();
     setModified();
     if (channelCount() >= kMaxPlanChannels) {
-        m_context.messages.ShowMessageCode(-101);
+        m_context.messages.ShowMessageCode(ResultCode::UnableToInsertChannel);
         return;
     }
     // The new channel follows the selected one.
@@ -637,7 +638,7 @@ bool TChannelPlan::writePlan(const QString &path)
     if (Ch6File::save(path, plan(), isSmallerFamily()))
         return true;
     // Saying nothing would let the window close over edits that were never written.
-    m_context.messages.ShowSaveFailure(-93, path);
+    m_context.messages.ShowSaveFailure(ResultCode::UnableToSaveFile, path);
     m_modified = true;
     return false;
 }
@@ -730,7 +731,7 @@ void TChannelPlan::ImportChannelListClick()
         return;
     ChannelList::Import list;
     if (!ChannelList::readFile(path, list)) {
-        m_context.messages.ShowFileMessage(-88, path);
+        m_context.messages.ShowFileMessage(ResultCode::UnableToOpenFile, path);
         return;
     }
     if (list.rows > kMaxPlanChannels) {
@@ -742,7 +743,7 @@ void TChannelPlan::ImportChannelListClick()
         QStringList lines;
         for (const ChannelList::Problem &problem : list.problems)
             lines << ChannelList::problemText(problem);
-        m_context.messages.ShowMessageCode(-90, lines.join(QLatin1Char('\n')));
+        m_context.messages.ShowMessageCode(ResultCode::NoChannel, lines.join(QLatin1Char('\n')));
         return;
     }
     if (!list.problems.isEmpty()) {
@@ -772,7 +773,7 @@ void TChannelPlan::ExportChannelListClick()
     if (path.isEmpty())
         return;
     if (!ChannelList::save(path, plan().channels))
-        m_context.messages.ShowMessageCode(-93);
+        m_context.messages.ShowMessageCode(ResultCode::UnableToSaveFile);
 }
 
 void TChannelPlan::reject()

@@ -4,6 +4,7 @@
 #include "base/AppContext.h"
 #include "base/Interaction.h"
 #include "base/Messages.h"
+#include "base/ResultCode.h"
 #include "base/RunSettings.h"
 #include "base/ui/FitTexts.h"
 #include "base/ui/GrowingWindow.h"
@@ -58,14 +59,15 @@ TNewPlan::TNewPlan(AppContext &context, QWidget *parent)
     : QDialog(parent)
     , m_context(context)
     , m_group(context.settings)
-    , m_runJob([this](int code, const QString &path, int planIndex) {
-        return TTransmit::RunJob(m_context, this, code, path, code == 43 ? planIndex : 0);
+    , m_runJob([this](JobCode code, const QString &path, int planIndex) {
+        return TTransmit::RunJob(m_context, this, code, path,
+                                 code == JobCode::ReceivePlan ? planIndex : 0);
     })
     , m_moveToTrash(WorkFiles::moveToTrash)
     , m_alert([](QWidget *window) { QApplication::alert(window); })
     , m_transfer(
           context.port, context.settings, context.messages, m_group, *this,
-          [this](int code, const QString &path, int planIndex) {
+          [this](JobCode code, const QString &path, int planIndex) {
               return m_runJob(code, path, planIndex);
           },
           [this] {
@@ -254,7 +256,8 @@ bool TNewPlan::keepReceivedPlans()
     for (const QString &name : unkept) {
         if (m_group.keepInLibrary(name).isEmpty()) {
             m_context.messages.ShowMessageWithLine(
-                -93, QDir::toNativeSeparators(m_group.workingCopyPath(name)));
+                ResultCode::UnableToSaveFile,
+                QDir::toNativeSeparators(m_group.workingCopyPath(name)));
             refreshLibraryList();
             return false;
         }
@@ -392,7 +395,7 @@ void TNewPlan::EditarLlibreriaClick()
     if (Ch6File::isChannelPlanFile(path))
         openEditor(path);
     else
-        m_context.messages.ShowMessageCode(-153);
+        m_context.messages.ShowMessageCode(ResultCode::IncorrectFileFormat);
 }
 
 void TNewPlan::Button1Click()
@@ -432,14 +435,14 @@ void TNewPlan::Button1Click()
 void TNewPlan::SumaGroupClick()
 {
     if (m_group.size() >= kMaxGroupPlans) {
-        m_context.messages.ShowMessageCode(-17);
+        m_context.messages.ShowMessageCode(ResultCode::TooManyPlans);
         return;
     }
     const QString name = selectedLibraryName();
     if (LlistatLlibreria->count() == 0 || name.isEmpty() || m_group.contains(name))
         return;
     if (!Ch6File::isChannelPlanFile(m_group.libraryPath(name))) {
-        m_context.messages.ShowMessageCode(-153);
+        m_context.messages.ShowMessageCode(ResultCode::IncorrectFileFormat);
         return;
     }
     m_group.addLibraryPlan(name);
@@ -482,7 +485,7 @@ void TNewPlan::EditarGroupClick()
     if (Ch6File::isChannelPlanFile(path))
         openEditor(path);
     else
-        m_context.messages.ShowMessageCode(-153);
+        m_context.messages.ShowMessageCode(ResultCode::IncorrectFileFormat);
 }
 
 void TNewPlan::EsborrarGroupClick()
@@ -514,7 +517,7 @@ void TNewPlan::RenameGroupClick()
         return;
     // A working copy lives in the working folder; one elsewhere would be lost to the group.
     if (folderOf(target) != cleanFolder(m_context.settings.TempDirectory)) {
-        m_context.messages.ShowMessageCode(-32);
+        m_context.messages.ShowMessageCode(ResultCode::FileNameNotFound);
         return;
     }
     if (m_group.renamePlan(row, target))

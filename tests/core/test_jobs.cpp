@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -60,7 +61,7 @@ protected:
     QByteArrayList received() const { return meter->commandTexts(); }
 
     // Runs `job` as the job of `code` in the engine, as the window's timer would.
-    int runAs(int code, JobFunction job)
+    int runAs(JobCode code, JobFunction job)
     {
         EXPECT_TRUE(engine.SetJob(code, QString()));
         return engine.Run(job);
@@ -76,23 +77,29 @@ protected:
 
 TEST_F(JobTest, SetJobAcceptsTheJobCodesOnly)
 {
-    const std::vector<int> accepted
-        = {38, 39, 40, 41, 43, 60, 61, 62, 70, 71, 72, 110, 111, 112, 113, 114, 115, 120};
-    const std::vector<int> refused = {-1, 0, 37, 42, 44, 59, 63, 69, 73, 109, 116, 119, 121};
-    for (int code : accepted)
-        EXPECT_TRUE(JobEngine::isAccepted(code)) << code;
-    for (int code : refused)
-        EXPECT_FALSE(JobEngine::isAccepted(code)) << code;
+    // One row per code, each with its function and caption; the numbers beside them are taken by
+    // none.
+    std::set<int> codes;
+    for (const JobEntry &entry : jobTable()) {
+        const int code = toInt(entry.code);
+        EXPECT_TRUE(codes.insert(code).second) << "two rows for " << code;
+        EXPECT_TRUE(JobEngine::isAccepted(entry.code)) << code;
+        EXPECT_NE(entry.run, nullptr) << code;
+        EXPECT_FALSE(JobEngine::caption(entry.code, 0).isEmpty()) << code;
+    }
+    EXPECT_FALSE(codes.contains(toInt(JobCode::None)));
+    for (int code : {-1, 0, 37, 42, 44, 59, 63, 69, 73, 109, 116, 119, 121})
+        EXPECT_FALSE(JobEngine::isAccepted(JobCode(code))) << code;
 
-    EXPECT_EQ(context.state().code, -1);
+    EXPECT_EQ(context.state().code, JobCode::None);
     EXPECT_EQ(rig.port.FlowMode(), PortSerie::kFlowWatchXonXoff);
     // A refused code stores nothing but the parameter.
-    EXPECT_FALSE(engine.SetJob(42, QStringLiteral("a.log"), 7));
-    EXPECT_EQ(context.state().code, -1);
+    EXPECT_FALSE(engine.SetJob(JobCode(42), QStringLiteral("a.log"), 7));
+    EXPECT_EQ(context.state().code, JobCode::None);
     EXPECT_TRUE(context.state().path.isEmpty());
     EXPECT_EQ(context.state().parameter, 7);
-    EXPECT_TRUE(engine.SetJob(39, QStringLiteral("b.log"), 12));
-    EXPECT_EQ(context.state().code, 39);
+    EXPECT_TRUE(engine.SetJob(JobCode::ReceiveLogger, QStringLiteral("b.log"), 12));
+    EXPECT_EQ(context.state().code, JobCode::ReceiveLogger);
     EXPECT_EQ(context.state().path, QStringLiteral("b.log"));
     EXPECT_EQ(context.state().parameter, 12);
 }
@@ -104,14 +111,14 @@ TEST_F(JobTest, AJobThatNeverRanIsNotDone)
     EXPECT_FALSE(engine.Cancel());
 
     JobEngine refused(context);
-    refused.SetJob(999, QString());
+    refused.SetJob(JobCode(999), QString());
     EXPECT_EQ(refused.Run(), -98);
 
     // A job runs once, however often the timer would fire.
     JobEngine once(context);
     static int runs = 0;
     runs = 0;
-    once.SetJob(38, QString());
+    once.SetJob(JobCode::ReceiveLoggerIndex, QString());
     EXPECT_EQ(once.Run([](JobContext &) { return ++runs, 0; }), 0);
     EXPECT_EQ(once.Run([](JobContext &) { return ++runs, 0; }), 0);
     EXPECT_EQ(runs, 1);
@@ -347,7 +354,7 @@ TEST_F(JobTest, CancelDuringAnEraseDoesNothing)
             clicking = false;
         }
     };
-    const int result = runAs(70, [](JobContext &c) {
+    const int result = runAs(JobCode::UpgradeLargerFromBoot, [](JobContext &c) {
         c.port().OpenActive();
         const int erased = EraseSectors(c, 8);
         c.port().Close();
@@ -366,7 +373,7 @@ TEST_F(JobTest, LoaderJobFromBootState)
     const QList<QByteArray> loader = loaderRecords(40);
     const QString path = writeLines(QStringLiteral("loaderF.hex"), loader);
 
-    ASSERT_TRUE(engine.SetJob(120, QString()));
+    ASSERT_TRUE(engine.SetJob(JobCode::SendLoader, QString()));
     EXPECT_EQ(engine.Run(), 0);
     EXPECT_EQ(received().join('|'), prefixed("*HX", loader).join('|') + "|*RU");
     EXPECT_EQ(meter->state(), sim::MeterState::Loader);
@@ -408,7 +415,7 @@ TEST_F(JobTest, LoaderFileByModel)
         HeadlessJobContext fresh(rig.port, rig.settings, SteadyClock::instance());
         fresh.setWaitScale(0.01);
         JobEngine job(fresh);
-        job.SetJob(120, QString());
+        job.SetJob(JobCode::SendLoader, QString());
         EXPECT_EQ(job.Run(), c.result) << c.model << ' ' << c.present;
         if (c.result < 0) {
             EXPECT_TRUE(received().isEmpty()) << c.model << ' ' << c.present;
@@ -419,7 +426,7 @@ TEST_F(JobTest, LoaderFileByModel)
 TEST_F(JobTest, LoaderJobWithoutAPortIsNoSuccess)
 {
     writeLines(QStringLiteral("loaderF.hex"), loaderRecords(2));
-    ASSERT_TRUE(engine.SetJob(120, QString()));
+    ASSERT_TRUE(engine.SetJob(JobCode::SendLoader, QString()));
     EXPECT_EQ(engine.Run(), -87);
     EXPECT_FALSE(rig.port.isOpen());
 }
@@ -430,10 +437,11 @@ TEST_F(JobTest, CancelWhileTheLoaderIsStreamed)
     // what it got with "*RS".
     struct Case
     {
-        int code;
+        JobCode code;
         bool reset;
     };
-    for (const Case c : {Case {120, false}, Case {115, true}}) {
+    for (const Case c :
+         {Case {JobCode::SendLoader, false}, Case {JobCode::SendGroupFromBoot, true}}) {
         startAt(sim::MeterState::Boot);
         writeLines(QStringLiteral("loaderF.hex"), loaderRecords(30));
         HeadlessJobContext cancelled(rig.port, rig.settings, SteadyClock::instance());
@@ -454,11 +462,11 @@ TEST_F(JobTest, CancelWhileTheLoaderIsStreamed)
             context.port().Close();
             return r < 0 ? r : context.state().status;
         });
-        EXPECT_EQ(result, -98) << c.code;
+        EXPECT_EQ(result, -98) << toInt(c.code);
         const QByteArrayList commands = received();
-        EXPECT_EQ(commands.count(), c.reset ? 6 : 5) << c.code;
-        EXPECT_EQ(commands.contains("*RS"), c.reset) << c.code;
-        EXPECT_FALSE(commands.contains("*RU")) << c.code;
+        EXPECT_EQ(commands.count(), c.reset ? 6 : 5) << toInt(c.code);
+        EXPECT_EQ(commands.contains("*RS"), c.reset) << toInt(c.code);
+        EXPECT_FALSE(commands.contains("*RU")) << toInt(c.code);
         meter.reset();
     }
 }
@@ -468,7 +476,7 @@ TEST_F(JobTest, LoaderJobWaitsFourSecondsAfterStartingTheLoader)
     startAt(sim::MeterState::Boot);
     writeLines(QStringLiteral("loaderF.hex"), loaderRecords(5));
     context.setWaitScale(1);
-    ASSERT_TRUE(engine.SetJob(120, QString()));
+    ASSERT_TRUE(engine.SetJob(JobCode::SendLoader, QString()));
     QElapsedTimer elapsed;
     elapsed.start();
     ASSERT_EQ(engine.Run(), 0);

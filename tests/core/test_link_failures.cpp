@@ -3,6 +3,7 @@
 // emulated meter: silent, gone, at the wrong rate, stopped mid-job and back.
 
 #include "link/Dades.h"
+#include "base/ResultCode.h"
 #include "link/FailureDetail.h"
 #include "link/Identification.h"
 #include "tests/support/Programs.h"
@@ -102,7 +103,7 @@ TEST(LinkWaits, ThePumpRunsThroughEveryLongWait)
                  gaps.pump();
              };
              JobEngine engine(context);
-             EXPECT_TRUE(engine.SetJob(120, QString()));
+             EXPECT_TRUE(engine.SetJob(JobCode::SendLoader, QString()));
              gaps.start();
              const int result = engine.Run([](JobContext &c) {
                  c.port().OpenActive();
@@ -161,9 +162,10 @@ TEST(LinkWaits, CancelEndsTheWaitItCameIn)
             EXPECT_TRUE(engine.Cancel());
         }
     };
-    ASSERT_TRUE(engine.SetJob(38, QDir(rig.base()).filePath("logger.tlg")));
+    ASSERT_TRUE(
+        engine.SetJob(JobCode::ReceiveLoggerIndex, QDir(rig.base()).filePath("logger.tlg")));
     clock.start();
-    EXPECT_EQ(engine.Run(), JobEngine::kUserBreak);
+    EXPECT_EQ(engine.Run(), ResultCode::UserBreak);
     ASSERT_GE(clickedAt, 0);
     EXPECT_LE(clock.elapsed() - clickedAt, kCancelBound);
 

@@ -149,7 +149,7 @@ public:
         HeadlessJobContext context(rig.port, rig.settings, SteadyClock::instance());
         context.setWaitScale(0.01);
         JobEngine engine(context);
-        EXPECT_TRUE(engine.SetJob(m_flow.job, path, m_flow.parameter));
+        EXPECT_TRUE(engine.SetJob(JobCode(m_flow.job), path, m_flow.parameter));
         return engine.Run();
     }
     // What the flow leaves: the files it wrote (not the transfer logs, which hold times), and

@@ -80,7 +80,7 @@ protected:
             = std::make_unique<HeadlessJobContext>(rig.port, rig.settings, SteadyClock::instance());
         jobContext->setWaitScale(0.01);
         job = std::make_unique<JobEngine>(*jobContext);
-        EXPECT_TRUE(job->SetJob(code, file, parameter));
+        EXPECT_TRUE(job->SetJob(JobCode(code), file, parameter));
         return job->Run();
     }
     QString path(const QString &name) const { return QDir(rig.base()).filePath(name); }
@@ -299,14 +299,16 @@ TEST_F(LoggerJobTest, ReceiveAllCountsOnceFromStartToEnd)
     std::vector<double> seen;
     jobContext->onPump = [&] { seen.push_back(jobContext->plan().done()); };
     job = std::make_unique<JobEngine>(*jobContext);
-    ASSERT_TRUE(job->SetJob(40, path(QStringLiteral("all.log")), 40));
+    ASSERT_TRUE(
+        job->SetJob(JobCode::ReceiveAllLoggersOneFile, path(QStringLiteral("all.log")), 40));
     ASSERT_EQ(job->Run(), 0);
     ASSERT_GT(seen.size(), 55U);
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
     EXPECT_LT(seen.front(), 0.05);
     EXPECT_GT(seen.back(), 0.9);
     EXPECT_EQ(jobContext->plan().done(), 1.0);
-    EXPECT_EQ(JobEngine::caption(40, 40), QStringLiteral("Receiving All Datalogger"));
+    EXPECT_EQ(JobEngine::caption(JobCode::ReceiveAllLoggersOneFile, 40),
+              QStringLiteral("Receiving All Datalogger"));
 }
 
 TEST_F(LoggerJobTest, ReceiveAllWithoutLoggers)
@@ -458,7 +460,7 @@ TEST_F(LoggerJobTest, CancelKeepsWhatWasWritten)
             EXPECT_TRUE(engine.Cancel());
         }
     };
-    ASSERT_TRUE(engine.SetJob(39, file, 0));
+    ASSERT_TRUE(engine.SetJob(JobCode::ReceiveLogger, file, 0));
     EXPECT_EQ(engine.Run(), -98);
     const QByteArray written = readAll(file);
     EXPECT_TRUE(written.endsWith("   34\r\n")) << written.right(40).constData();

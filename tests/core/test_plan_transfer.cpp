@@ -162,7 +162,7 @@ protected:
     int run(int code, const QString &path, int parameter = 0)
     {
         JobEngine engine(context);
-        EXPECT_TRUE(engine.SetJob(code, path, parameter));
+        EXPECT_TRUE(engine.SetJob(JobCode(code), path, parameter));
         return engine.Run();
     }
 
@@ -179,7 +179,7 @@ protected:
             const QString path = QDir(rig.settings.TempDirectory).filePath(name);
             HeadlessJobContext receiving(rig.port, rig.settings, SteadyClock::instance());
             JobEngine engine(receiving);
-            engine.SetJob(43, path, i);
+            engine.SetJob(JobCode::ReceivePlan, path, i);
             EXPECT_EQ(engine.Run(), 0) << i;
             ChannelPlan p;
             EXPECT_TRUE(Ch6File::load(path, p)) << i;
@@ -306,7 +306,7 @@ TEST_F(PlanTransferTest, FramesOfASendFromTheMainProgram)
         HeadlessJobContext fresh(rig.port, rig.settings, SteadyClock::instance());
         fresh.setWaitScale(0.01);
         JobEngine engine(fresh);
-        ASSERT_TRUE(engine.SetJob(c.job, path));
+        ASSERT_TRUE(engine.SetJob(JobCode(c.job), path));
         ASSERT_EQ(engine.Run(), 0);
 
         QByteArrayList flashLines = readAll(path).split('\n');
@@ -377,7 +377,7 @@ TEST_F(PlanTransferTest, AHangUpAfterTheEraseIsFinishedByTheNextTransmit)
     HeadlessJobContext again(rig.port, rig.settings, SteadyClock::instance());
     again.setWaitScale(0.01);
     JobEngine engine(again);
-    engine.SetJob(114, path);
+    engine.SetJob(JobCode::SendGroupLargerFromLoader, path);
     EXPECT_EQ(engine.Run(), 0);
     EXPECT_EQ(meter->commandTexts().mid(0, 2), QByteArrayList({kReadMark, "*FE0"}));
     EXPECT_EQ(meter->loaderLines(), 0);
@@ -448,7 +448,7 @@ TEST_F(PlanTransferTest, SendFailures)
         HeadlessJobContext fresh(rig.port, rig.settings, SteadyClock::instance());
         fresh.setWaitScale(0.01);
         JobEngine engine(fresh);
-        engine.SetJob(c.job, path);
+        engine.SetJob(JobCode(c.job), path);
         EXPECT_EQ(engine.Run(), c.result);
         EXPECT_FALSE(rig.port.isOpen());
         if (meter) {
@@ -482,7 +482,7 @@ TEST_F(PlanTransferTest, CancelCountsOnlyWhileTheLoaderIsStreamed)
             clicking = false;
         }
     };
-    engine.SetJob(114, path);
+    engine.SetJob(JobCode::SendGroupLargerFromLoader, path);
     EXPECT_EQ(engine.Run(), 0);
     EXPECT_GT(refused, 10);
     expectFlashHolds(image);
@@ -612,7 +612,7 @@ TEST_F(PlanTransferTest, ReceivesAPlanFileForEitherFamily)
         const QString path = QDir(rig.settings.TempDirectory).filePath(QStringLiteral("c21.ch6"));
         HeadlessJobContext fresh(rig.port, rig.settings, SteadyClock::instance());
         JobEngine engine(fresh);
-        engine.SetJob(43, path, c.plan);
+        engine.SetJob(JobCode::ReceivePlan, path, c.plan);
         EXPECT_EQ(engine.Run(), 0);
         EXPECT_EQ(readAll(path), banner + c.body);
         EXPECT_EQ(fresh.caption(), QStringLiteral("Receiving Channel Plan..."));
@@ -671,7 +671,7 @@ TEST_F(PlanTransferTest, AFailedReceptionLeavesNoFile)
                     clicking = false;
                 }
             };
-        engine.SetJob(43, path, 1);
+        engine.SetJob(JobCode::ReceivePlan, path, 1);
         EXPECT_EQ(engine.Run(), c.result);
         EXPECT_FALSE(QFileInfo::exists(path));
         EXPECT_FALSE(rig.port.isOpen());
@@ -695,7 +695,7 @@ TEST_F(PlanTransferTest, AFailedReceptionLeavesNoFile)
         rig.settings.TempDirectory = workingFolder;
         HeadlessJobContext fresh(rig.port, rig.settings, SteadyClock::instance());
         JobEngine engine(fresh);
-        engine.SetJob(43, target, 1);
+        engine.SetJob(JobCode::ReceivePlan, target, 1);
         EXPECT_EQ(engine.Run(), -18) << target.toStdString();
         EXPECT_TRUE(meter->commandTexts().isEmpty());
     }

@@ -134,7 +134,7 @@ protected:
         JobEngine engine(context);
         current = &engine;
         currentContext = &context;
-        engine.SetJob(code, path);
+        engine.SetJob(JobCode(code), path);
         const int result = engine.Run();
         current = nullptr;
         // The box as the dialog shows it after the run.
@@ -147,7 +147,7 @@ protected:
         view.deleteChannels = deleteChannels;
         return runUpgrade(
             rig.context, view, firmwarePath,
-            [this](int code, const QString &path) { return runJob(code, path); }, 0.01);
+            [this](JobCode code, const QString &path) { return runJob(toInt(code), path); }, 0.01);
     }
 
     QByteArray received() const { return meter->commandTexts().join('|'); }
@@ -205,12 +205,12 @@ TEST(FirmwareFiles, NamesLabelsAndJobs)
         {95, "k6l", 61},   {96, "k6l", 62},   {98, "k1l", 71},   {99, "k1l", 72},
         {101, "k6v", 61},  {102, "k6v", 62},  {104, "k1v", 71},  {105, "k1v", 72},
         {107, "k1lt", 71}, {108, "k1lt", 72}, {110, "k6lt", 61}, {111, "k6lt", 62},
-        {103, "", 0},      {20, "", 0},       {-96, "", 0},      {-253, "", 0},
+        {103, "", -1},     {20, "", -1},      {-96, "", -1},     {-253, "", -1},
     };
     for (const Start &s : starts) {
         EXPECT_EQ(Firmware::expectedExtension(s.identified), QLatin1String(s.extension))
             << s.identified;
-        EXPECT_EQ(Firmware::jobFor(s.identified), s.job) << s.identified;
+        EXPECT_EQ(toInt(Firmware::jobFor(s.identified)), s.job) << s.identified;
     }
     for (int boot : {94, 97, 100, 103, 106, 109})
         EXPECT_TRUE(Firmware::isBootState(boot)) << boot;

@@ -121,8 +121,8 @@ protected:
     // The real transfer window with the job's waits shortened; records the jobs it ran.
     void useQuickTransferWindow()
     {
-        window->setJobRunner([this](int code, const QString &path, int planIndex) {
-            jobs.push_back(code);
+        window->setJobRunner([this](JobCode code, const QString &path, int planIndex) {
+            jobs.push_back(toInt(code));
             TTransmit transmit(rig.context, window.get());
             transmit.setWaitScale(0.01);
             if (onTransmit)
@@ -494,8 +494,8 @@ TEST_F(GroupEditorTest, CancellingTheWarningSendsNothing)
         addToLibrary(QLatin1String(name));
     open();
     gather({"a.ch6", "b.ch6"});
-    window->setJobRunner([this](int code, const QString &, int) {
-        jobs.push_back(code);
+    window->setJobRunner([this](JobCode code, const QString &, int) {
+        jobs.push_back(toInt(code));
         return 0;
     });
     QStringList warning;
@@ -672,7 +672,7 @@ TEST_F(GroupEditorTest, ReceiveFailuresLeaveAnEmptyGroup)
         open();
         gather({"a.ch6"});
         if (c.jobResult != 0)
-            window->setJobRunner([&c](int, const QString &, int) { return c.jobResult; });
+            window->setJobRunner([&c](JobCode, const QString &, int) { return c.jobResult; });
         window->ReceiveGroup->click();
         EXPECT_EQ(rig.interaction.messageTexts(), QStringList {c.message});
         EXPECT_TRUE(group().isEmpty());

@@ -91,8 +91,8 @@ protected:
                                                 [this](bool largerFamily, const QString &path) {
                                                     viewers.emplace_back(largerFamily, path);
                                                 });
-        window->setJobRunner([this](int code, const QString &path, int loggerNumber) {
-            jobs.push_back({code, path, loggerNumber, window->Missatge->text()});
+        window->setJobRunner([this](JobCode code, const QString &path, int loggerNumber) {
+            jobs.push_back({toInt(code), path, loggerNumber, window->Missatge->text()});
             if (transferResult != 0)
                 return transferResult;
             TTransmit transmit(rig.context, window.get());

@@ -70,7 +70,7 @@ TEST_F(TransmitTest, AWindowThatNeverRanItsJobIsNotDone)
     for (const Case &c :
          {Case {"no accepted job", 42, false}, Case {"cancelled first", 120, true}}) {
         TTransmit window(rig.context);
-        EXPECT_EQ(window.SetJob(c.code, QString()), c.code == 120) << c.name;
+        EXPECT_EQ(window.SetJob(JobCode(c.code), QString()), c.code == 120) << c.name;
         EXPECT_TRUE(window.Timer1->isActive()) << c.name;
         if (c.cancelFirst)
             QTimer::singleShot(100, window.Sortida, &QPushButton::click);
@@ -90,7 +90,7 @@ TEST_F(TransmitTest, AFinishedLoaderJobClosesWithOk)
 {
     TTransmit window(rig.context);
     window.setWaitScale(0.01);
-    ASSERT_TRUE(window.SetJob(120, QString()));
+    ASSERT_TRUE(window.SetJob(JobCode::SendLoader, QString()));
     EXPECT_EQ(window.exec(), QDialog::Accepted);
     EXPECT_EQ(window.JobResult(), 0);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Sending Loader File..."));
@@ -109,7 +109,7 @@ TEST_F(TransmitTest, CancelBreaksTheLoaderJob)
         if (value == 5)
             QMetaObject::invokeMethod(window.Sortida, &QPushButton::click, Qt::QueuedConnection);
     });
-    ASSERT_TRUE(window.SetJob(120, QString()));
+    ASSERT_TRUE(window.SetJob(JobCode::SendLoader, QString()));
     EXPECT_EQ(window.exec(), QDialog::Rejected);
     EXPECT_EQ(window.JobResult(), -98);
     // Clicked after the fifth record, seen by the job after the sixth: nothing more goes out.
@@ -147,7 +147,7 @@ TEST_F(TransmitTest, EscapeLeavesARunningJobAloneClosingTheWindowBreaksIt)
                 QMetaObject::invokeMethod(
                     &window, [&] { c.act(window); }, Qt::QueuedConnection);
         });
-        ASSERT_TRUE(window.SetJob(120, QString()));
+        ASSERT_TRUE(window.SetJob(JobCode::SendLoader, QString()));
         EXPECT_EQ(window.exec(), c.result);
         EXPECT_EQ(meter->commandTexts().count(), c.commands);
     }

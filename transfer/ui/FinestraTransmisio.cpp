@@ -106,7 +106,7 @@ void TTransmit::FormCreate()
     loggerProgress().setVisible(false);
 }
 
-bool TTransmit::SetJob(int code, const QString &path)
+bool TTransmit::SetJob(JobCode code, const QString &path)
 {
     const bool accepted = m_engine.SetJob(code, path);
     nameJob();
@@ -114,7 +114,7 @@ bool TTransmit::SetJob(int code, const QString &path)
     return accepted;
 }
 
-bool TTransmit::SetJob(int code, const QString &path, int parameter)
+bool TTransmit::SetJob(JobCode code, const QString &path, int parameter)
 {
     const bool accepted = m_engine.SetJob(code, path, parameter);
     nameJob();
@@ -130,7 +130,7 @@ void TTransmit::nameJob()
         setCaption(caption);
 }
 
-int TTransmit::RunJob(AppContext &app, QWidget *parent, int code, const QString &path,
+int TTransmit::RunJob(AppContext &app, QWidget *parent, JobCode code, const QString &path,
                       int parameter, const std::function<void(TTransmit &)> &prepare)
 {
     TTransmit transmit(app, parent);

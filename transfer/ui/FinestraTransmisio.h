@@ -20,7 +20,7 @@ struct AppContext;
 // Cancel otherwise. It never shows a message; the caller shows the result's. Callers go through
 // RunJob, which also keeps a window closed before its job ran from reading as success:
 //
-//   if (const int result = TTransmit::RunJob(app, this, 120, QString()))
+//   if (const int result = TTransmit::RunJob(app, this, JobCode::SendLoader, QString()))
 //       app.messages.ShowMessageCode(result);
 class TTransmit : public QDialog, public JobContext
 {
@@ -30,13 +30,13 @@ public:
     explicit TTransmit(AppContext &app, QWidget *parent = nullptr);
 
     // Both forms enable Timer1, accepted or not: a window without a job then ends as not run.
-    bool SetJob(int code, const QString &path);
-    bool SetJob(int code, const QString &path, int parameter);
+    bool SetJob(JobCode code, const QString &path);
+    bool SetJob(JobCode code, const QString &path, int parameter);
     int JobResult() const { return m_engine.JobResult(); }
     // One job in a window of its own, modally: 0 when it ended with OK, else its result, never 0
     // (a window closed before its job ran reads as not run). `prepare`, when given, sets the
     // window up after its job is set and before it shows. The one way every caller runs a job.
-    static int RunJob(AppContext &app, QWidget *parent, int code, const QString &path,
+    static int RunJob(AppContext &app, QWidget *parent, JobCode code, const QString &path,
                       int parameter = 0, const std::function<void(TTransmit &)> &prepare = {});
 
     // The firmware dialog's "Delete Channels Plan" box, read by the eraser and the streamer.
