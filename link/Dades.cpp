@@ -2,6 +2,7 @@
 
 #include "base/RunSettings.h"
 #include "link/Answer.h"
+#include "link/Answers.h"
 #include "link/CFormat.h"
 #include "link/Clock.h"
 #include "link/Models.h"
@@ -113,7 +114,8 @@ QString Dades::CarrierCentre(const QString &frequency, const QString &bandwidth,
 {
     const double f = frequency.toDouble();
     const double b = bandwidth.toDouble();
-    const double result = direction ? f - b * 0.5 + 1.25 : f + b * 0.5 - 1.25;
+    const double result = direction ? ChannelFrequency::carrierOfCentre(f, b)
+                                    : ChannelFrequency::centreOfCarrier(f, b);
     return QString::fromLatin1(cFormat("%.2f", static_cast<double>(static_cast<float>(result))));
 }
 
@@ -210,13 +212,13 @@ int Dades::PlanFileName(int index, QString &fileName)
     if (m_port.TransactRetry("*?GC030" + QByteArray::number(index), &answer, 2) >= 0) {
         // The name ends at the blank pair; a name shorter than five characters comes padded with
         // zero bytes before it, and those end it too.
+        QByteArray text = Answers::planHeader(answer).name;
+        const qsizetype blank = text.indexOf(' ');
+        if (blank >= 0)
+            text.truncate(blank);
         QString name;
-        for (qsizetype p = 3; p + 1 < answer.size(); p += 2) {
-            const int value = HexByte(answer[p], answer[p + 1]);
-            if (value == 32 || value == 0)
-                break;
-            name += QChar(value >= 'A' && value <= 'Z' ? value + 32 : value);
-        }
+        for (const char c : std::as_const(text))
+            name += QChar(c >= 'A' && c <= 'Z' ? c + 32 : static_cast<unsigned char>(c));
         // The link works: a name that cannot be a file is the meter's plan's fault, not the line's.
         if (isSafeFileName(name)) {
             fileName = name + QStringLiteral(".ch6");

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace Answers {
+struct ChannelRecord;
+}
+
 // The meter's datalogger answers turned into the texts of the .log file, and the lines of that
 // file. Every read goes through link/Answer.h: a short answer reads as absent characters, never
 // past its end.
@@ -79,6 +83,9 @@ struct ChannelFields
     QByteArray symbolRate; // digital only
     int bandwidthCorrection = 0; // K: 10 log10 of the bandwidth over 0.23 MHz, rounded
 };
+// The fields as the .log file writes them: two decimals in double precision, a blank for a code
+// with no text, the bandwidth as the meter holds it.
+ChannelFields formatForLogFile(const Answers::ChannelRecord &record, bool digital);
 ChannelFields channelFields(const QByteArray &answer, bool digital);
 
 // The header values the measurements of a logger are decoded with.
