@@ -155,14 +155,9 @@ QString Dades::WindowCaption(const QString &path, int kind) const
     QString caption;
     if (kind == 0) {
         // The model's name and "Datalogger" make a title, the same in every language.
-        static const char *prefixes[] = {
-            "KAVIRO-12 VELTANO/S Datalogger", "KAVIRO-6 VELTANO/S Datalogger",
-            "KAVIRO-12 VELTANO Datalogger",   "KAVIRO-6 VELTANO Datalogger",
-            "KAVIRO-12 LT Datalogger",        "KAVIRO-6 LT Datalogger",
-        };
         if (Models::isKnown(m_settings.ModelCode))
-            caption = QLatin1String(prefixes[m_settings.ModelCode - Models::kFirst])
-                    + QStringLiteral(": ") + ShortPath(path, 30);
+            caption = Models::captionName(m_settings.ModelCode) + QStringLiteral(" Datalogger: ")
+                    + ShortPath(path, 30);
     } else if (kind == 2) {
         //: The caption of a plan's window and transfer: %1 is the file, shortened.
         caption
