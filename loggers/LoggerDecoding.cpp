@@ -338,6 +338,43 @@ int leadingInteger(const QByteArray &value)
     return int(negative ? -number : number);
 }
 
+LogLine logLineOf(const QByteArray &line)
+{
+    static const std::pair<const char *, LogLine> kinds[] = {
+        {LogKeys::kLoggerNumber, LogLine::LoggerNumber},
+        {LogKeys::kLocation, LogLine::Location},
+        {LogKeys::kTime, LogLine::Time},
+        {LogKeys::kDate, LogLine::Date},
+        {LogKeys::kAudioCarrier, LogLine::AudioCarrier},
+        {LogKeys::kAudioFrequency, LogLine::AudioFrequency},
+        {LogKeys::kUnits, LogLine::Units},
+        {LogKeys::kThreshold, LogLine::Threshold},
+        {LogKeys::kChannelPlan, LogLine::ChannelPlan},
+        {LogKeys::kChannelNumber, LogLine::ChannelNumber},
+        {LogKeys::kOptionThreshold, LogLine::OptionThreshold},
+        {LogKeys::kLoggerType, LogLine::LoggerType},
+        {LogKeys::kDevice, LogLine::Device},
+        {LogKeys::kColumnLine, LogLine::ColumnLine},
+    };
+    for (const auto &[key, kind] : kinds) {
+        if (isKeyLine(line, key))
+            return kind;
+    }
+    return LogLine::Other;
+}
+
+QByteArray deviceOf(const QByteArray &text)
+{
+    TextReader reader = TextReader::ofText(text);
+    QByteArray line;
+    while (reader.readLine(line)) {
+        line = withoutLineFeed(line);
+        if (logLineOf(line) == LogLine::Device)
+            return keyValue(line);
+    }
+    return {};
+}
+
 QByteArrayList lineFields(const QByteArray &line, int maxFields)
 {
     QByteArrayList fields;

@@ -164,6 +164,29 @@ inline bool isKeyLine(const QByteArray &line, const char *key)
 }
 int leadingInteger(const QByteArray &value);
 
+// What a line of a .log file is to its readers (the viewers, the report, the printout): one of
+// the header's keys, the column line after which the measurements follow, or none of them.
+enum class LogLine {
+    LoggerNumber,
+    Location,
+    Time,
+    Date,
+    AudioCarrier,
+    AudioFrequency,
+    Units,
+    Threshold,
+    ChannelPlan,
+    ChannelNumber,
+    OptionThreshold,
+    LoggerType,
+    Device,
+    ColumnLine,
+    Other
+};
+LogLine logLineOf(const QByteArray &line);
+// The value of the line's DEVICE key in the text of a .log file; empty without one.
+QByteArray deviceOf(const QByteArray &text);
+
 // A field of a measurement line is cut to this many characters.
 inline constexpr int kMaxFieldLength = 19;
 // The fields of a measurement line as the viewers and the printout read them, its running number
