@@ -23,34 +23,14 @@ const char *const kKeys[KeyCount] = {
     LogKeys::kAudioCarrier, LogKeys::kAudioFrequency, LogKeys::kUnits, LogKeys::kThreshold,
     LogKeys::kChannelPlan,  LogKeys::kChannelNumber,
 };
-// The viewer's edit of a line of the file's header; -1 for a line no edit shows.
+// The viewer's edit of a line of the file's header; -1 for a line no edit shows. The header's
+// lines come first in LogLine, in the order of the edits.
 int keyOf(LoggerDecoding::LogLine kind)
 {
-    using LoggerDecoding::LogLine;
-    switch (kind) {
-    case LogLine::LoggerNumber:
-        return LoggerNumberKey;
-    case LogLine::Location:
-        return LocationKey;
-    case LogLine::Time:
-        return TimeKey;
-    case LogLine::Date:
-        return DateKey;
-    case LogLine::AudioCarrier:
-        return AudioCarrierKey;
-    case LogLine::AudioFrequency:
-        return AudioFrequencyKey;
-    case LogLine::Units:
-        return UnitsKey;
-    case LogLine::Threshold:
-        return ThresholdKey;
-    case LogLine::ChannelPlan:
-        return ChannelPlanKey;
-    case LogLine::ChannelNumber:
-        return ChannelNumberKey;
-    default:
-        return -1;
-    }
+    static_assert(int(LoggerDecoding::LogLine::LoggerNumber) == LoggerNumberKey
+                  && int(LoggerDecoding::LogLine::ChannelNumber) == ChannelNumberKey);
+    const int key = static_cast<int>(kind);
+    return key < KeyCount ? key : -1;
 }
 
 // Lines are read in pieces as a 150-byte line buffer takes them.
