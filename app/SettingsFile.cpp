@@ -48,9 +48,7 @@ bool write(const QString &path, const Values &values)
     const auto line = [&](const char *key, const QString &value) {
         out.write(QByteArray(key) + '=' + toFileText(value) + '\n');
     };
-    out.write(QByteArray(kBannerRule) + '\n');
-    out.write(QByteArray(kBannerTitle) + '\n');
-    out.write(QByteArray(kBannerRule) + '\n');
+    out.write(fileBanner());
     line("PORT", values.port);
     line("LIBRARY", values.library);
     line("VERSION", values.version);
@@ -69,7 +67,7 @@ bool writePort(const QString &path, const QString &port)
             lines << withoutLineFeed(line);
     }
     if (lines.isEmpty())
-        lines = {kBannerRule, kBannerTitle, kBannerRule, "[END]"};
+        lines = QByteArray(fileBanner() + "[END]").split('\n');
 
     const QByteArray portLine = "PORT=" + toFileText(port);
     // The line read() would take: the first that starts with the key and has a value.

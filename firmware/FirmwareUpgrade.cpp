@@ -21,28 +21,6 @@ namespace Firmware {
 
 namespace {
 
-struct ModelFiles
-{
-    int code;
-    const char *extension;
-    const char *label;
-};
-
-constexpr ModelFiles kModelFiles[] = {
-    {40, "k1l", "VERSION KV12 VELTANO/S"}, {41, "k6l", "VERSION KV6 VELTANO/S"},
-    {42, "k1v", "VERSION KV12 VELTANO"},   {43, "k6v", "VERSION KV6 VELTANO"},
-    {44, "k1lt", "VERSION KV12 LT"},       {45, "k6lt", "VERSION KV6 LT"},
-};
-
-const ModelFiles *filesOf(int modelCode)
-{
-    for (const ModelFiles &files : kModelFiles) {
-        if (files.code == modelCode)
-            return &files;
-    }
-    return nullptr;
-}
-
 // The type of an Intel-HEX record (0..5) with its bytes from the length on, or -1 when the
 // text is none.
 int decodeRecord(const QByteArray &text, QByteArray &bytes)
@@ -82,23 +60,18 @@ bool inChannelPlanSector(uint32_t address)
 
 QString mask(int modelCode)
 {
-    const ModelFiles *files = filesOf(modelCode);
-    return files ? QStringLiteral("*.") + QLatin1String(files->extension) : QString();
+    const QString extension = Models::firmwareExtension(modelCode);
+    return extension.isEmpty() ? QString() : QStringLiteral("*.") + extension;
 }
 
 QString label(int modelCode)
 {
-    const ModelFiles *files = filesOf(modelCode);
-    return files ? QLatin1String(files->label) : QString();
+    return Models::versionLabel(modelCode);
 }
 
 int modelOfExtension(const QString &extension)
 {
-    for (const ModelFiles &files : kModelFiles) {
-        if (extension.compare(QLatin1String(files.extension), Qt::CaseInsensitive) == 0)
-            return files.code;
-    }
-    return 0;
+    return Models::codeOfFirmwareExtension(extension);
 }
 
 QString extensionOf(const QString &fileName)
@@ -135,8 +108,7 @@ bool isBootState(int identifyResult)
 
 QString expectedExtension(int identifyResult)
 {
-    const ModelFiles *files = filesOf(Models::modelOfIdentifyResult(identifyResult));
-    return files ? QLatin1String(files->extension) : QString();
+    return Models::firmwareExtension(Models::modelOfIdentifyResult(identifyResult));
 }
 
 JobCode jobFor(int identifyResult)

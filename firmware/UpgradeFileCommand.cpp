@@ -5,6 +5,7 @@
 #include "base/Messages.h"
 #include "base/ResultCode.h"
 #include "base/RunSettings.h"
+#include "link/Models.h"
 #include "link/TextFile.h"
 
 #include <QCoreApplication>
@@ -14,21 +15,12 @@
 
 QString upgradeFileFilter(int modelCode)
 {
-    switch (modelCode) {
-    case 40:
-        return QStringLiteral("Kaviro-12 Veltano/S (*.k1l)|*.k1l");
-    case 41:
-        return QStringLiteral("Kaviro-6 Veltano/S (*.k6l)|*.k6l");
-    case 42:
-        return QStringLiteral("Kaviro-12 Veltano (*.k1v)|*.k1v");
-    case 43:
-        return QStringLiteral("Kaviro-6 Veltano (*.k6v)|*.k6v");
-    case 44:
-        return QStringLiteral("Kaviro-12 LT (*.k1lt)|*.k1lt");
-    case 45:
-        return QStringLiteral("Kaviro-6 LT (*.k6lt)|*.k6lt");
-    }
-    return {};
+    const QString extension = Models::firmwareExtension(modelCode);
+    if (extension.isEmpty())
+        return {};
+    const QString mask = QStringLiteral("*.") + extension;
+    return Models::upgradeFilterName(modelCode) + QStringLiteral(" (") + mask + QStringLiteral(")|")
+        + mask;
 }
 
 int addUpgradeFile(AppContext &context, QString *copiedName)

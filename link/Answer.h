@@ -19,7 +19,8 @@ public:
     char at(int pos) const { return pos >= 0 && pos < m_text.size() ? m_text[pos] : '\0'; }
 
     // Two characters as one byte, upper-case hexadecimal digits only: any other character counts
-    // as 0 (the instrument's own rule).
+    // as 0 (the instrument's own rule for numbers). Names are read by Answers::text
+    // (link/Answers.h), which takes either case.
     int hexPair(int pos) const { return hexDigit(at(pos)) * 16 + hexDigit(at(pos + 1)); }
     // Four characters as a little-endian 16-bit word (first pair the low byte), signed.
     int16_t word(int pos) const

@@ -3,6 +3,7 @@
 #include "base/ResultCode.h"
 #include "base/RunSettings.h"
 #include "link/Answer.h"
+#include "link/Answers.h"
 #include "link/CFormat.h"
 #include "link/Clock.h"
 #include "link/Models.h"
@@ -114,7 +115,8 @@ QString Dades::CarrierCentre(const QString &frequency, const QString &bandwidth,
 {
     const double f = frequency.toDouble();
     const double b = bandwidth.toDouble();
-    const double result = direction ? f - b * 0.5 + 1.25 : f + b * 0.5 - 1.25;
+    const double result = direction ? ChannelFrequency::carrierOfCentre(f, b)
+                                    : ChannelFrequency::centreOfCarrier(f, b);
     return QString::fromLatin1(cFormat("%.2f", static_cast<double>(static_cast<float>(result))));
 }
 
@@ -154,14 +156,9 @@ QString Dades::WindowCaption(const QString &path, int kind) const
     QString caption;
     if (kind == 0) {
         // The model's name and "Datalogger" make a title, the same in every language.
-        static const char *prefixes[] = {
-            "KAVIRO-12 VELTANO/S Datalogger", "KAVIRO-6 VELTANO/S Datalogger",
-            "KAVIRO-12 VELTANO Datalogger",   "KAVIRO-6 VELTANO Datalogger",
-            "KAVIRO-12 LT Datalogger",        "KAVIRO-6 LT Datalogger",
-        };
         if (Models::isKnown(m_settings.ModelCode))
-            caption = QLatin1String(prefixes[m_settings.ModelCode - Models::kFirst])
-                    + QStringLiteral(": ") + ShortPath(path, 30);
+            caption = Models::captionName(m_settings.ModelCode) + QStringLiteral(" Datalogger: ")
+                    + ShortPath(path, 30);
     } else if (kind == 2) {
         //: The caption of a plan's window and transfer: %1 is the file, shortened.
         caption
@@ -211,13 +208,13 @@ int Dades::PlanFileName(int index, QString &fileName)
     if (m_port.TransactRetry("*?GC030" + QByteArray::number(index), &answer, 2) >= 0) {
         // The name ends at the blank pair; a name shorter than five characters comes padded with
         // zero bytes before it, and those end it too.
+        QByteArray text = Answers::planHeader(answer).name;
+        const qsizetype blank = text.indexOf(' ');
+        if (blank >= 0)
+            text.truncate(blank);
         QString name;
-        for (qsizetype p = 3; p + 1 < answer.size(); p += 2) {
-            const int value = HexByte(answer[p], answer[p + 1]);
-            if (value == 32 || value == 0)
-                break;
-            name += QChar(value >= 'A' && value <= 'Z' ? value + 32 : value);
-        }
+        for (const char c : std::as_const(text))
+            name += QChar(c >= 'A' && c <= 'Z' ? c + 32 : static_cast<unsigned char>(c));
         // The link works: a name that cannot be a file is the meter's plan's fault, not the line's.
         if (isSafeFileName(name)) {
             fileName = name + QStringLiteral(".ch6");

@@ -3,6 +3,7 @@
 #include "base/Messages.h"
 #include "base/ResultCode.h"
 #include "base/RunSettings.h"
+#include "link/Answers.h"
 #include "link/Dades.h"
 #include "link/Models.h"
 #include "link/PortCheck.h"
@@ -17,25 +18,6 @@ namespace {
 const QByteArray kVersionQuery = "*?VE";
 const QByteArray kModelQuery = "*?I2A81FA0020";
 const QByteArray kReset = "*RS";
-
-// The value of the hexadecimal digits a pair begins with: "4x" gives 4, "x4" gives 0.
-int leadingHexValue(const QByteArray &pair)
-{
-    int value = 0;
-    for (char c : pair) {
-        int digit = -1;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        if (digit < 0)
-            break;
-        value = value * 16 + digit;
-    }
-    return value;
-}
 
 // "COM5-COM9, COM12" for the numbers in ascending order.
 QString comRanges(const QList<int> &numbers)
@@ -64,15 +46,7 @@ Identification::Identification(PortSerie &port, RunSettings &settings, Identific
 
 QString Identification::decodeModelName(const QByteArray &answer)
 {
-    const QByteArray text = answer.mid(3);
-    QByteArray name;
-    for (qsizetype k = 0; k < text.size() / 2; ++k) {
-        const char byte = static_cast<char>(leadingHexValue(text.mid(2 * k, 2)) & 0xFF);
-        if (byte == 0)
-            break;
-        name.append(byte);
-    }
-    return QString::fromLatin1(name);
+    return QString::fromLatin1(Answers::text(answer, 3));
 }
 
 Identification::State Identification::stateOf(const QByteArray &answer)

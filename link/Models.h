@@ -17,6 +17,15 @@ inline bool isLt(int code) { return code == 44 || code == 45; }
 
 // "KAVIRO-12 LT" and so on, as the instrument reports it; empty for an unknown code.
 QString name(int code);
+// The names the model has elsewhere, each empty for an unknown code: in the datalogger window's
+// caption ("KAVIRO-12 VELTANO"), its firmware files' extension ("k1v"), the firmware list's
+// label ("VERSION KV12 VELTANO") and the upgrade file dialog's filter ("Kaviro-12 Veltano").
+QString captionName(int code);
+QString firmwareExtension(int code);
+QString versionLabel(int code);
+QString upgradeFilterName(int code);
+// The model whose firmware files end in the extension, in any letter case; 0 for none.
+int codeOfFirmwareExtension(const QString &extension);
 // The code of a model name compared exactly; 0 when it is none of the six.
 int codeOf(const QString &name);
 // The Identify result of a model in its main program (version state); the loader's is one less.

@@ -69,6 +69,11 @@ inline QByteArray withoutLineFeed(const QByteArray &piece)
 // The banner every file of the program begins with.
 inline constexpr const char *kBannerRule = "#=====================================";
 inline constexpr const char *kBannerTitle = "KAVIRO Veltano S:    PC REMOTE PROGRAM";
+// The banner's three lines, each ended by a line feed: written here only.
+inline QByteArray fileBanner()
+{
+    return QByteArray(kBannerRule) + '\n' + kBannerTitle + '\n' + kBannerRule + '\n';
+}
 
 // Copies a text file piece by piece through a 100-byte buffer. False when either file cannot be
 // opened or the copy cannot be written; the target is then left as it was.

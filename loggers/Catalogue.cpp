@@ -149,19 +149,6 @@ QString digestOf(const QByteArray &bytes)
         QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
-// The device line of a file, empty without one.
-QByteArray deviceOf(const QByteArray &bytes)
-{
-    for (const QByteArray &line : bytes.split('\n')) {
-        QByteArray l = line;
-        if (l.endsWith('\r'))
-            l.chop(1);
-        if (LoggerDecoding::isKeyLine(l, LogKeys::kDevice))
-            return LoggerDecoding::keyValue(l);
-    }
-    return {};
-}
-
 } // namespace
 
 QString Url::text() const
@@ -242,7 +229,7 @@ bool decodeLogger(const QByteArray &bytes, int modelCode, Logger &logger, QStrin
     if (!bytes.startsWith(LogKeys::kColumnLine)
         && !bytes.contains(QByteArray("\n") + LogKeys::kColumnLine))
         return rejected(Store::tr("not a logger's file: it has no measurement lines"));
-    const QByteArray device = deviceOf(bytes);
+    const QByteArray device = LoggerDecoding::deviceOf(bytes);
     if (device == LoggerDecoding::kMultipleLoggerDevice)
         return rejected(Store::tr("a file of several loggers, which names no meter model"));
     int model = device.isEmpty() ? modelCode : Models::codeOf(QString::fromLatin1(device));
@@ -302,7 +289,7 @@ bool decodeLogger(const QByteArray &bytes, int modelCode, Logger &logger, QStrin
 
 QList<QByteArray> splitLoggers(const QByteArray &bytes, int modelCode)
 {
-    if (deviceOf(bytes) != LoggerDecoding::kMultipleLoggerDevice)
+    if (LoggerDecoding::deviceOf(bytes) != LoggerDecoding::kMultipleLoggerDevice)
         return {bytes};
     // Each logger starts with the banner's first rule line.
     const QByteArray rule = QByteArray(kBannerRule);

@@ -1,6 +1,7 @@
 #include "loggers/LoggerDecoding.h"
 
 #include "link/Answer.h"
+#include "link/Answers.h"
 #include "link/CFormat.h"
 #include "link/Dades.h"
 #include "link/Models.h"
@@ -19,12 +20,7 @@ namespace {
 QByteArray fieldText(const QByteArray &raw)
 {
     const qsizetype end = raw.indexOf('\0');
-    QByteArray text = end < 0 ? raw : raw.left(end);
-    for (char &c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = ' ';
-    }
-    return text;
+    return Answers::printable(end < 0 ? raw : raw.left(end));
 }
 
 // The characters of hex pairs at the given positions.
@@ -132,20 +128,19 @@ int loggerType(const QByteArray &headerAnswer, int modelCode)
 
 PlanHeader planHeader(const QByteArray &text)
 {
-    const Answer answer(text);
     PlanHeader header;
-    if (answer.at(0) != '*')
+    if (Answer(text).at(0) != '*')
         return header;
     header.valid = true;
-    // Blanks and characters the meter's names never hold are dropped; a zero ends the name.
-    for (int j = 0; j < 9 && header.name.size() < 4; ++j) {
-        const int c = answer.hexPair(3 + 2 * j);
-        if (c == 0)
+    const Answers::PlanHeader raw = Answers::planHeader(text);
+    // Blanks and characters the meter's names never hold are dropped.
+    for (const char c : raw.name.left(9)) {
+        if (header.name.size() == 4)
             break;
         if (c >= 48 && c <= 100)
-            header.name += static_cast<char>(c);
+            header.name += c;
     }
-    header.channelCount = answer.hexPair(23);
+    header.channelCount = raw.channelCount;
     return header;
 }
 
@@ -163,40 +158,38 @@ Record record(const QByteArray &text)
     return r;
 }
 
-ChannelFields channelFields(const QByteArray &text, bool digital)
+ChannelFields formatForLogFile(const Answers::ChannelRecord &record, bool digital)
 {
-    const Answer answer(text);
     ChannelFields f;
-    f.channel = fieldText(pairChars(answer, {3, 5, 7, 9}));
+    f.channel = Answers::printable(record.name);
+    f.offset = twoDecimals(record.offsetHundredths * 0.01);
 
-    const int symbolWord = answer.word(27);
-    int offset = answer.hexPair(25);
-    if (symbolWord & 0x8000)
-        offset -= 256;
-    f.offset = twoDecimals(offset * 0.01);
-
-    const int b = answer.hexPair(19);
-    const double bandwidth = b / 10 + (b % 10) * 0.1;
+    const double bandwidth = record.bandwidth();
     f.bandwidth = twoDecimals(bandwidth);
     // No correction for a channel without a bandwidth (the logarithm of 0 has no value).
     if (bandwidth > 0)
         f.bandwidthCorrection
             = static_cast<int>(10 * std::log10(bandwidth * 4.3478260869565215504) + 0.5);
 
-    const double pictureCarrier = (answer.word(11) * 62.5 - 38875) * 0.001;
+    const double pictureCarrier = ChannelFrequency::pictureCarrier<double>(record.carrierWord);
     if (!digital) {
         f.frequency = twoDecimals(pictureCarrier);
         return f;
     }
-    f.frequency = twoDecimals(pictureCarrier + bandwidth * 0.5 - 1.25);
-    f.symbolRate = QByteArray::number(symbolWord & 0x3FFF);
-    const int settings = answer.hexPair(23);
+    f.frequency = twoDecimals(ChannelFrequency::centreOfCarrier(pictureCarrier, bandwidth));
+    f.symbolRate = QByteArray::number(record.symbolRate);
+    // A code the meter has no text for stays blank: the file tells only what is known.
     static const char *const annexes[] = {"DVB", "B", "C", ""};
     static const char *const modulations[]
         = {"QAM16", "QAM32", "QAM64", "QAM128", "QAM256", "", "", ""};
-    f.annex = annexes[(settings >> 6) & 3];
-    f.modulation = modulations[(settings >> 3) & 7];
+    f.annex = annexes[record.annex];
+    f.modulation = modulations[record.modulation];
     return f;
+}
+
+ChannelFields channelFields(const QByteArray &answer, bool digital)
+{
+    return formatForLogFile(Answers::channelRecord(answer), digital);
 }
 
 Measures measures(const Record &r, int bandwidthCorrection, const LoggerSetup &setup)
@@ -282,8 +275,7 @@ QByteArray deviceLine(int modelCode, bool multiple)
 
 QByteArray fileHead(int modelCode, bool multiple, int slot)
 {
-    const QByteArray rule = QByteArray(kBannerRule) + '\n';
-    return rule + kBannerTitle + '\n' + rule + deviceLine(modelCode, multiple) + '\n'
+    return fileBanner() + deviceLine(modelCode, multiple) + '\n'
         + keyedLine(LogKeys::kLoggerNumber, QByteArray::number(slot))
         + keyedLine(LogKeys::kLocation, {});
 }
@@ -344,6 +336,43 @@ int leadingInteger(const QByteArray &value)
             return negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
     }
     return int(negative ? -number : number);
+}
+
+LogLine logLineOf(const QByteArray &line)
+{
+    static const std::pair<const char *, LogLine> kinds[] = {
+        {LogKeys::kLoggerNumber, LogLine::LoggerNumber},
+        {LogKeys::kLocation, LogLine::Location},
+        {LogKeys::kTime, LogLine::Time},
+        {LogKeys::kDate, LogLine::Date},
+        {LogKeys::kAudioCarrier, LogLine::AudioCarrier},
+        {LogKeys::kAudioFrequency, LogLine::AudioFrequency},
+        {LogKeys::kUnits, LogLine::Units},
+        {LogKeys::kThreshold, LogLine::Threshold},
+        {LogKeys::kChannelPlan, LogLine::ChannelPlan},
+        {LogKeys::kChannelNumber, LogLine::ChannelNumber},
+        {LogKeys::kOptionThreshold, LogLine::OptionThreshold},
+        {LogKeys::kLoggerType, LogLine::LoggerType},
+        {LogKeys::kDevice, LogLine::Device},
+        {LogKeys::kColumnLine, LogLine::ColumnLine},
+    };
+    for (const auto &[key, kind] : kinds) {
+        if (isKeyLine(line, key))
+            return kind;
+    }
+    return LogLine::Other;
+}
+
+QByteArray deviceOf(const QByteArray &text)
+{
+    TextReader reader = TextReader::ofText(text);
+    QByteArray line;
+    while (reader.readLine(line)) {
+        line = withoutLineFeed(line);
+        if (logLineOf(line) == LogLine::Device)
+            return keyValue(line);
+    }
+    return {};
 }
 
 QByteArrayList lineFields(const QByteArray &line, int maxFields)

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace Answers {
+struct ChannelRecord;
+}
+
 // The meter's datalogger answers turned into the texts of the .log file, and the lines of that
 // file. Every read goes through link/Answer.h: a short answer reads as absent characters, never
 // past its end.
@@ -79,6 +83,9 @@ struct ChannelFields
     QByteArray symbolRate; // digital only
     int bandwidthCorrection = 0; // K: 10 log10 of the bandwidth over 0.23 MHz, rounded
 };
+// The fields as the .log file writes them: two decimals in double precision, a blank for a code
+// with no text, the bandwidth as the meter holds it.
+ChannelFields formatForLogFile(const Answers::ChannelRecord &record, bool digital);
 ChannelFields channelFields(const QByteArray &answer, bool digital);
 
 // The header values the measurements of a logger are decoded with.
@@ -156,6 +163,29 @@ inline bool isKeyLine(const QByteArray &line, const char *key)
     return line.startsWith(key);
 }
 int leadingInteger(const QByteArray &value);
+
+// What a line of a .log file is to its readers (the viewers, the report, the printout): one of
+// the header's keys, the column line after which the measurements follow, or none of them.
+enum class LogLine {
+    LoggerNumber,
+    Location,
+    Time,
+    Date,
+    AudioCarrier,
+    AudioFrequency,
+    Units,
+    Threshold,
+    ChannelPlan,
+    ChannelNumber,
+    OptionThreshold,
+    LoggerType,
+    Device,
+    ColumnLine,
+    Other
+};
+LogLine logLineOf(const QByteArray &line);
+// The value of the line's DEVICE key in the text of a .log file; empty without one.
+QByteArray deviceOf(const QByteArray &text);
 
 // A field of a measurement line is cut to this many characters.
 inline constexpr int kMaxFieldLength = 19;

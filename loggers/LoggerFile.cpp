@@ -24,6 +24,16 @@ const char *const kKeys[KeyCount] = {
     LogKeys::kAudioCarrier, LogKeys::kAudioFrequency, LogKeys::kUnits, LogKeys::kThreshold,
     LogKeys::kChannelPlan,  LogKeys::kChannelNumber,
 };
+// The viewer's edit of a line of the file's header; -1 for a line no edit shows. The header's
+// lines come first in LogLine, in the order of the edits.
+int keyOf(LoggerDecoding::LogLine kind)
+{
+    static_assert(int(LoggerDecoding::LogLine::LoggerNumber) == LoggerNumberKey
+                  && int(LoggerDecoding::LogLine::ChannelNumber) == ChannelNumberKey);
+    const int key = static_cast<int>(kind);
+    return key < KeyCount ? key : -1;
+}
+
 // Lines are read in pieces as a 150-byte line buffer takes them.
 constexpr int kLineBuffer = 150;
 
@@ -227,19 +237,18 @@ int ReadLoggerText(const QByteArray &text, const ViewerFamily &family, int model
             if (rowsRead == contents.expectedRows)
                 break;
         }
-        for (int key = 0; key < KeyCount; ++key) {
-            if (!LoggerDecoding::isKeyLine(line, kKeys[key]))
-                continue;
+        const LoggerDecoding::LogLine kind = LoggerDecoding::logLineOf(line);
+        const int key = keyOf(kind);
+        if (key >= 0) {
             const QByteArray value = LoggerDecoding::keyValue(line);
             contents.values[key] = QString::fromLatin1(value);
             if (key == ChannelNumberKey)
                 contents.expectedRows = LoggerDecoding::leadingInteger(value);
-        }
-        if (LoggerDecoding::isKeyLine(line, LogKeys::kLoggerType))
+        } else if (kind == LoggerDecoding::LogLine::LoggerType) {
             contents.loggerType = LoggerDecoding::leadingInteger(LoggerDecoding::keyValue(line));
-        if (LoggerDecoding::isKeyLine(line, LogKeys::kColumnLine))
+        } else if (kind == LoggerDecoding::LogLine::ColumnLine) {
             inRows = true;
-        if (LoggerDecoding::isKeyLine(line, LogKeys::kDevice)) {
+        } else if (kind == LoggerDecoding::LogLine::Device) {
             const QByteArray value = LoggerDecoding::keyValue(line);
             if (value == LoggerDecoding::kMultipleLoggerDevice)
                 return ResultCode::MultiloggerNotSupported;

@@ -186,8 +186,7 @@ int receiveLoggerIndexJob(JobContext &context)
         return ResultCode::FileNotWritten;
     }
     state.filesWritten = {state.path};
-    const QByteArray rule = QByteArray(kBannerRule) + '\n';
-    out->write(rule + kBannerTitle + '\n' + rule + "[LOGGERS]\n");
+    out->write(fileBanner() + "[LOGGERS]\n");
 
     JobProgress &bar = context.progress();
     bar.setRange(0, kLoggerSlots);

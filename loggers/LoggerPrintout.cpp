@@ -12,8 +12,8 @@
 
 namespace LoggerPrintout {
 
-using LoggerDecoding::isKeyLine;
 using LoggerDecoding::keyValue;
+using LoggerDecoding::LogLine;
 using LoggerDecoding::leadingInteger;
 namespace LogKeys = LoggerDecoding::LogKeys;
 
@@ -192,31 +192,45 @@ Header scanHeader(TextReader &in)
     int unmatched = 0;
     QByteArray line;
     while (in.readPiece(kLogBuffer, line)) {
-        // Only the first key the line begins with counts, in this order.
-        if (isKeyLine(line, LogKeys::kLoggerNumber)) {
+        switch (LoggerDecoding::logLineOf(line)) {
+        case LogLine::LoggerNumber:
             header.loggerNumberText = keyValue(line);
             header.loggerNumber = leadingInteger(header.loggerNumberText);
-        } else if (isKeyLine(line, LogKeys::kLocation)) {
-            header.location = keyValue(line).left(kLocationSize);
-        } else if (isKeyLine(line, LogKeys::kTime)) {
-            header.time = keyValue(line).left(kShortSize);
-        } else if (isKeyLine(line, LogKeys::kDate)) {
-            header.date = keyValue(line).left(kShortSize);
-        } else if (isKeyLine(line, LogKeys::kAudioCarrier)) {
-        } else if (isKeyLine(line, LogKeys::kUnits)) {
-            header.units = keyValue(line).left(kShortSize);
-        } else if (isKeyLine(line, LogKeys::kThreshold)) {
-            header.threshold = keyValue(line).left(kShortSize);
-        } else if (isKeyLine(line, LogKeys::kChannelPlan)) {
-            header.channelPlan = keyValue(line).left(kShortSize);
-        } else if (isKeyLine(line, LogKeys::kChannelNumber)) {
-            header.channelNumber = leadingInteger(keyValue(line));
-        } else if (isKeyLine(line, LogKeys::kOptionThreshold)) {
-        } else if (isKeyLine(line, LogKeys::kColumnLine)) {
             break;
-        } else if (isKeyLine(line, LogKeys::kLoggerType)) {
+        case LogLine::Location:
+            header.location = keyValue(line).left(kLocationSize);
+            break;
+        case LogLine::Time:
+            header.time = keyValue(line).left(kShortSize);
+            break;
+        case LogLine::Date:
+            header.date = keyValue(line).left(kShortSize);
+            break;
+        case LogLine::Units:
+            header.units = keyValue(line).left(kShortSize);
+            break;
+        case LogLine::Threshold:
+            header.threshold = keyValue(line).left(kShortSize);
+            break;
+        case LogLine::ChannelPlan:
+            header.channelPlan = keyValue(line).left(kShortSize);
+            break;
+        case LogLine::ChannelNumber:
+            header.channelNumber = leadingInteger(keyValue(line));
+            break;
+        case LogLine::LoggerType:
             header.loggerType = leadingInteger(keyValue(line));
-        } else if (unmatched++ == kUnmatchedLines) {
+            break;
+        case LogLine::AudioCarrier:
+        case LogLine::OptionThreshold:
+            break; // known, and not printed
+        case LogLine::ColumnLine:
+            return header;
+        default:
+            // The audio frequency and the device count among the lines the printout does not
+            // know, as they always have.
+            if (unmatched++ == kUnmatchedLines)
+                return header;
             break;
         }
     }

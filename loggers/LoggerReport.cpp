@@ -176,18 +176,6 @@ int columnTitled(const LoggerFile::ViewerFamily &family, std::initializer_list<c
     return -1;
 }
 
-QByteArray deviceOf(const QByteArray &text)
-{
-    TextReader reader = TextReader::ofText(text);
-    QByteArray line;
-    while (reader.readLine(line)) {
-        line = withoutLineFeed(line);
-        if (LoggerDecoding::isKeyLine(line, LoggerDecoding::LogKeys::kDevice))
-            return LoggerDecoding::keyValue(line);
-    }
-    return {};
-}
-
 bool fail(QString *error, const QString &text)
 {
     if (error)
@@ -524,7 +512,7 @@ bool buildReport(const QStringList &paths, int modelCode, const Limits &limits, 
 
         Logger logger;
         logger.path = path;
-        const QByteArray device = deviceOf(text);
+        const QByteArray device = LoggerDecoding::deviceOf(text);
         logger.device = QString::fromLatin1(device);
         if (device.isEmpty()) {
             logger.largerFamily = !Models::isSmallerFamily(modelCode);

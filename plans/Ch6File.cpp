@@ -48,19 +48,18 @@ void readChannelLine(const QByteArray &line, Channel &channel)
         channel.field(i) = QString::fromLatin1(parts.at(i));
 }
 
-QByteArray channelLine(int position, const Channel &channel, bool smallerFamily)
+QByteArrayList savedFields(const Channel &channel, bool smallerFamily)
 {
     // The smaller family's meters have no receiver settings; they get what they expect.
     static const char *const smallerFamilyFields[] = {"6875", "DVB", "QAM64", "AUTO"};
-    QByteArray line = QByteArray::number(position) + ',';
+    QByteArrayList fields;
     for (int column = ColName; column <= ColAtt; ++column) {
         if (smallerFamily && column >= ColSR)
-            line += smallerFamilyFields[column - ColSR];
+            fields += smallerFamilyFields[column - ColSR];
         else
-            line += channel.field(column).toLatin1();
-        line += ',';
+            fields += channel.field(column).toLatin1();
     }
-    return line + "PAL/BG\n";
+    return fields;
 }
 
 } // namespace
@@ -140,17 +139,37 @@ bool save(const QString &path, const ChannelPlan &plan, bool smallerFamily)
 
 QByteArray saveText(const ChannelPlan &plan, bool smallerFamily)
 {
-    QByteArray out = QByteArray(kBannerRule) + '\n' + kBannerTitle + '\n' + kBannerRule + '\n';
-    out += "CHANNEL PLAN(1)\n";
-    out += "CHANNEL6(" + plan.name.toLatin1() + ",PAL," + plan.audioMode.toLatin1() + ','
-        + plan.audioFrequency.toLatin1() + ',' + QByteArray::number(plan.channelCount) + ",1)\n";
-    out += "ORDER(1)\n[CHANNELS_OFFSET]\n";
+    QByteArray out = fileHead();
+    out += headerLine(plan.name.toLatin1(), plan.audioMode.toLatin1(),
+                      plan.audioFrequency.toLatin1(), plan.channelCount)
+        + '\n';
+    out += kChannelsStart;
     // One line per row the plan announces; a row no channel fills is written empty.
     const Channel empty;
     for (int i = 0; i < plan.channelCount; ++i)
-        out += channelLine(i + 1, i < plan.channels.size() ? plan.channels.at(i) : empty,
-                           smallerFamily);
+        out += channelLine(
+            i + 1,
+            savedFields(i < plan.channels.size() ? plan.channels.at(i) : empty, smallerFamily),
+            Saved);
     return out;
+}
+
+QByteArray fileHead()
+{
+    return fileBanner() + "CHANNEL PLAN(1)\n";
+}
+
+QByteArray headerLine(const QByteArray &name, const QByteArray &audioMode,
+                      const QByteArray &audioFrequency, int channelCount)
+{
+    return "CHANNEL6(" + name + ",PAL," + audioMode + ',' + audioFrequency + ','
+        + QByteArray::number(channelCount) + ",1)";
+}
+
+QByteArray channelLine(int position, const QByteArrayList &fields, LineEnd end)
+{
+    return QByteArray::number(position) + ',' + fields.join(',') + (end == Saved ? ",PAL/BG" : "")
+        + '\n';
 }
 
 bool isChannelPlanFile(const QString &path)

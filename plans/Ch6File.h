@@ -2,6 +2,7 @@
 
 #include "plans/ChannelPlan.h"
 
+#include <QByteArrayList>
 #include <QString>
 
 // The channel plan file (.ch6).
@@ -21,6 +22,17 @@ bool loadText(const QByteArray &text, ChannelPlan &plan);
 bool save(const QString &path, const ChannelPlan &plan, bool smallerFamily);
 // What save writes, with "\n" line ends (written as CR LF).
 QByteArray saveText(const ChannelPlan &plan, bool smallerFamily);
+
+// The pieces of the file, for a plan written as it comes in from the meter: the banner and
+// "CHANNEL PLAN(1)"; the header line "CHANNEL6(C21,PAL,FM,5.50,45,1)" without its line feed;
+// the lines that open the channels; a channel line of the position and the eleven fields.
+QByteArray fileHead();
+QByteArray headerLine(const QByteArray &name, const QByteArray &audioMode,
+                      const QByteArray &audioFrequency, int channelCount);
+inline constexpr char kChannelsStart[] = "ORDER(1)\n[CHANNELS_OFFSET]\n";
+// A saved line ends in ",PAL/BG"; a received one ends with its last field.
+enum LineEnd { Saved, Received };
+QByteArray channelLine(int position, const QByteArrayList &fields, LineEnd end);
 
 // True when one of the file's first 201 lines begins with "[CHANNELS_".
 bool isChannelPlanFile(const QString &path);

@@ -224,7 +224,7 @@ int ChannelPlanGroup::writeGroupFile(const QString &path) const
     TextWriter out(path, TextWriter::Atomic);
     if (!out.isOpen())
         return ResultCode::FileNotWritten;
-    out.write(QByteArray(kBannerRule) + '\n' + kBannerTitle + '\n' + kBannerRule + '\n');
+    out.write(fileBanner());
     out.write("[CHANNEL PLANS]\n[FILES]\n");
     for (const QString &name : m_names)
         out.write(toFileText(name) + '\n');
@@ -317,7 +317,7 @@ int ChannelPlanGroup::buildCombinedText(QByteArray &out) const
     }
 
     const QByteArray rule = QByteArray(kBannerRule) + '\n';
-    out += rule + kBannerTitle + '\n' + rule;
+    out += fileBanner();
     out += "CHANNEL PLAN(" + QByteArray::number(m_names.size()) + ")\n";
     for (int i = 0; i < parts.size(); ++i) {
         for (const QByteArray &header : std::as_const(parts[i].headers))

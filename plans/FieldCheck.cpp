@@ -36,18 +36,38 @@ bool isNameCharacter(QChar c)
         || u == '-' || u == ' ';
 }
 
-int checkRange(const QString &text, double low, double high, int code)
+// A column that holds a number: its range, the code of a value outside it, and the decimals
+// of its canonical text.
+struct NumberRule
 {
-    const auto value = decimalValue(text);
-    return value && *value >= low && *value <= high ? 0 : code;
+    double low;
+    double high;
+    int code;
+    int decimals;
+};
+
+std::optional<NumberRule> numberRule(int column)
+{
+    switch (column) {
+    case ColFAnlg:
+    case ColFDig:
+        return NumberRule {5, 863, ResultCode::IncorrectFrequency, 2};
+    case ColOffset:
+        return NumberRule {-2, 2, ResultCode::IncorrectOffset, 1};
+    case ColBW:
+        return NumberRule {0.3, 9.9, ResultCode::IncorrectBandwidth, 1};
+    case ColSR:
+        return NumberRule {1000, 7200, ResultCode::IncorrectSymbolRate, 0};
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace
 
 int checkField(const QString &text, int column)
 {
-    switch (column) {
-    case ColName:
+    if (column == ColName) {
         if (text.isEmpty() || text.size() > 4)
             return ResultCode::IncorrectChannelName;
         for (QChar c : text) {
@@ -55,29 +75,30 @@ int checkField(const QString &text, int column)
                 return ResultCode::IncorrectChannelName;
         }
         return 0;
-    case ColFAnlg:
-    case ColFDig:
-        return checkRange(text, 5, 863, ResultCode::IncorrectFrequency);
-    case ColOffset:
-        return checkRange(text, -2, 2, ResultCode::IncorrectOffset);
-    case ColBW:
-        return checkRange(text, 0.3, 9.9, ResultCode::IncorrectBandwidth);
-    case ColSR:
-        return checkRange(text, 1000, 7200, ResultCode::IncorrectSymbolRate);
-    default:
-        return 0;
     }
+    const auto rule = numberRule(column);
+    if (!rule)
+        return 0;
+    const auto value = decimalValue(text);
+    return value && *value >= rule->low && *value <= rule->high ? 0 : rule->code;
+}
+
+bool isTypedCharacter(QChar c, int column)
+{
+    if (column == ColName)
+        return isNameCharacter(c);
+    const auto rule = numberRule(column);
+    if (!rule)
+        return true;
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+        || (c == QLatin1Char('.') && rule->decimals > 0)
+        || (c == QLatin1Char('-') && rule->low < 0);
 }
 
 QString formatField(const QString &text, int column)
 {
-    int decimals = -1;
-    if (column == ColFAnlg || column == ColFDig)
-        decimals = 2;
-    else if (column == ColOffset || column == ColBW)
-        decimals = 1;
-    else if (column == ColSR)
-        decimals = 0;
+    const auto rule = numberRule(column);
+    const int decimals = rule ? rule->decimals : -1;
     const auto value = decimalValue(text);
     if (decimals < 0 || !value)
         return text;

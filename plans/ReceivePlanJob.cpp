@@ -2,12 +2,13 @@
 
 #include "base/ResultCode.h"
 #include "base/RunSettings.h"
-#include "link/Answer.h"
+#include "link/Answers.h"
 #include "link/CFormat.h"
 #include "link/Dades.h"
 #include "link/Models.h"
 #include "link/PortSerie.h"
 #include "link/TextFile.h"
+#include "plans/Ch6File.h"
 #include "plans/ChannelPlanGroup.h"
 #include "transfer/JobContext.h"
 #include "transfer/JobSteps.h"
@@ -31,74 +32,66 @@ namespace PlanAnswer {
 
 ReceivedPlanHeader header(const QByteArray &text)
 {
-    const Answer answer(text);
+    const Answers::PlanHeader raw = Answers::planHeader(text);
     ReceivedPlanHeader header;
-    // The meter pads a short name with zero bytes before its blanks: either ends it, so no
-    // zero byte ever reaches the file.
-    for (int i = 0; i < kMaxPlanName; ++i) {
-        const int c = answer.hexPair(3 + 2 * i);
-        if (c == 0x20 || c == 0)
-            break;
-        header.name += char(c);
-    }
-    header.channelCount = answer.hexPair(23);
-    header.audioMode = answer.decimalPair(31) == 2 ? "AM" : "FM";
-    header.audioFrequency = fixed("%.2f", static_cast<float>(answer.word(27)) * 0.01f);
+    // A blank ends the name, as a zero byte does for every name the meter holds.
+    header.name = Answers::printable(raw.name.left(kMaxPlanName));
+    const qsizetype blank = header.name.indexOf(' ');
+    if (blank >= 0)
+        header.name.truncate(blank);
+    header.channelCount = raw.channelCount;
+    header.audioMode = raw.am ? "AM" : "FM";
+    header.audioFrequency = fixed("%.2f", static_cast<float>(raw.audioWord) * 0.01f);
     return header;
 }
 
 QByteArray headerLine(const ReceivedPlanHeader &header)
 {
-    return "CHANNEL6(" + header.name + ",PAL," + header.audioMode + ',' + header.audioFrequency
-        + ',' + QByteArray::number(header.channelCount) + ",1)";
+    return Ch6File::headerLine(header.name, header.audioMode, header.audioFrequency,
+                               header.channelCount);
 }
 
-QByteArray channelFields(const QByteArray &text, bool smallerFamily)
+QByteArrayList formatForPlanFile(const Answers::ChannelRecord &record, bool smallerFamily)
 {
-    const Answer answer(text);
-    QByteArray name;
-    for (int i = 0; i < 4; ++i) {
-        const int c = answer.hexPair(3 + 2 * i);
-        // As in the plan name: a zero byte would be no text at all.
-        if (c == 0)
-            break;
-        name += char(c);
-    }
-    // Compared as the byte: in single precision 9.9 comes out a hair above 9.9 itself.
-    const int bandwidthTenths = answer.hexPair(19);
+    // Single precision, as the plan file has always been written. Compared as the byte: in
+    // single precision 9.9 comes out a hair above 9.9 itself.
     const float bandwidth
-        = bandwidthTenths > 99 ? 8.0f : static_cast<float>(bandwidthTenths) * 0.1f;
-    const float analog = (static_cast<float>(answer.word(11)) * 62.5f - 38875.0f) * 0.001f;
-    const float digital = bandwidth * 0.5f + (analog - 1.25f);
-    int offset = answer.hexPair(25);
-    if (answer.word(27) & 0x8000)
-        offset -= 256;
+        = record.bandwidthTenths > 99 ? 8.0f : static_cast<float>(record.bandwidthTenths) * 0.1f;
+    const float analog = ChannelFrequency::pictureCarrier<float>(record.carrierWord);
+    const float digital = ChannelFrequency::centreOfCarrier(analog, bandwidth);
 
     QByteArrayList fields = {
-        name,
+        // A control character would break the file's lines.
+        Answers::printable(record.name),
         fixed("%.2f", analog),
         fixed("%.2f", digital),
-        fixed("%.2f", static_cast<float>(offset) * 0.01f),
+        fixed("%.2f", static_cast<float>(record.offsetHundredths) * 0.01f),
         fixed("%.1f", bandwidth),
-        answer.at(16) == '1' ? "ON" : "OFF",
-        answer.at(18) == '1' ? "DIGITAL" : "ANALOG",
+        record.on ? "ON" : "OFF",
+        record.digital ? "DIGITAL" : "ANALOG",
     };
     if (smallerFamily) {
         // The smaller family's receiver settings are fixed, whatever the flash holds.
         fields += {"6875", "DVB", "QAM16", "AUTO"};
     } else {
+        // A code the plan file has no text for gets the editor's default: the file stays one
+        // the editor opens and the meter takes back.
         static const char *const annexes[] = {"DVB", "B", "C", "DVB"};
         static const char *const modulations[]
             = {"QAM16", "QAM32", "QAM64", "QAM128", "QAM256", "QAM16", "QAM16", "QAM16"};
         static const char *const attenuators[]
             = {"AUTO", "0 dB", "10 dB", "20 dB", "30 dB", "40 dB", "50 dB", "60 dB"};
-        const int settings = answer.hexPair(23);
-        fields += QByteArray::number(answer.word(27) & 0x3FFF);
-        fields += annexes[(settings >> 6) & 3];
-        fields += modulations[(settings >> 3) & 7];
-        fields += attenuators[settings & 7];
+        fields += QByteArray::number(record.symbolRate);
+        fields += annexes[record.annex];
+        fields += modulations[record.modulation];
+        fields += attenuators[record.attenuator];
     }
-    return fields.join(',');
+    return fields;
+}
+
+QByteArray channelFields(const QByteArray &answer, bool smallerFamily)
+{
+    return formatForPlanFile(Answers::channelRecord(answer), smallerFamily).join(',');
 }
 
 } // namespace PlanAnswer
@@ -111,8 +104,7 @@ int receiveInto(JobContext &context, TextWriter &file)
     JobState &state = context.state();
     const QString &path = state.path;
     const int index = state.parameter;
-    file.write(QByteArray(kBannerRule) + '\n' + kBannerTitle + '\n' + kBannerRule + '\n'
-               + "CHANNEL PLAN(1)\n");
+    file.write(Ch6File::fileHead());
     context.setCaption(QCoreApplication::translate("ReceivePlanJob", "Receiving Channel Plan..."));
     //: %1 is the file the plan is written into, its path shortened.
     context.setFileText(QCoreApplication::translate("ReceivePlanJob", "Receiving in File: %1")
@@ -137,7 +129,7 @@ int receiveInto(JobContext &context, TextWriter &file)
             state.audioMode = QString::fromLatin1(header.audioMode);
             state.audioFrequency = QString::fromLatin1(header.audioFrequency);
             state.recordCount = header.channelCount;
-            file.write(PlanAnswer::headerLine(header) + "\nORDER(1)\n[CHANNELS_OFFSET]\n");
+            file.write(PlanAnswer::headerLine(header) + '\n' + Ch6File::kChannelsStart);
 
             JobProgress &bar = context.progress();
             if (header.channelCount > 0) {
@@ -157,8 +149,10 @@ int receiveInto(JobContext &context, TextWriter &file)
                     state.status = ResultCode::CommunicationError;
                     break;
                 }
-                file.write(QByteArray::number(j + 1) + ','
-                           + PlanAnswer::channelFields(answer, smallerFamily) + '\n');
+                file.write(Ch6File::channelLine(
+                    j + 1,
+                    PlanAnswer::formatForPlanFile(Answers::channelRecord(answer), smallerFamily),
+                    Ch6File::Received));
                 bar.stepIt();
                 context.pump();
             }

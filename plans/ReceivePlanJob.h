@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
+
+namespace Answers {
+struct ChannelRecord;
+}
 
 class JobContext;
 
@@ -25,8 +30,10 @@ namespace PlanAnswer {
 ReceivedPlanHeader header(const QByteArray &answer);
 // "CHANNEL6(C21,PAL,FM,5.50,45,1)"
 QByteArray headerLine(const ReceivedPlanHeader &header);
-// The eleven fields of a channel line, comma-separated, without the position. The smaller
-// family's receiver settings are its fixed ones.
+// The eleven fields of a channel line, without the position, as the received plan file writes
+// them. The smaller family's receiver settings are its fixed ones.
+QByteArrayList formatForPlanFile(const Answers::ChannelRecord &record, bool smallerFamily);
+// The same of a channel answer, comma-separated.
 QByteArray channelFields(const QByteArray &answer, bool smallerFamily);
 
 } // namespace PlanAnswer

@@ -1,6 +1,7 @@
 #include "plans/ui/PlanGrid.h"
 
 #include "base/ui/Look.h"
+#include "plans/FieldCheck.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -350,14 +351,7 @@ bool PlanGrid::isKeyLetThrough(int column, const QKeyEvent &event)
         return true; // arrows, Home, End and the like move the cursor only
     if (text.size() != 1)
         return false;
-    const char16_t c = text.front().unicode();
-    if (c >= '0' && c <= '9')
-        return true;
-    if (c == '.')
-        return name || decimal;
-    if (name)
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' || c == '_' || c == ' ';
-    return false;
+    return isTypedCharacter(text.front(), column);
 }
 
 bool PlanGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)

@@ -240,6 +240,27 @@ TEST(FieldCheck, AcceptsAndRefuses)
             << c.text << " in column " << c.column;
 }
 
+TEST(FieldCheck, KeysTypedAskTheRuleTheCellIsCheckedBy)
+{
+    const struct
+    {
+        int column;
+        char typed;
+        bool letThrough;
+        const char *text;
+        int code;
+    } cases[] = {
+        {ColName, '.', false, "A.B", -33},  {ColName, '-', true, "A-B", 0},
+        {ColOffset, '-', true, "-1.5", 0},  {ColFDig, '-', false, "-5", -34},
+        {ColBW, '.', true, "7.5", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(isTypedCharacter(QLatin1Char(c.typed), c.column), c.letThrough);
+        EXPECT_EQ(checkField(QString::fromLatin1(c.text), c.column), c.code);
+    }
+}
+
 TEST(FieldCheck, FormatsCanonicalTexts)
 {
     struct Case

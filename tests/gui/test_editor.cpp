@@ -312,9 +312,12 @@ TEST_F(EditorTest, KeyFilterLetsThroughOnlyWhatTheColumnTakes)
         QString typed;
         QString kept;
     } cases[] = {
-        {ColName, "a.b-_ Z!", "a.b-_ Z"},
+        // The keys ask the rule the cell is checked by: no point in a name, a minus for an
+        // offset below zero.
+        {ColName, "a.b-_ Z!", "ab-_ Z"},
         {ColFDig, "1-2x3.5", "123.5"},
-        {ColOffset, "-1.5", "1.5"},
+        {ColOffset, "-1.5", "-1.5"},
+        {ColBW, "-7.5", "7.5"},
         {ColSR, "12.5e", "125"},
     };
     for (const auto &filtered : cases) {

@@ -1,0 +1,94 @@
+#include "link/Answers.h"
+
+#include "link/Answer.h"
+
+#include <algorithm>
+
+namespace Answers {
+
+namespace {
+
+int nameDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// The value of the hex digits a pair begins with.
+int leadingValue(char high, char low)
+{
+    const int first = nameDigit(high);
+    if (first < 0)
+        return 0;
+    const int second = nameDigit(low);
+    return second < 0 ? first : first * 16 + second;
+}
+
+} // namespace
+
+QByteArray text(const QByteArray &answer, int from, int maxBytes)
+{
+    const Answer read(answer);
+    const int pairs = maxBytes >= 0 ? maxBytes : std::max(0, (read.size() - from) / 2);
+    QByteArray bytes;
+    for (int i = 0; i < pairs; ++i) {
+        const int at = from + 2 * i;
+        const char byte = static_cast<char>(leadingValue(read.at(at), read.at(at + 1)));
+        if (byte == 0)
+            break;
+        bytes += byte;
+    }
+    return bytes;
+}
+
+QByteArray printable(QByteArray text)
+{
+    for (char &c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    }
+    return text;
+}
+
+PlanHeader planHeader(const QByteArray &text)
+{
+    const Answer answer(text);
+    PlanHeader header;
+    header.name = Answers::text(text, 3);
+    header.channelCount = answer.hexPair(23);
+    header.audioWord = answer.word(27);
+    header.am = answer.decimalPair(31) == 2;
+    return header;
+}
+
+ChannelRecord channelRecord(const QByteArray &text)
+{
+    const Answer answer(text);
+    ChannelRecord record;
+    record.name = Answers::text(text, 3, 4);
+    record.carrierWord = answer.word(11);
+    record.on = answer.at(16) == '1';
+    record.digital = answer.at(18) == '1';
+    record.bandwidthTenths = answer.hexPair(19);
+    const int settings = answer.hexPair(23);
+    record.annex = (settings >> 6) & 3;
+    record.modulation = (settings >> 3) & 7;
+    record.attenuator = settings & 7;
+    const int symbolWord = answer.word(27);
+    // The offset's sign is the top bit of the symbol rate's word.
+    record.offsetHundredths = answer.hexPair(25) - (symbolWord & 0x8000 ? 256 : 0);
+    record.symbolRate = symbolWord & 0x3FFF;
+    return record;
+}
+
+double ChannelRecord::bandwidth() const
+{
+    return bandwidthTenths / 10 + (bandwidthTenths % 10) * 0.1;
+}
+
+} // namespace Answers
