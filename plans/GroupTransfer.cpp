@@ -16,13 +16,6 @@
 
 namespace {
 
-// Looked up when shown, not at start: the translator is installed after static construction.
-QString readyStatus()
-{
-    //: The group editor's status line: "Status : " leads every state it shows.
-    return GroupTransfer::tr("Status : Ready");
-}
-
 QString communicationErrorStatus()
 {
     return GroupTransfer::tr("Communication Error");
@@ -53,6 +46,12 @@ QString unusedName(const ChannelPlanGroup &group, const QString &fileName)
 }
 
 } // namespace
+
+QString GroupTransfer::readyStatus()
+{
+    //: The group editor's status line: "Status : " leads every state it shows.
+    return tr("Status : Ready");
+}
 
 GroupTransfer::GroupTransfer(PortSerie &port, RunSettings &settings, Messages &messages,
                              ChannelPlanGroup &group, GroupTransferView &view,

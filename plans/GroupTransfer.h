@@ -41,6 +41,10 @@ class GroupTransfer
 {
     Q_DECLARE_TR_FUNCTIONS(GroupTransfer)
 public:
+    // The group editor's resting status, the one wording of it. Looked up when shown: the
+    // translator is installed after static construction.
+    static QString readyStatus();
+
     GroupTransfer(PortSerie &port, RunSettings &settings, Messages &messages,
                   ChannelPlanGroup &group, GroupTransferView &view, GroupJobRunner runJob,
                   Pump pump = {});

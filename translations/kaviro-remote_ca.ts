@@ -3114,11 +3114,6 @@ d&apos;aquesta execució.
 <context>
     <name>TNewPlan</name>
     <message>
-        <source>Status : Ready</source>
-        <extracomment>The status line: &quot;Status : &quot; leads every state it shows.</extracomment>
-        <translation>Estat: a punt</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>Avís</translation>
     </message>

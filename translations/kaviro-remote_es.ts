@@ -3114,11 +3114,6 @@ base: DIR si se indica; si no, la carpeta de datos del usuario
 <context>
     <name>TNewPlan</name>
     <message>
-        <source>Status : Ready</source>
-        <extracomment>The status line: &quot;Status : &quot; leads every state it shows.</extracomment>
-        <translation>Estado: listo</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>

@@ -41,13 +41,6 @@ QString cleanFolder(const QString &folder)
     return QDir(QDir::fromNativeSeparators(folder)).absolutePath();
 }
 
-// Looked up when shown: the translator is installed after static construction.
-QString readyStatus()
-{
-    //: The status line: "Status : " leads every state it shows.
-    return TNewPlan::tr("Status : Ready");
-}
-
 QString warningTitle()
 {
     return TNewPlan::tr("Warning");
@@ -177,7 +170,7 @@ void TNewPlan::FormCreate()
     for (const auto &[push, tip] : tips)
         push->setToolTip(tip);
 
-    Missatge = new QLabel(readyStatus(), this);
+    Missatge = new QLabel(GroupTransfer::readyStatus(), this);
     Missatge->setObjectName(QStringLiteral("Missatge"));
     Missatge->setGeometry(12, 330, 528, 24);
     Missatge->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -215,7 +208,7 @@ void TNewPlan::showEvent(QShowEvent *event)
 
 void TNewPlan::FormShow()
 {
-    showStatus(readyStatus());
+    showStatus(GroupTransfer::readyStatus());
     m_group.clear();
     showGroup(-1);
     refreshLibraryList();
