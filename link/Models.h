@@ -62,7 +62,8 @@ inline bool isLoaderState(int identifyResult)
 {
     return decodeIdentifyResult(identifyResult).state == MeterState::Loader;
 }
-// True for the six boot-state Identify results (94, 97, 100, 103, 106, 109).
+// True for a boot-state result of the table (94, 97, 100, 103, 106, 109). Identify itself only
+// ever reports 103 for a meter in boot state: the meter does not say its model then.
 inline bool isBootState(int identifyResult)
 {
     return decodeIdentifyResult(identifyResult).state == MeterState::Boot;
