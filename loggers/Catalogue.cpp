@@ -1,5 +1,6 @@
 #include "loggers/Catalogue.h"
 
+#include "base/Csv.h"
 #include "link/Models.h"
 #include "link/TextFile.h"
 #include "loggers/LoggerDecoding.h"
@@ -1013,26 +1014,13 @@ QList<TrendPoint> trend(Store &store, const QString &site, const QString &channe
     return points;
 }
 
-namespace {
-QByteArray csvField(const QString &text)
+QByteArray csvText(Store &store, const QList<qint64> &ids, char separator)
 {
-    QString t = text.trimmed();
-    if (t.contains(QLatin1Char(',')) || t.contains(QLatin1Char('"')) || t.contains(QLatin1Char('\n'))
-        || t.contains(QLatin1Char('\r'))) {
-        t.replace(QLatin1Char('"'), QLatin1String("\"\""));
-        t = QLatin1Char('"') + t + QLatin1Char('"');
-    }
-    return t.toUtf8();
-}
-} // namespace
-
-QByteArray csvText(Store &store, const QList<qint64> &ids)
-{
-    QList<QByteArray> header = {"id", "site", "customer", "location", "date", "time", "model",
-                                "slot", "plan", "units", "technician"};
+    QStringList header = {"id", "site", "customer", "location", "date", "time", "model",
+                          "slot", "plan", "units", "technician"};
     for (const char *name : kChannelNames)
-        header << name;
-    QByteArray out = header.join(',') + "\r\n";
+        header << QLatin1String(name);
+    QByteArray out = Csv::line(header, separator);
     for (const qint64 id : ids) {
         const std::optional<Entry> e = store.entry(id);
         if (!e)
@@ -1041,12 +1029,10 @@ QByteArray csvText(Store &store, const QList<qint64> &ids)
                                   e->date.toString(Qt::ISODate), e->time, Models::name(e->model),
                                   QString::number(e->slot), e->plan, e->units, e->technician};
         for (const Channel &c : store.channels(id)) {
-            QList<QByteArray> fields;
-            for (const QString &h : head)
-                fields << csvField(h);
+            QStringList fields = head;
             for (int f = 0; f < kChannelFields; ++f)
-                fields << csvField(channelField(c, f));
-            out += fields.join(',') + "\r\n";
+                fields << channelField(c, f);
+            out += Csv::line(fields, separator);
         }
     }
     return out;

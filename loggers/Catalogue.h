@@ -259,8 +259,9 @@ struct TrendPoint
 };
 QList<TrendPoint> trend(Store &store, const QString &site, const QString &channel);
 
-// The entries as CSV: one line per channel with the entry's fields first; CR LF, UTF-8.
-QByteArray csvText(Store &store, const QList<qint64> &ids);
+// The entries as CSV: one line per channel with the entry's fields first, between `separator`,
+// as Csv::line writes them.
+QByteArray csvText(Store &store, const QList<qint64> &ids, char separator = ',');
 
 // "Busy", "Damaged" and so on as a sentence for the user, with the catalogue's name.
 QString statusText(Status status, const QString &where);

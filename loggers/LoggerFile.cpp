@@ -1,5 +1,6 @@
 #include "loggers/LoggerFile.h"
 
+#include "base/Csv.h"
 #include "base/ResultCode.h"
 #include "link/Models.h"
 #include "link/TextFile.h"
@@ -8,7 +9,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <algorithm>
 #include <filesystem>
 
@@ -36,16 +36,6 @@ int keyOf(LoggerDecoding::LogLine kind)
 
 // Lines are read in pieces as a 150-byte line buffer takes them.
 constexpr int kLineBuffer = 150;
-
-QString trimmedField(QString field)
-{
-    while (!field.isEmpty() && (field.back() == ' ' || field.back() == '\t'))
-        field.chop(1);
-    qsizetype start = 0;
-    while (start < field.size() && (field[start] == ' ' || field[start] == '\t'))
-        ++start;
-    return field.mid(start);
-}
 
 // The grid's column titles. The families hold them in English, as the CSV export writes them;
 // shownTitles() gives them in the user's language.
@@ -129,27 +119,6 @@ ViewerFamily makeKv6()
         QLatin1String(QT_TRANSLATE_NOOP("LoggerFile", "Loggers")),
         true,
     };
-}
-
-// RFC 4180: a field with a comma, a quote or a line end is quoted, its quotes doubled.
-QByteArray csvField(const QString &value, char separator)
-{
-    QByteArray field = trimmedField(value).toUtf8();
-    if (field.contains(separator) || field.contains(',') || field.contains('"')
-        || field.contains('\n') || field.contains('\r'))
-        field = '"' + field.replace("\"", "\"\"") + '"';
-    return field;
-}
-
-QByteArray csvLine(const QStringList &values, char separator = ',')
-{
-    QByteArray line;
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        if (i > 0)
-            line += separator;
-        line += csvField(values[i], separator);
-    }
-    return line + "\r\n";
 }
 
 } // namespace
@@ -322,32 +291,21 @@ QByteArray csvText(const LoggerContents &contents, const ViewerFamily &family, c
 {
     QByteArray text;
     for (int key = 0; key < KeyCount; ++key)
-        text += csvLine({QLatin1String(kKeys[key]), contents.values[key]}, separator);
-    text += csvLine(
+        text += Csv::line({QLatin1String(kKeys[key]), contents.values[key]}, separator);
+    text += Csv::line(
         {QString::fromLatin1(LogKeys::kLoggerType), QString::number(contents.loggerType)},
         separator);
     text += "\r\n";
-    text += csvLine(family.titles, separator);
+    text += Csv::line(family.titles, separator);
     for (const QStringList &row : contents.rows)
-        text += csvLine(row, separator);
+        text += Csv::line(row, separator);
     return text;
-}
-
-char csvSeparatorFor(const QLocale &locale)
-{
-    return locale.decimalPoint() == QStringLiteral(",") ? ';' : ',';
 }
 
 bool ExportCsv(const QString &path, const LoggerContents &contents, const ViewerFamily &family,
                char separator)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // The byte order mark tells a spreadsheet the text is UTF-8 ("dBµV", accented locations).
-    file.write("\xEF\xBB\xBF");
-    file.write(csvText(contents, family, separator));
-    return file.commit();
+    return Csv::write(path, csvText(contents, family, separator));
 }
 
 } // namespace LoggerFile

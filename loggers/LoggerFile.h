@@ -124,10 +124,7 @@ bool isSameFile(const QString &a, const QString &b);
 // rows; RFC 4180 quoting, CR LF line ends, UTF-8, values trimmed, fields between `separator`.
 QByteArray csvText(const LoggerContents &contents, const ViewerFamily &family,
                    char separator = ',');
-// The separator a spreadsheet of that locale expects: ";" where the decimal separator is ",".
-char csvSeparatorFor(const QLocale &locale);
-// Writes a UTF-8 byte order mark and csvText to the path, replacing it only once written; false
-// on failure.
+// csvText written as Csv::write writes a file; false on failure.
 bool ExportCsv(const QString &path, const LoggerContents &contents, const ViewerFamily &family,
                char separator = ',');
 

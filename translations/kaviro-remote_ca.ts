@@ -668,6 +668,17 @@ Després: %2</translation>
     </message>
 </context>
 <context>
+    <name>Csv</name>
+    <message>
+        <source>CSV, semicolon-separated</source>
+        <translation>CSV, separat per punt i coma</translation>
+    </message>
+    <message>
+        <source>CSV, comma-separated</source>
+        <translation>CSV, separat per comes</translation>
+    </message>
+</context>
+<context>
     <name>Dades</name>
     <message>
         <source>Channel Plan : %1</source>
@@ -795,14 +806,6 @@ Després: %2</translation>
         <source>Datalogger: %1</source>
         <extracomment>The viewer&apos;s title: %1 is the file&apos;s name.</extracomment>
         <translation>Registre: %1</translation>
-    </message>
-    <message>
-        <source>CSV, semicolon-separated</source>
-        <translation>CSV, separat per punt i coma</translation>
-    </message>
-    <message>
-        <source>CSV, comma-separated</source>
-        <translation>CSV, separat per comes</translation>
     </message>
 </context>
 <context>
@@ -1615,10 +1618,6 @@ Voleu començar un catàleg nou i buit? El fitxer malmès es desa al costat amb 
     <message>
         <source>Export to CSV</source>
         <translation>Exporta a CSV</translation>
-    </message>
-    <message>
-        <source>CSV Files (*.csv)|*.csv</source>
-        <translation>Fitxers CSV (*.csv)|*.csv</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>

@@ -668,6 +668,17 @@ Después: %2</translation>
     </message>
 </context>
 <context>
+    <name>Csv</name>
+    <message>
+        <source>CSV, semicolon-separated</source>
+        <translation>CSV, separado por punto y coma</translation>
+    </message>
+    <message>
+        <source>CSV, comma-separated</source>
+        <translation>CSV, separado por comas</translation>
+    </message>
+</context>
+<context>
     <name>Dades</name>
     <message>
         <source>Channel Plan : %1</source>
@@ -795,14 +806,6 @@ Después: %2</translation>
         <source>Datalogger: %1</source>
         <extracomment>The viewer&apos;s title: %1 is the file&apos;s name.</extracomment>
         <translation>Registro: %1</translation>
-    </message>
-    <message>
-        <source>CSV, semicolon-separated</source>
-        <translation>CSV, separado por punto y coma</translation>
-    </message>
-    <message>
-        <source>CSV, comma-separated</source>
-        <translation>CSV, separado por comas</translation>
     </message>
 </context>
 <context>
@@ -1615,10 +1618,6 @@ Start a new, empty catalogue? The damaged file is kept beside it under a dated n
     <message>
         <source>Export to CSV</source>
         <translation>Exportar a CSV</translation>
-    </message>
-    <message>
-        <source>CSV Files (*.csv)|*.csv</source>
-        <translation>Ficheros CSV (*.csv)|*.csv</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>

@@ -1,6 +1,7 @@
 #include "loggers/ui/DataloggerViewer.h"
 
 #include "base/AppContext.h"
+#include "base/Csv.h"
 #include "base/Interaction.h"
 #include "base/Messages.h"
 #include "base/ResultCode.h"
@@ -524,24 +525,12 @@ void DataloggerViewer::ExportCsv1Click()
     dialog.directory = WorkFiles::dir(m_context.settings.BaseDirectory, WorkFiles::TempDir);
     if (m_hasFile)
         dialog.fileName = QFileInfo(m_loggerFile).completeBaseName() + QStringLiteral(".csv");
-    // Two kinds of one file: a spreadsheet where "," is the decimal separator expects ";"
-    // between fields. The kind the user's own locale (not the program's "." for numbers) calls
-    // for comes first, and the user may take the other.
-    const char first = LoggerFile::csvSeparatorFor(QLocale::system());
-    const char other = first == ';' ? ',' : ';';
-    const auto kind = [](char separator) {
-        return (separator == ';' ? tr("CSV, semicolon-separated") : tr("CSV, comma-separated"))
-            + QStringLiteral(" (*.csv)|*.csv");
-    };
-    dialog.filter = kind(first) + QLatin1Char('|') + kind(other);
-    dialog.defaultExtension = QStringLiteral("csv");
-    dialog.confirmOverwrite = true;
-    int chosen = 0;
-    const QString path = m_context.interaction.saveFile(dialog, chosen);
+    // A spreadsheet where "," is the decimal separator expects ";" between fields.
+    char separator = ',';
+    const QString path = Csv::askPath(m_context.interaction, dialog, separator);
     if (path.isEmpty())
         return;
-    if (!LoggerFile::ExportCsv(path, contentsAsShown(), m_family,
-                               chosen == 1 ? other : first))
+    if (!LoggerFile::ExportCsv(path, contentsAsShown(), m_family, separator))
         m_context.messages.ShowSaveFailure(ResultCode::FileNotUsable, path);
     else
         //: Beside the Print button: %1 is the name of the file written.

@@ -1,6 +1,7 @@
 #include "loggers/ui/MeasurementsWindow.h"
 
 #include "base/AppContext.h"
+#include "base/Csv.h"
 #include "base/Interaction.h"
 #include "base/RunSettings.h"
 #include "base/ui/Look.h"
@@ -572,15 +573,12 @@ void MeasurementsWindow::exportCsv()
         return;
     Interaction::FileDialog dialog;
     dialog.title = tr("Export to CSV");
-    dialog.filter = tr("CSV Files (*.csv)|*.csv");
-    dialog.defaultExtension = QStringLiteral("csv");
     dialog.fileName = QStringLiteral("measurements.csv");
-    const QString path = m_context.interaction.saveFile(dialog);
+    char separator = ',';
+    const QString path = Csv::askPath(m_context.interaction, dialog, separator);
     if (path.isEmpty())
         return;
-    QSaveFile file(path);
-    const QByteArray text = csvText(*m_store, ids);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    if (!Csv::write(path, csvText(*m_store, ids, separator))) {
         m_context.interaction.showMessage(
             windowTitle(), tr("%1 could not be written.").arg(QDir::toNativeSeparators(path)),
             Interaction::Icon::Error);

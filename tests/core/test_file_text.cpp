@@ -1,7 +1,9 @@
-// Names and paths outside the ANSI code page in the program's own files, and a st.stg the older
-// program wrote in the ANSI code page. Run on Linux and under Wine.
+// Names and paths outside the ANSI code page in the program's own files, a st.stg the
+// older program wrote in the ANSI code page, and CSV as a spreadsheet reads it. Run on Linux and
+// under Wine.
 
 #include "app/SettingsFile.h"
+#include "base/Csv.h"
 #include "link/TextFile.h"
 
 #include <QDir>
@@ -61,6 +63,38 @@ TEST(FileText, DecodesUtf8ElseAnsi)
     EXPECT_EQ(fromFileText("\xd0\x94\xd0\xbc"), QString::fromUtf8("Дм"));
     EXPECT_EQ(fromFileText("Se\xf1or"), QString::fromUtf8("Señor"));
     EXPECT_EQ(toFileText(QString::fromUtf8("Łukasz")), QByteArray("\xc5\x81ukasz"));
+}
+
+// The viewer's export and the catalogue's wrote CSV by two rules (the catalogue left a ";"
+// unquoted and trimmed line ends away); both now write by this one.
+TEST(Csv, OneRuleForEveryField)
+{
+    struct Case
+    {
+        const char *value;
+        char separator;
+        QByteArray field;
+    };
+    const Case cases[] = {
+        {"plain", ',', "plain"},
+        {"  blanks\t", ',', "blanks"},
+        {"a,b", ';', "\"a,b\""},
+        {"a;b", ';', "\"a;b\""},
+        {"a;b", ',', "a;b"},
+        {"say \"hi\"", ',', "\"say \"\"hi\"\"\""},
+        {"two\nlines", ',', "\"two\nlines\""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Csv::field(QString::fromUtf8(c.value), c.separator), c.field) << c.value;
+    EXPECT_EQ(Csv::line({"a", "b c", ""}, ';'), "a;b c;\r\n");
+
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("out.csv"));
+    ASSERT_TRUE(Csv::write(path, "x\r\n"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "\xEF\xBB\xBFx\r\n") << "a byte order mark first";
+    EXPECT_FALSE(Csv::write(QDir(dir.path()).filePath(QStringLiteral("gone/out.csv")), "x"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // that close the window, Save / Save As and the CSV export.
 
 #include "app/ui/Program.h"
+#include "base/Csv.h"
 #include "base/ui/FitTexts.h"
 #include "loggers/ui/DataloggerKv12.h"
 #include "loggers/ui/DataloggerKv6.h"
@@ -381,13 +382,13 @@ TEST_F(ViewerTest, ExportCsvWritesWhatIsShown)
     rig.interaction.saveFiles.push_back(csv);
     rig.interaction.saveFilters.push_back(1);
     viewer.ExportCsv1Click();
-    const char otherSeparator = LoggerFile::csvSeparatorFor(QLocale::system()) == ';' ? ',' : ';';
+    const char otherSeparator = Csv::separatorFor(QLocale::system()) == ';' ? ',' : ';';
     EXPECT_TRUE(readAll(csv).contains(QByteArray("Name") + otherSeparator + "Freq"));
 
     // Where the decimal separator is ",", fields go between ";".
-    EXPECT_EQ(LoggerFile::csvSeparatorFor(QLocale(QLocale::Spanish, QLocale::Spain)), ';');
-    EXPECT_EQ(LoggerFile::csvSeparatorFor(QLocale(QLocale::Catalan, QLocale::Spain)), ';');
-    EXPECT_EQ(LoggerFile::csvSeparatorFor(QLocale(QLocale::English, QLocale::UnitedStates)), ',');
+    EXPECT_EQ(Csv::separatorFor(QLocale(QLocale::Spanish, QLocale::Spain)), ';');
+    EXPECT_EQ(Csv::separatorFor(QLocale(QLocale::Catalan, QLocale::Spain)), ';');
+    EXPECT_EQ(Csv::separatorFor(QLocale(QLocale::English, QLocale::UnitedStates)), ',');
     LoggerFile::LoggerContents contents;
     contents.values[LoggerFile::LocationKey] = QStringLiteral("Roof; north");
     contents.rows = {{QStringLiteral("S10"), QStringLiteral("231.25")}};
