@@ -5,7 +5,8 @@
 // time). Bound: at most 1.2 each.
 
 #include "bench/MeterRig.h"
-#include "link/Dades.h"
+#include "link/MeterQueries.h"
+#include "plans/PlanImage.h"
 #include "tests/support/IntelHex.h"
 #include "transfer/JobContext.h"
 #include "transfer/JobEngine.h"
@@ -80,15 +81,15 @@ int main(int argc, char **argv)
 
     PortSerie &port = rig.port;
     sim::Simulator &meter = rig.meter;
-    Dades dades(port, settings);
+    MeterQueries queries(port, settings);
     const QString commands = group.combinedFilePath();
-    if (group.buildCombinedFile(commands) != 1 || dades.BuildPlanImage(commands) != 1
-        || dades.WriteFlashCommands(commands) != 1) {
+    if (group.buildCombinedFile(commands) != 1 || PlanImage::buildImageFile(settings, commands) != 1
+        || PlanImage::writeFlashCommandFile(settings, commands) != 1) {
         std::fprintf(stderr, "cannot build the group's flash commands\n");
         return 2;
     }
     // The first exchange waits for the meter's XON; it is no part of either figure.
-    if (dades.Identify() != 108) {
+    if (queries.Identify() != 108) {
         std::fprintf(stderr, "the meter does not answer as expected\n");
         return 2;
     }
@@ -113,11 +114,11 @@ int main(int argc, char **argv)
 
     meter.clearReceived();
     start = std::chrono::steady_clock::now();
-    const int count = dades.CountPlans();
+    const int count = queries.CountPlans();
     int received = 0;
     for (int i = 0; i < count; ++i) {
         QString name;
-        if (dades.PlanFileName(i, name) != 1)
+        if (queries.PlanFileName(i, name) != 1)
             break;
         HeadlessJobContext context(port, settings, SteadyClock::instance());
         JobEngine engine(context);

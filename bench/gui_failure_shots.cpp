@@ -8,8 +8,8 @@
 #include "base/ui/Look.h"
 #include "bench/Shots.h"
 #include "link/Clock.h"
-#include "link/Dades.h"
 #include "link/FailureDetail.h"
+#include "link/MeterQueries.h"
 #include "link/PortMap.h"
 #include "link/PortSerie.h"
 #include "link/QtSerialDevice.h"
@@ -63,8 +63,8 @@ int main(int argc, char **argv)
     sim::SilentPort silent;
     if (!silent.start(ports.filePath(QStringLiteral("COM3"))))
         return 1;
-    Dades dades(port, settings);
-    if (dades.Identify() != -96)
+    MeterQueries queries(port, settings);
+    if (queries.Identify() != -96)
         return 1;
     ok = shoot(messages.messageWithDetail(-96),
                QDir(out).filePath(prefix + QStringLiteral("failure-meter-off.png")))

@@ -12,7 +12,6 @@
 #include "base/ui/Look.h"
 #include "bench/Shots.h"
 #include "link/Clock.h"
-#include "link/Dades.h"
 #include "link/Identification.h"
 #include "link/PortMap.h"
 #include "link/PortSerie.h"
@@ -64,7 +63,7 @@ int main(int argc, char **argv)
     PortSerie port(device, map, SteadyClock::instance(), settings);
     port.SetTimeout(300);
     IdentificationView view;
-    Dades dades(port, settings);
+    port.SetFlowMode(PortSerie::kFlowWatchXonXoff);
     Identification search(port, settings, view);
     if (search.SearchPort() != -1)
         return 1;

@@ -2,7 +2,7 @@
 // wall time over the wire time of the bytes that crossed (11 bits a byte). Bound: at most 1.2.
 
 #include "bench/MeterRig.h"
-#include "link/Dades.h"
+#include "link/Commands.h"
 
 #include <QCoreApplication>
 
@@ -25,7 +25,7 @@ int main(int argc, char **argv)
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kTransactions; ++i) {
         // Datalogger headers: the longest answers the meter gives.
-        const QByteArray command = "*?GL" + Dades::HexText(i % 55).toLatin1() + "00";
+        const QByteArray command = "*?GL" + Commands::hexArgument(i % 55) + "00";
         QByteArray answer;
         const int result = port.Transact(command, &answer);
         if (result < 0 && failures++ < 3)

@@ -1,7 +1,7 @@
 // Converting a full group (ten plans of 140 channels) into the meter's flash commands, as
 // "Transmit" does before anything goes on the line: it must feel instant.
 #include "bench/MeterRig.h"
-#include "link/Dades.h"
+#include "plans/PlanImage.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,7 +29,6 @@ int main()
     QtSerialDevice device;
     SystemPortMap ports {settings};
     PortSerie port {device, ports, SteadyClock::instance(), settings};
-    Dades dades(port, settings);
 
     // Wall time on a shared build machine also measures its neighbours; the processor time the
     // conversion takes (files included) is what the limit holds.
@@ -40,8 +39,9 @@ int main()
         timer.start();
         const std::clock_t cpuStart = std::clock();
         const QString combined = group.combinedFilePath();
-        const int results[] = {group.buildCombinedFile(combined), dades.BuildPlanImage(combined),
-                               dades.WriteFlashCommands(combined)};
+        const int results[]
+            = {group.buildCombinedFile(combined), PlanImage::buildImageFile(settings, combined),
+               PlanImage::writeFlashCommandFile(settings, combined)};
         if (std::any_of(std::begin(results), std::end(results), [](int r) { return r != 1; })) {
             std::printf("plan image: conversion failed (%d, %d, %d)\n", results[0], results[1],
                         results[2]);

@@ -6,6 +6,7 @@
 #include "base/ResultCode.h"
 #include "link/Commands.h"
 #include "link/Dades.h"
+#include "link/MeterQueries.h"
 #include "link/Models.h"
 #include "link/PortSerie.h"
 #include "link/TextFile.h"
@@ -227,13 +228,13 @@ int runUpgrade(AppContext &app, UpgradeView &view, const QString &path,
         return code;
     };
 
-    Dades dades(app.port, app.settings);
-    int identified = dades.Identify();
+    MeterQueries queries(app.port, app.settings);
+    int identified = queries.Identify();
     // Nothing that changes the meter has been sent yet: the plans are asked for here.
     const bool meterFound
         = Firmware::isBootState(identified) || !Firmware::expectedExtension(identified).isEmpty();
     if (view.deleteChannelsPlan() && meterFound) {
-        const int plans = Models::isVersionState(identified) ? dades.CountPlans() : -1;
+        const int plans = Models::isVersionState(identified) ? queries.CountPlans() : -1;
         if (!view.confirmDeletePlans(plans)) {
             view.setNote(QCoreApplication::translate("FirmwareUpgrade", "Status : Ready"));
             view.enableUpgrade(true);
@@ -251,7 +252,7 @@ int runUpgrade(AppContext &app, UpgradeView &view, const QString &path,
         if (const int loader = runJob(JobCode::SendLoader, path); loader != 0)
             return stop(loader);
         Dades::WaitSeconds(4 * waitScale, app.clock, app.pump);
-        identified = dades.Identify();
+        identified = queries.Identify();
     }
 
     const QString expected = Firmware::expectedExtension(identified);
@@ -280,7 +281,7 @@ int runUpgrade(AppContext &app, UpgradeView &view, const QString &path,
 
     // "End Update Process" alone does not say whether the meter runs: it is asked again.
     QByteArray stateAnswer;
-    const int after = dades.Identify(&stateAnswer);
+    const int after = queries.Identify(&stateAnswer);
     QString line;
     if (finishing)
         line = QCoreApplication::translate(

@@ -1,6 +1,7 @@
 #include "link/Answers.h"
 
 #include "link/Answer.h"
+#include "link/CFormat.h"
 
 #include <algorithm>
 
@@ -92,3 +93,16 @@ double ChannelRecord::bandwidth() const
 }
 
 } // namespace Answers
+
+namespace ChannelFrequency {
+
+QString otherFrequency(const QString &frequency, const QString &bandwidth, bool direction)
+{
+    const double f = frequency.toDouble();
+    const double b = bandwidth.toDouble();
+    const double result = direction ? ChannelFrequency::carrierOfCentre(f, b)
+                                    : ChannelFrequency::centreOfCarrier(f, b);
+    return QString::fromLatin1(cFormat("%.2f", static_cast<double>(static_cast<float>(result))));
+}
+
+} // namespace ChannelFrequency

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 // The meter's answers read into their raw fields, each kind of answer in one place. What a
 // file makes of the fields (its precision, its texts for unknown codes) stays with the file:
@@ -65,5 +66,8 @@ template<typename Real> Real carrierOfCentre(Real centre, Real bandwidth)
 {
     return centre - bandwidth * Real(0.5) + Real(1.25);
 }
+// The other frequency of a plan's channel as its cell shows it, "0.00": direction true gives the
+// picture carrier from the centre, false the centre from the picture carrier.
+QString otherFrequency(const QString &frequency, const QString &bandwidth, bool direction);
 
 } // namespace ChannelFrequency

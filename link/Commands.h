@@ -1,12 +1,25 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+
 // Commands that more than one job sends, written once: the unlock that must come before the
 // meter leaves its main program, and its state marks. A mark is a non-volatile byte the meter
 // keeps while a transfer that takes it through its loader is under way, so a transfer broken in
 // between is recognised when the meter is found in its loader afterwards.
 namespace Commands {
 
+// A number as a command's hexadecimal argument: two digits below 256, else four ("07", "0100").
+inline QByteArray hexArgument(int value)
+{
+    return (value < 256 ? QString::asprintf("%.2X", value) : QString::asprintf("%.4X", value))
+        .toLatin1();
+}
+
 inline constexpr char kUnlock[] = "*5806&";
+// The meter's state ("*VEVERSION 2.80"), then, in its loader or main program, its model's name.
+inline constexpr char kVersionQuery[] = "*?VE";
+inline constexpr char kModelQuery[] = "*?I2A81FA0020";
 // The meter drops to its boot state; from there the loader is sent.
 inline constexpr char kToBoot[] = "*BO";
 // The meter ends its programming and restarts.

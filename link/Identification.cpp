@@ -4,7 +4,7 @@
 #include "base/ResultCode.h"
 #include "base/RunSettings.h"
 #include "link/Answers.h"
-#include "link/Dades.h"
+#include "link/Commands.h"
 #include "link/Models.h"
 #include "link/PortCheck.h"
 #include "link/PortMap.h"
@@ -15,8 +15,6 @@
 
 namespace {
 
-const QByteArray kVersionQuery = "*?VE";
-const QByteArray kModelQuery = "*?I2A81FA0020";
 const QByteArray kReset = "*RS";
 
 // "COM5-COM9, COM12" for the numbers in ascending order.
@@ -64,13 +62,13 @@ int Identification::DetectModel()
 {
     for (int resets = 0;;) {
         QByteArray answer;
-        const int asked = m_port.TransactRetry(kVersionQuery, &answer, 2);
+        const int asked = m_port.TransactRetry(Commands::kVersionQuery, &answer, 2);
         m_answered = asked >= 0;
         const State state = asked >= 0 ? stateOf(answer) : State::Other;
         switch (state) {
         case State::Loader:
         case State::Version: {
-            if (m_port.Transact(kModelQuery, &answer) < 0)
+            if (m_port.Transact(Commands::kModelQuery, &answer) < 0)
                 return ResultCode::NotRecognized;
             const QString name = decodeModelName(answer);
             if (const int code = Models::codeOf(name)) {
@@ -200,53 +198,4 @@ QString Identification::modelLabelText(const QString &modelName)
         return QCoreApplication::translate("Identification", "Model:");
     //: The model label: %1 is the model's name, "KAVIRO-12 LT".
     return QCoreApplication::translate("Identification", "Model: %1").arg(modelName);
-}
-
-int Dades::Identify(QByteArray *stateAnswer)
-{
-    int result = 0;
-    if (stateAnswer)
-        stateAnswer->clear();
-    if (m_port.OpenActive() != 0) {
-        result = ResultCode::CommunicationError;
-    } else {
-        QByteArray answer;
-        if (m_port.TransactRetry(kVersionQuery, &answer, 2) < 0) {
-            result = ResultCode::CommunicationError;
-        } else {
-            result = 20;
-            if (stateAnswer)
-                *stateAnswer = answer;
-            const auto state = Identification::stateOf(answer);
-            if (state == Identification::State::Boot) {
-                result = 103;
-            } else if (state == Identification::State::Loader
-                       || state == Identification::State::Version) {
-                if (m_port.Transact(kModelQuery, &answer) < 0) {
-                    result = ResultCode::CommunicationError;
-                } else {
-                    result = ResultCode::NotRecognized;
-                    if (const int code = Models::codeOf(Identification::decodeModelName(answer))) {
-                        result = Models::versionStateCode(code);
-                        if (state == Identification::State::Loader)
-                            result -= 1;
-                    }
-                }
-            }
-        }
-    }
-    m_port.Close();
-    return result;
-}
-
-bool Dades::CheckSelectedModel(Messages &messages)
-{
-    const int result = Identify();
-    if (!Models::isVersionState(result))
-        return true;
-    if (Models::modelOfIdentifyResult(result) != m_settings.ModelCode) {
-        messages.ShowMessageCode(ResultCode::WrongModelSelected);
-        return false;
-    }
-    return true;
 }

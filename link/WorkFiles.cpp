@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -196,6 +197,35 @@ bool moveToTrash(const QString &path)
             here.rmdir(QStringLiteral("info"));
     }
     return false;
+}
+
+QString setExtension(const QString &path, int mode)
+{
+    if (mode != 0 && mode != 1)
+        return path;
+    return path.left(std::max<qsizetype>(0, path.size() - 3))
+        + QLatin1String(mode == 0 ? "hex" : "kv6");
+}
+
+QString shortPath(const QString &path, int maxLength)
+{
+    if (path.size() <= maxLength)
+        return path;
+    const auto isSeparator = [](QChar c) {
+        return c == QLatin1Char('\\') || c == QLatin1Char('/');
+    };
+    qsizetype first = -1;
+    qsizetype last = -1;
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        if (isSeparator(path[i])) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    if (first < 0)
+        return path;
+    return path.left(first + 1) + QStringLiteral("...") + path.mid(last);
 }
 
 } // namespace WorkFiles

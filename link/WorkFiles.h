@@ -39,6 +39,13 @@ QString fileName(int number, int kind);
 // created when missing, so the file can be written at once.
 QString freeFile(const QString &baseDirectory, int kind);
 
+// The path with its last three characters replaced: "hex" (mode 0) or "kv6" (mode 1); any other
+// mode gives it as it is.
+QString setExtension(const QString &path, int mode);
+// A path longer than `maxLength` as its first folder, "..." and its last part:
+// "C:\\...\\Group1.tx6".
+QString shortPath(const QString &path, int maxLength = 30);
+
 // True when both texts name one folder: ".", "..", a final separator and, for folders that
 // exist, symbolic links resolved. An empty text names no folder.
 bool sameFolder(const QString &a, const QString &b);

@@ -3,7 +3,6 @@
 #include "link/Answer.h"
 #include "link/Answers.h"
 #include "link/CFormat.h"
-#include "link/Dades.h"
 #include "link/Models.h"
 #include "link/TextFile.h"
 
@@ -399,11 +398,3 @@ QByteArrayList lineFields(const QByteArray &line, int maxFields)
 }
 
 } // namespace LoggerDecoding
-
-int Dades::LoggerHeaderField(const QByteArray &answer, int kind, QString &out, int unitsIndex)
-{
-    QByteArray text;
-    const int result = LoggerDecoding::headerField(answer, kind, text, unitsIndex);
-    out = QString::fromLatin1(text);
-    return result;
-}

@@ -4,7 +4,7 @@
 #include "base/MessageText.h"
 #include "base/ResultCode.h"
 #include "base/RunSettings.h"
-#include "link/Dades.h"
+#include "link/MeterQueries.h"
 #include "link/Models.h"
 #include "link/TextFile.h"
 #include "link/WorkFiles.h"
@@ -70,8 +70,8 @@ int LoggerDownload::run(LoggerDownloadMode mode)
             return ResultCode::UserBreak;
     }
     m_view.showStatus(tr("Checking Device Version"));
-    Dades dades(m_port, m_settings);
-    const int identified = dades.Identify();
+    MeterQueries queries(m_port, m_settings);
+    const int identified = queries.Identify();
     const Models::IdentifiedMeter meter = Models::decodeIdentifyResult(identified);
     if (meter.state == Models::MeterState::Other) {
         m_refused = true;

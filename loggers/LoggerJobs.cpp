@@ -3,7 +3,7 @@
 #include "base/ResultCode.h"
 #include "base/RunSettings.h"
 #include "link/Answer.h"
-#include "link/Dades.h"
+#include "link/Commands.h"
 #include "link/Models.h"
 #include "link/PortSerie.h"
 #include "link/TextFile.h"
@@ -32,7 +32,7 @@ constexpr int kExpectedRecords = 30;
 
 QByteArray hexText(int value)
 {
-    return Dades::HexText(value).toLatin1();
+    return Commands::hexArgument(value);
 }
 
 QByteArray headerQuery(int slot)
@@ -45,7 +45,7 @@ QString receivingInFile(const QString &path)
 {
     //: %1 is the file's path, shortened.
     return QCoreApplication::translate("LoggerJobs", "Receiving in File: %1")
-        .arg(Dades::ShortPath(path, 30));
+        .arg(WorkFiles::shortPath(path, 30));
 }
 
 bool openPort(JobContext &context)
@@ -316,7 +316,7 @@ int receiveAllLoggersJob(JobContext &context)
         //: %1 the file (its path shortened), %2 the logger's slot number.
         context.setFileText(
             QCoreApplication::translate("LoggerJobs", "Receiving in File: %1 Datalogger %2")
-                .arg(Dades::ShortPath(path, 30), QString::number(slot)));
+                .arg(WorkFiles::shortPath(path, 30), QString::number(slot)));
         out.write(fileHead(model, oneFile, slot));
         context.pump();
         QByteArray header;

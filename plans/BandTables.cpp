@@ -1,7 +1,7 @@
 #include "plans/BandTables.h"
 
 #include "base/ResultCode.h"
-#include "link/Dades.h"
+#include "link/Answers.h"
 #include "plans/FieldCheck.h"
 
 #include <QFile>
@@ -161,14 +161,14 @@ Channel channelOf(const Entry &entry, bool digital, const Settings &settings)
     channel.field(ColName) = entry.name;
     // The channel's centre follows from its vision carrier and its own width, whatever width the
     // user gives the digital channel.
-    const QString centre = Dades::CarrierCentre(entry.vision, entry.bandwidth, false);
+    const QString centre = ChannelFrequency::otherFrequency(entry.vision, entry.bandwidth, false);
     const QString bandwidth = digital && !settings.bandwidth.isEmpty()
         ? formatField(settings.bandwidth, ColBW)
         : entry.bandwidth;
     channel.field(ColBW) = bandwidth;
     if (digital) {
         channel.field(ColFDig) = centre;
-        channel.field(ColFAnlg) = Dades::CarrierCentre(centre, bandwidth, true);
+        channel.field(ColFAnlg) = ChannelFrequency::otherFrequency(centre, bandwidth, true);
     } else {
         channel.field(ColFAnlg) = entry.vision;
         channel.field(ColFDig) = centre;

@@ -2,7 +2,7 @@
 
 #include "base/MessageText.h"
 #include "base/ResultCode.h"
-#include "link/Dades.h"
+#include "link/Answers.h"
 #include "link/TextFile.h"
 #include "plans/FieldCheck.h"
 
@@ -144,7 +144,7 @@ RowResult readRow(const QStringList &fields, const QString &name)
         return refuse(ResultCode::IncorrectFrequency, frequency);
     channel.field(given) = formatField(frequency, given);
     channel.field(coupled)
-        = Dades::CarrierCentre(channel.field(given), channel.field(ColBW), digital);
+        = ChannelFrequency::otherFrequency(channel.field(given), channel.field(ColBW), digital);
     if (checkField(channel.field(coupled), coupled) != 0)
         return refuse(ResultCode::IncorrectFrequency, frequency);
 

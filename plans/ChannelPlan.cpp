@@ -1,6 +1,6 @@
 #include "plans/ChannelPlan.h"
 
-#include "link/Dades.h"
+#include "link/Answers.h"
 
 Channel Channel::defaults()
 {
@@ -11,7 +11,7 @@ Channel Channel::defaults()
     channel.field(ColBW) = QStringLiteral("8.0");
     // The picture carrier follows from the centre, as the editor derives it.
     channel.field(ColFAnlg)
-        = Dades::CarrierCentre(channel.field(ColFDig), channel.field(ColBW), true);
+        = ChannelFrequency::otherFrequency(channel.field(ColFDig), channel.field(ColBW), true);
     channel.field(ColStatus) = QStringLiteral("ON");
     channel.field(ColMode) = QStringLiteral("DIGITAL");
     channel.field(ColSR) = QStringLiteral("6875");

@@ -4,10 +4,11 @@
 #include "base/Messages.h"
 #include "base/ResultCode.h"
 #include "base/RunSettings.h"
-#include "link/Dades.h"
+#include "link/MeterQueries.h"
 #include "link/Models.h"
 #include "link/WorkFiles.h"
 #include "plans/ChannelPlanGroup.h"
+#include "plans/PlanImage.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,8 +118,8 @@ int GroupTransfer::jobFailure(int jobResult)
 int GroupTransfer::Transmit()
 {
     m_messageShown = false;
-    Dades dades(m_port, m_settings);
-    if (!dades.CheckSelectedModel(m_messages)) {
+    MeterQueries queries(m_port, m_settings);
+    if (!queries.CheckSelectedModel(m_messages)) {
         m_messageShown = true;
         return ResultCode::WrongModelSelected;
     }
@@ -127,7 +128,7 @@ int GroupTransfer::Transmit()
     m_view.enableLibrarySet(false);
     m_view.showStatus(tr("Checking Device Version"));
     pumpIfSet(m_pump);
-    const int identified = dades.Identify();
+    const int identified = queries.Identify();
     int result = 0;
     // Any model in any state; the job follows from the result.
     if (Models::decodeIdentifyResult(identified).state == Models::MeterState::Other) {
@@ -136,7 +137,7 @@ int GroupTransfer::Transmit()
         result = identified < 0 ? identified : ResultCode::CommunicationError;
     } else {
         m_busy = true;
-        m_transmitPath = Dades::SetExtension(
+        m_transmitPath = WorkFiles::setExtension(
             QDir::toNativeSeparators(
                 QDir(m_settings.TempDirectory).filePath(QStringLiteral("temp.tx6"))),
             0);
@@ -148,9 +149,9 @@ int GroupTransfer::Transmit()
             //: The group is being turned into the meter's command file.
             m_view.showStatus(tr("Status : Transforming Format File ."));
             pumpIfSet(m_pump);
-            result = dades.BuildPlanImage(m_transmitPath);
+            result = PlanImage::buildImageFile(m_settings, m_transmitPath);
             if (result > 0)
-                result = dades.WriteFlashCommands(m_transmitPath);
+                result = PlanImage::writeFlashCommandFile(m_settings, m_transmitPath);
             m_view.showStatus(readyStatus());
         }
         // A group that cannot be built is told by the buttons' state alone.
@@ -181,8 +182,8 @@ int GroupTransfer::Transmit()
 int GroupTransfer::Receive()
 {
     m_messageShown = false;
-    Dades dades(m_port, m_settings);
-    if (!dades.CheckSelectedModel(m_messages)) {
+    MeterQueries queries(m_port, m_settings);
+    if (!queries.CheckSelectedModel(m_messages)) {
         m_messageShown = true;
         return ResultCode::WrongModelSelected;
     }
@@ -194,7 +195,7 @@ int GroupTransfer::Receive()
     m_view.enableLibrarySet(false);
     m_view.showStatus(tr("Checking Device Version"));
     pumpIfSet(m_pump);
-    const int identified = dades.Identify();
+    const int identified = queries.Identify();
     const Models::IdentifiedMeter meter = Models::decodeIdentifyResult(identified);
     // Only a meter running its main program can tell its plans.
     if (meter.state != Models::MeterState::Version) {
@@ -223,9 +224,9 @@ int GroupTransfer::Receive()
 
 int GroupTransfer::receivePlans()
 {
-    Dades dades(m_port, m_settings);
+    MeterQueries queries(m_port, m_settings);
     QDir().mkpath(m_settings.TempDirectory);
-    const int count = dades.CountPlans();
+    const int count = queries.CountPlans();
     // A count that failed is told at once; the group stays empty.
     if (count < 0)
         showMessageCode(ResultCode::CommunicationError);
@@ -235,7 +236,7 @@ int GroupTransfer::receivePlans()
     for (int i = 0; i < count && result >= 0; ++i) {
         QString fileName;
         QString path;
-        result = dades.PlanFileName(i, fileName);
+        result = queries.PlanFileName(i, fileName);
         if (result >= 0) {
             fileName = unusedName(m_group, fileName);
             path = m_group.workingCopyPath(fileName);

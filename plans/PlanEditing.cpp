@@ -1,7 +1,7 @@
 // The channel plan editor's rules for a channel's cells.
 #include "plans/PlanEditing.h"
 
-#include "link/Dades.h"
+#include "link/Answers.h"
 #include "plans/ChannelPlan.h"
 
 namespace PlanEditing {
@@ -57,10 +57,12 @@ QList<CellChange> menuChoice(int column, const QString &value, const RowCells &r
 QList<CellChange> coupledFrequency(int column, const RowCells &row)
 {
     const auto fromCentre = [&] {
-        return CellChange {ColFAnlg, Dades::CarrierCentre(row(ColFDig), row(ColBW), true)};
+        return CellChange {ColFAnlg,
+                           ChannelFrequency::otherFrequency(row(ColFDig), row(ColBW), true)};
     };
     const auto fromCarrier = [&] {
-        return CellChange {ColFDig, Dades::CarrierCentre(row(ColFAnlg), row(ColBW), false)};
+        return CellChange {ColFDig,
+                           ChannelFrequency::otherFrequency(row(ColFAnlg), row(ColBW), false)};
     };
     if (column == ColFAnlg)
         return {fromCarrier()};

@@ -2,8 +2,9 @@
 
 #include "base/ResultCode.h"
 #include "base/RunSettings.h"
-#include "link/Dades.h"
+#include "link/Answer.h"
 #include "link/TextFile.h"
+#include "link/WorkFiles.h"
 #include "plans/ChannelPlan.h"
 #include "plans/FieldCheck.h"
 
@@ -263,7 +264,7 @@ QByteArray flashCommands(const QByteArray &hexText)
     const auto record = [](const QByteArray &hexPairs) {
         unsigned sum = 0;
         for (qsizetype i = 0; i + 1 < hexPairs.size(); i += 2)
-            sum += static_cast<unsigned>(Dades::HexByte(hexPairs[i], hexPairs[i + 1]));
+            sum += static_cast<unsigned>(Answer(hexPairs).hexPair(static_cast<int>(i)));
         return "*FL:" + hexPairs + upperHexByte((0x100 - (sum & 0xFF)) & 0xFF);
     };
     QByteArray out = record("020000028000");
@@ -278,15 +279,13 @@ QByteArray flashCommands(const QByteArray &hexText)
     return out;
 }
 
-} // namespace PlanImage
-
-int Dades::BuildPlanImage(const QString &combinedPlanFile)
+int buildImageFile(const RunSettings &settings, const QString &combinedPlanFile)
 {
     QByteArray image;
-    const int result = PlanImage::encode(combinedPlanFile, image);
+    const int result = encode(combinedPlanFile, image);
     if (result < 0)
         return result;
-    const QString folder = WorkDir(2);
+    const QString folder = WorkFiles::dir(settings.BaseDirectory, WorkFiles::TempDir);
     QDir().mkpath(folder);
     // Working files, made afresh for every transmission; a failed write is reported, so nothing
     // half-written goes on.
@@ -295,15 +294,18 @@ int Dades::BuildPlanImage(const QString &combinedPlanFile)
     return out.commit() ? 1 : ResultCode::FileNotUsable;
 }
 
-int Dades::WriteFlashCommands(const QString &combinedPlanFile)
+int writeFlashCommandFile(const RunSettings &settings, const QString &combinedPlanFile)
 {
-    QFile in(QDir(WorkDir(2)).filePath(QLatin1String(kSendFile)));
+    const QString folder = WorkFiles::dir(settings.BaseDirectory, WorkFiles::TempDir);
+    QFile in(QDir(folder).filePath(QLatin1String(kSendFile)));
     if (!in.open(QIODevice::ReadOnly))
         return ResultCode::FileNotUsable;
-    const QByteArray commands = PlanImage::flashCommands(in.readAll());
+    const QByteArray commands = flashCommands(in.readAll());
     if (commands.isEmpty())
         return ResultCode::IncorrectFileFormat;
-    TextWriter out(SetExtension(combinedPlanFile, 0), TextWriter::Truncate);
+    TextWriter out(WorkFiles::setExtension(combinedPlanFile, 0), TextWriter::Truncate);
     out.write(commands);
     return out.commit() ? 1 : ResultCode::FileNotUsable;
 }
+
+} // namespace PlanImage

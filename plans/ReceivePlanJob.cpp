@@ -4,10 +4,10 @@
 #include "base/RunSettings.h"
 #include "link/Answers.h"
 #include "link/CFormat.h"
-#include "link/Dades.h"
 #include "link/Models.h"
 #include "link/PortSerie.h"
 #include "link/TextFile.h"
+#include "link/WorkFiles.h"
 #include "plans/Ch6File.h"
 #include "plans/ChannelPlanGroup.h"
 #include "transfer/JobContext.h"
@@ -108,7 +108,7 @@ int receiveInto(JobContext &context, TextWriter &file)
     context.setCaption(QCoreApplication::translate("ReceivePlanJob", "Receiving Channel Plan..."));
     //: %1 is the file the plan is written into, its path shortened.
     context.setFileText(QCoreApplication::translate("ReceivePlanJob", "Receiving in File: %1")
-                            .arg(Dades::ShortPath(path, 30)));
+                            .arg(WorkFiles::shortPath(path, 30)));
 
     state.status = 0;
     state.planIndex = index;

@@ -3,9 +3,9 @@
 #include "base/ResultCode.h"
 #include "base/RunSettings.h"
 #include "link/Commands.h"
-#include "link/Dades.h"
 #include "link/PortSerie.h"
 #include "link/TextFile.h"
+#include "link/WorkFiles.h"
 #include "transfer/JobContext.h"
 #include "transfer/JobSteps.h"
 
@@ -90,7 +90,7 @@ int sendGroupJob(JobContext &context)
             bar.setMaximum(EstimateLines(commandFile, 47));
             //: %1 is the command file being sent, its path shortened.
             context.setFileText(QCoreApplication::translate("SendGroupJobs", "File: %1")
-                                    .arg(Dades::ShortPath(commandFile, 30)));
+                                    .arg(WorkFiles::shortPath(commandFile, 30)));
             r = StreamFile(context, commandFile, CommandStream);
         }
         if (r >= 0)

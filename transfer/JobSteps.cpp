@@ -215,7 +215,7 @@ int loaderStage(JobContext &context, LoaderUse use)
     bar.setMaximum(EstimateLines(path, 44));
     bar.setStep(1);
     context.setFileText(
-        QCoreApplication::translate("JobSteps", "File: %1").arg(Dades::ShortPath(path, 30)));
+        QCoreApplication::translate("JobSteps", "File: %1").arg(WorkFiles::shortPath(path, 30)));
     if (use == LoaderUse::Upgrade)
         WaitThrough(context, 4, QCoreApplication::translate("JobSteps", "Waiting for the meter"));
 

@@ -679,14 +679,6 @@ Després: %2</translation>
     </message>
 </context>
 <context>
-    <name>Dades</name>
-    <message>
-        <source>Channel Plan : %1</source>
-        <extracomment>The caption of a plan&apos;s window and transfer: %1 is the file, shortened.</extracomment>
-        <translation>Pla de canals: %1</translation>
-    </message>
-</context>
-<context>
     <name>DataloggerViewer</name>
     <message>
         <source>&amp;Print</source>

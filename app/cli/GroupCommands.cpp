@@ -1,7 +1,7 @@
 #include "app/cli/Cli.h"
 #include "app/cli/TerminalJob.h"
 #include "base/ResultCode.h"
-#include "link/Dades.h"
+#include "link/MeterQueries.h"
 #include "link/Models.h"
 #include "plans/ChannelPlanGroup.h"
 #include "plans/GroupTransfer.h"
@@ -77,8 +77,8 @@ bool chooseModel(Cli &cli, int model)
 {
     bool known = true;
     if (model == 0) {
-        Dades dades(cli.port, cli.settings);
-        const int identified = dades.Identify();
+        MeterQueries queries(cli.port, cli.settings);
+        const int identified = queries.Identify();
         model = Models::modelOfIdentifyResult(identified);
         known = !Models::isBootState(identified);
     }

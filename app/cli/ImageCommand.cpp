@@ -1,8 +1,9 @@
 #include "app/cli/Cli.h"
 #include "base/ResultCode.h"
-#include "link/Dades.h"
 #include "link/TextFile.h"
+#include "link/WorkFiles.h"
 #include "plans/ChannelPlanGroup.h"
+#include "plans/PlanImage.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,16 +33,15 @@ int imageCommand(Cli &cli, const QStringList &args)
         result = ResultCode::NoChannelPlan;
     if (result > 0)
         result = group.buildCombinedFile(group.combinedFilePath());
-    Dades dades(cli.port, cli.settings);
     if (result > 0)
-        result = dades.BuildPlanImage(group.combinedFilePath());
+        result = PlanImage::buildImageFile(cli.settings, group.combinedFilePath());
     if (result > 0)
-        result = dades.WriteFlashCommands(group.combinedFilePath());
+        result = PlanImage::writeFlashCommandFile(cli.settings, group.combinedFilePath());
     group.clear();
     if (result <= 0)
         return cli.finish(result);
 
-    const QString commandFile = Dades::SetExtension(group.combinedFilePath(), 0);
+    const QString commandFile = WorkFiles::setExtension(group.combinedFilePath(), 0);
     TextReader in(commandFile);
     int lines = 0;
     QByteArray piece;

@@ -2,8 +2,8 @@
 
 #include "app/InteractiveSearch.h"
 #include "base/ResultCode.h"
-#include "link/Dades.h"
 #include "link/Identification.h"
+#include "link/MeterQueries.h"
 #include "link/Models.h"
 #include "link/PortCheck.h"
 
@@ -46,8 +46,8 @@ QString stateName(int identifyResult)
 int searchCommand(Cli &cli, const QStringList &)
 {
     TerminalView view;
-    // Making the toolbox puts the link in the flow mode every exchange expects.
-    Dades dades(cli.port, cli.settings);
+    // The flow mode every exchange expects.
+    cli.port.SetFlowMode(PortSerie::kFlowWatchXonXoff);
     Identification identification(cli.port, cli.settings, view);
     const int result = identification.SearchPort();
     if (result == 1) {
@@ -72,8 +72,8 @@ int identifyCommand(Cli &cli, const QStringList &args)
                 << Qt::endl;
         return 1;
     }
-    Dades dades(cli.port, cli.settings);
-    const int result = dades.Identify();
+    MeterQueries queries(cli.port, cli.settings);
+    const int result = queries.Identify();
     if (result < 0)
         return cli.finish(result);
     const int model = Models::modelOfIdentifyResult(result);
@@ -93,8 +93,8 @@ int countPlansCommand(Cli &cli, const QStringList &args)
                 << Qt::endl;
         return 1;
     }
-    Dades dades(cli.port, cli.settings);
-    const int result = dades.CountPlans();
+    MeterQueries queries(cli.port, cli.settings);
+    const int result = queries.CountPlans();
     if (result < 0)
         return cli.finish(result);
     cli.out << Cli::tr("Channel plans: %1").arg(result) << Qt::endl;

@@ -17,7 +17,6 @@
 #include "base/ui/Look.h"
 #include "base/ui/WindowMemory.h"
 #include "firmware/UpgradeFileCommand.h"
-#include "link/Dades.h"
 #include "link/Identification.h"
 #include "link/Models.h"
 #include "link/PortCheck.h"
@@ -135,8 +134,8 @@ TMainWindow::TMainWindow(AppContext &context, const StartupFolders &folders, QWi
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->setSizeGripEnabled(false);
 
-    // Opening a toolbox puts the link in the flow mode every exchange relies on.
-    Dades dades(m_context.port, m_context.settings);
+    // The flow mode every exchange relies on.
+    m_context.port.SetFlowMode(PortSerie::kFlowWatchXonXoff);
     applyStartupSettings(m_context.settings, folders);
     m_context.messages.setReconnect([this] { SpeedButton1Click(); });
 

@@ -11,7 +11,7 @@
 #include "base/ui/GridKeyboard.h"
 #include "base/ui/GrowingWindow.h"
 #include "base/ui/Look.h"
-#include "link/Dades.h"
+#include "link/MeterQueries.h"
 #include "link/Models.h"
 #include "loggers/LoggerDecoding.h"
 #include "loggers/LoggerIndex.h"
@@ -540,8 +540,8 @@ void TResumLogger::GraellaClick()
     const QString text = Graella->cell(column, row);
     if (text == kEmptySlot || text.isEmpty())
         return;
-    Dades dades(m_context.port, m_context.settings);
-    if (dades.CheckSelectedModel(m_context.messages))
+    MeterQueries queries(m_context.port, m_context.settings);
+    if (queries.CheckSelectedModel(m_context.messages))
         RunLoggerJob(LoggerDownloadMode::ReceiveSelected);
 }
 
@@ -604,8 +604,8 @@ void TResumLogger::TogglePrintMark(int row)
 void TResumLogger::ReceiveIndexClick()
 {
     WaitCursor hourglass;
-    Dades dades(m_context.port, m_context.settings);
-    if (dades.CheckSelectedModel(m_context.messages))
+    MeterQueries queries(m_context.port, m_context.settings);
+    if (queries.CheckSelectedModel(m_context.messages))
         RunLoggerJob(LoggerDownloadMode::ReceiveIndex);
 }
 

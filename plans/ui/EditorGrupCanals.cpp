@@ -9,7 +9,7 @@
 #include "base/ui/FitTexts.h"
 #include "base/ui/GrowingWindow.h"
 #include "base/ui/Look.h"
-#include "link/Dades.h"
+#include "link/TextFile.h"
 #include "link/WorkFiles.h"
 #include "plans/Ch6File.h"
 #include "plans/ui/ChannelPlanAlert.h"
@@ -460,7 +460,7 @@ void TNewPlan::SumaLlibreriaClick()
         != Interaction::Answer::Ok)
         return;
     QDir().mkpath(m_context.settings.ChannelDirectory);
-    Dades::CopyTextFile(m_group.workingCopyPath(name), m_group.libraryPath(name));
+    copyTextFile(m_group.workingCopyPath(name), m_group.libraryPath(name));
     refreshLibraryList();
     if (LlistatLlibreria->currentRow() < 0)
         LlistatLlibreria->setCurrentRow(0);

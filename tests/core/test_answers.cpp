@@ -1,7 +1,6 @@
 // The meter's channel and plan answers, each read once: the same bytes as the received plan file
 // and the .log file write them, and the names and frequencies the other readers take from them.
 
-#include "link/Dades.h"
 #include "link/Identification.h"
 #include "loggers/LoggerDecoding.h"
 #include "plans/ReceivePlanJob.h"

@@ -1,7 +1,6 @@
 // The band tables against the published channel arrangements, plans made from them, and channel
 // lists read and written.
 
-#include "link/Dades.h"
 #include "plans/BandTables.h"
 #include "plans/ChannelList.h"
 #include "plans/FieldCheck.h"

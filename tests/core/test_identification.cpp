@@ -2,8 +2,8 @@
 
 #include "app/InteractiveSearch.h"
 #include "app/SettingsFile.h"
-#include "link/Dades.h"
 #include "link/Identification.h"
+#include "link/MeterQueries.h"
 #include "link/Models.h"
 #include "link/PortMap.h"
 #include "tests/support/Programs.h"
@@ -12,8 +12,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSerialPort>
 #include <QProcess>
+#include <QSerialPort>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -114,15 +114,15 @@ TEST_F(IdentificationTest, UnknownModelIsFoundButNotTaken)
     EXPECT_EQ(rig.settings.ModelCode, 42);
     EXPECT_EQ(view.model, "Model:");
 
-    Dades dades(rig.port, rig.settings);
-    EXPECT_EQ(dades.Identify(), -253);
+    MeterQueries queries(rig.port, rig.settings);
+    EXPECT_EQ(queries.Identify(), -253);
 }
 
 TEST_F(IdentificationTest, IdentifyCodesForEveryModelAndState)
 {
     auto meter = startMeter(rig, 1);
     ASSERT_TRUE(meter);
-    Dades dades(rig.port, rig.settings);
+    MeterQueries queries(rig.port, rig.settings);
     const int modelCodeBefore = rig.settings.ModelCode;
     for (int code = Models::kFirst; code <= Models::kLast; ++code) {
         meter->setModel(Models::name(code));
@@ -131,32 +131,32 @@ TEST_F(IdentificationTest, IdentifyCodesForEveryModelAndState)
             meter->setState(state);
             const int expected =
                     Models::versionStateCode(code) - (state == sim::MeterState::Loader ? 1 : 0);
-            EXPECT_EQ(dades.Identify(), expected);
+            EXPECT_EQ(queries.Identify(), expected);
             EXPECT_FALSE(rig.port.isOpen());
         }
     }
     meter->setState(sim::MeterState::Boot);
-    EXPECT_EQ(dades.Identify(), 103);
+    EXPECT_EQ(queries.Identify(), 103);
     EXPECT_EQ(rig.settings.ModelCode, modelCodeBefore);
 
     rig.settings.ActivePort = "2"; // nothing there
-    EXPECT_EQ(dades.Identify(), -96);
+    EXPECT_EQ(queries.Identify(), -96);
 }
 
 TEST_F(IdentificationTest, CheckSelectedModelRefusesAnotherModelInItsProgram)
 {
     auto meter = startMeter(rig, 1, meterScenario("KAVIRO-6 LT"));
     ASSERT_TRUE(meter);
-    Dades dades(rig.port, rig.settings);
+    MeterQueries queries(rig.port, rig.settings);
     rig.settings.ModelCode = 44;
-    EXPECT_FALSE(dades.CheckSelectedModel(rig.messages));
+    EXPECT_FALSE(queries.CheckSelectedModel(rig.messages));
     EXPECT_EQ(rig.interaction.messageTexts(), QStringList{"Incorrect selection of equipment (-252)"});
 
     rig.settings.ModelCode = 45;
-    EXPECT_TRUE(dades.CheckSelectedModel(rig.messages));
+    EXPECT_TRUE(queries.CheckSelectedModel(rig.messages));
     rig.settings.ModelCode = 44;
     meter->setState(sim::MeterState::Loader); // a loader cannot tell: go on
-    EXPECT_TRUE(dades.CheckSelectedModel(rig.messages));
+    EXPECT_TRUE(queries.CheckSelectedModel(rig.messages));
     EXPECT_EQ(rig.interaction.messages.size(), 1u);
 }
 
@@ -165,14 +165,14 @@ TEST_F(IdentificationTest, AStallOrALateAnswerMisleadsNoLaterCommand)
     rig.port.SetTimeout(300); // the rules, not the real time-outs, are under test here
     auto meter = startMeter(rig, 1);
     ASSERT_TRUE(meter);
-    Dades dades(rig.port, rig.settings);
+    MeterQueries queries(rig.port, rig.settings);
     const auto identify = [&] {
-        return QString::number(dades.Identify());
+        return QString::number(queries.Identify());
     };
     const auto countAndName = [&] {
         QString name;
-        const int count = dades.CountPlans();
-        const int named = dades.PlanFileName(0, name);
+        const int count = queries.CountPlans();
+        const int named = queries.PlanFileName(0, name);
         return QStringLiteral("%1 %2 %3").arg(count).arg(named).arg(name);
     };
     struct Case
@@ -255,9 +255,9 @@ TEST_F(IdentificationTest, PlanQueries)
     }
     auto meter = startMeter(rig, 1, scenario);
     ASSERT_TRUE(meter);
-    Dades dades(rig.port, rig.settings);
+    MeterQueries queries(rig.port, rig.settings);
 
-    EXPECT_EQ(dades.CountPlans(), 6);
+    EXPECT_EQ(queries.CountPlans(), 6);
     struct Case
     {
         int index;
@@ -271,15 +271,15 @@ TEST_F(IdentificationTest, PlanQueries)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.index);
         QString fileName;
-        EXPECT_EQ(dades.PlanFileName(c.index, fileName), c.result);
+        EXPECT_EQ(queries.PlanFileName(c.index, fileName), c.result);
         EXPECT_EQ(fileName, c.fileName);
         EXPECT_FALSE(rig.port.isOpen());
     }
 
     rig.settings.ActivePort = "9";
     QString fileName;
-    EXPECT_EQ(dades.CountPlans(), -87);
-    EXPECT_EQ(dades.PlanFileName(0, fileName), -87);
+    EXPECT_EQ(queries.CountPlans(), -87);
+    EXPECT_EQ(queries.PlanFileName(0, fileName), -87);
 }
 
 TEST_F(IdentificationTest, SearchTriesThePortThatAnsweredLastFirst)

@@ -1,5 +1,5 @@
 // The image of a channel-plan group as the meter takes it: header, records, flash commands.
-#include "link/Dades.h"
+#include "link/WorkFiles.h"
 #include "plans/Ch6File.h"
 #include "plans/PlanImage.h"
 #include "tests/support/Files.h"
@@ -109,19 +109,19 @@ class PlanImageFiles : public ::testing::Test
 {
 protected:
     TestRig rig;
-    Dades dades {rig.port, rig.settings};
     QString combined = QDir(rig.base()).filePath(QStringLiteral("temp.hex"));
-    QString sendPro = QDir(dades.WorkDir(2)).filePath(QStringLiteral("send.pro"));
+    QString sendPro
+        = QDir(WorkFiles::dir(rig.settings.BaseDirectory, 2)).filePath(QStringLiteral("send.pro"));
 };
 
 TEST_F(PlanImageFiles, WritesTheImageAndTheCommandsOverTheCombinedFile)
 {
     writeAll(combined, QByteArray(kHeaderOnly).replace("\n", "\r\n"));
-    ASSERT_EQ(dades.BuildPlanImage(combined), 1);
+    ASSERT_EQ(PlanImage::buildImageFile(rig.settings, combined), 1);
     EXPECT_EQ(readAll(sendPro),
               "43414E414C49545A414349000000010043323100000020202A002D1026020100"
               "5004FFFF");
-    ASSERT_EQ(dades.WriteFlashCommands(combined), 1);
+    ASSERT_EQ(PlanImage::writeFlashCommandFile(rig.settings, combined), 1);
     const QByteArray commands = readAll(combined);
     EXPECT_TRUE(commands.startsWith("*FL:0200000280007C\r\n*FL:10000000"));
     EXPECT_TRUE(commands.endsWith("\r\n*FL:00000001FF\r\n"));
@@ -158,12 +158,14 @@ TEST_F(PlanImageFiles, RefusesAGroupItCannotEncodeBeforeWritingAnything)
             + "\n" + (c.line == "#" ? good : c.line) + "\n" + kRule;
         writeAll(combined, QByteArray(text).replace("\n", "\r\n"));
         QFile::remove(sendPro);
-        EXPECT_EQ(dades.BuildPlanImage(combined), -153) << c.name;
+        EXPECT_EQ(PlanImage::buildImageFile(rig.settings, combined), -153) << c.name;
         EXPECT_FALSE(QFile::exists(sendPro)) << c.name;
     }
     // Without its image nothing may be turned into commands: an old one would be sent.
-    EXPECT_EQ(dades.WriteFlashCommands(combined), -65);
-    EXPECT_EQ(dades.BuildPlanImage(QDir(rig.base()).filePath(QStringLiteral("none.hex"))), -65);
+    EXPECT_EQ(PlanImage::writeFlashCommandFile(rig.settings, combined), -65);
+    EXPECT_EQ(PlanImage::buildImageFile(rig.settings,
+                                        QDir(rig.base()).filePath(QStringLiteral("none.hex"))),
+              -65);
 }
 
 // A channel record decoded as the receiving side reads it, back into the plan file's texts.

@@ -1,7 +1,7 @@
 // The transfer job engine, the shared job steps and job 120, against the emulated meter.
 
 #include "link/Clock.h"
-#include "link/Dades.h"
+#include "link/WorkFiles.h"
 #include "tests/support/IntelHex.h"
 #include "tests/support/SimHarness.h"
 #include "tests/support/TestRig.h"
@@ -382,7 +382,7 @@ TEST_F(JobTest, LoaderJobFromBootState)
     EXPECT_EQ(context.caption(), QStringLiteral("Sending Loader File..."));
     EXPECT_EQ(context.fileTexts(),
               QStringList({QStringLiteral("Begin Data Transmit"),
-                           QStringLiteral("File: ") + Dades::ShortPath(path, 30)}));
+                           QStringLiteral("File: ") + WorkFiles::shortPath(path, 30)}));
     EXPECT_EQ(context.progress().maximum(), EstimateLines(path, 44));
     EXPECT_EQ(context.progress().position(), loader.size());
     // The exchange went to the channel-plan transfer log, one line per command.

@@ -2,10 +2,10 @@
 // ends a wait at once, and a failure says what was seen and what to do next. Against the
 // emulated meter: silent, gone, at the wrong rate, stopped mid-job and back.
 
-#include "link/Dades.h"
 #include "base/ResultCode.h"
 #include "link/FailureDetail.h"
 #include "link/Identification.h"
+#include "link/MeterQueries.h"
 #include "tests/support/Programs.h"
 #include "tests/support/PtyPeer.h"
 #include "tests/support/SimHarness.h"
@@ -279,8 +279,8 @@ TEST(FailureLine, UnderTheMessageInTheWindowAndOnTheCommandLine)
     ASSERT_TRUE(meter);
     FailureDetail::wire(rig.messages, rig.port, rig.settings);
     rig.settings.ActiveBaud = 57600;
-    Dades dades(rig.port, rig.settings);
-    const int identified = dades.Identify();
+    MeterQueries queries(rig.port, rig.settings);
+    const int identified = queries.Identify();
     EXPECT_EQ(identified, -96);
     rig.interaction.reconnectAnswers = {false};
     rig.messages.ShowMessageCode(identified);
@@ -326,6 +326,6 @@ TEST(KnownMeter, AJobAfterTheMeterWasOffFindsItOnItsPort)
 
     // Back on: the next job finds it without another search.
     ASSERT_TRUE(meter->start(comLinkPath(rig.portsDir(), 3)));
-    Dades dades(rig.port, rig.settings);
-    EXPECT_EQ(dades.Identify(), 108);
+    MeterQueries queries(rig.port, rig.settings);
+    EXPECT_EQ(queries.Identify(), 108);
 }

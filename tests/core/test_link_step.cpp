@@ -2,10 +2,10 @@
 // emulated meter. Each run ends with the files and the meter's memory of a clean run, or fails
 // without sending anything that depended on what went wrong.
 #include "link/Clock.h"
-#include "link/Dades.h"
 #include "link/Models.h"
 #include "plans/Ch6File.h"
 #include "plans/ChannelPlanGroup.h"
+#include "plans/PlanImage.h"
 #include "tests/support/Files.h"
 #include "tests/support/IntelHex.h"
 #include "tests/support/PlanFixtures.h"
@@ -184,7 +184,6 @@ private:
     QString commandFile()
     {
         ChannelPlanGroup group(rig.settings);
-        Dades dades(rig.port, rig.settings);
         const bool smaller = Models::isSmallerFamily(rig.settings.ModelCode);
         for (int variant : {0, 1, 2}) {
             const ChannelPlan plan = planNamed(QStringLiteral("P%1").arg(variant), variant + 2);
@@ -194,8 +193,8 @@ private:
         }
         const QString path = group.combinedFilePath();
         EXPECT_EQ(group.buildCombinedFile(path), 1);
-        EXPECT_EQ(dades.BuildPlanImage(path), 1);
-        EXPECT_EQ(dades.WriteFlashCommands(path), 1);
+        EXPECT_EQ(PlanImage::buildImageFile(rig.settings, path), 1);
+        EXPECT_EQ(PlanImage::writeFlashCommandFile(rig.settings, path), 1);
         return path;
     }
 

@@ -1,6 +1,5 @@
 // Decoding the meter's datalogger answers into the texts of the .log file.
 
-#include "link/Dades.h"
 #include "loggers/LoggerDecoding.h"
 
 #include <QByteArrayList>
@@ -86,9 +85,10 @@ TEST(LoggerDecoding, HeaderFields)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        QString out = QStringLiteral("stale");
-        EXPECT_EQ(Dades::LoggerHeaderField(c.header.answer(), c.kind, out, c.unitsIndex), c.result);
-        EXPECT_EQ(out, QString::fromLatin1(c.text));
+        QByteArray out = "stale";
+        EXPECT_EQ(LoggerDecoding::headerField(c.header.answer(), c.kind, out, c.unitsIndex),
+                  c.result);
+        EXPECT_EQ(out, QByteArray(c.text));
     }
 }
 

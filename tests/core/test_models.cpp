@@ -2,10 +2,8 @@
 
 #include "firmware/FirmwareUpgrade.h"
 #include "firmware/UpgradeFileCommand.h"
-#include "link/Dades.h"
 #include "link/Models.h"
 #include "loggers/LoggerDecoding.h"
-#include "tests/support/TestRig.h"
 
 #include <gtest/gtest.h>
 
@@ -17,36 +15,33 @@ TEST(ModelTable, EveryTextOfEveryModel)
     {
         int code;
         const char *name; // as the meter reports it, and the .log file's DEVICE
-        const char *caption; // the datalogger window's
+        const char *caption; // the model's name in captions
         const char *versionLabel; // the firmware list's
         const char *mask;
         const char *filter; // the Add Upgrade File dialog's
         int versionState;
     };
     const Case cases[] = {
-        {40, "KAVIRO-12 VELTANO/S", "KAVIRO-12 VELTANO/S Datalogger: a.log",
-         "VERSION KV12 VELTANO/S", "*.k1l", "Kaviro-12 Veltano/S (*.k1l)|*.k1l", 99},
-        {41, "KAVIRO-6 VELTANO/S", "KAVIRO-6 VELTANO/S Datalogger: a.log", "VERSION KV6 VELTANO/S",
-         "*.k6l", "Kaviro-6 Veltano/S (*.k6l)|*.k6l", 96},
-        {42, "KAVIRO-12/VELTANO", "KAVIRO-12 VELTANO Datalogger: a.log", "VERSION KV12 VELTANO",
-         "*.k1v", "Kaviro-12 Veltano (*.k1v)|*.k1v", 105},
-        {43, "KAVIRO-6/VELTANO", "KAVIRO-6 VELTANO Datalogger: a.log", "VERSION KV6 VELTANO",
-         "*.k6v", "Kaviro-6 Veltano (*.k6v)|*.k6v", 102},
-        {44, "KAVIRO-12 LT", "KAVIRO-12 LT Datalogger: a.log", "VERSION KV12 LT", "*.k1lt",
+        {40, "KAVIRO-12 VELTANO/S", "KAVIRO-12 VELTANO/S", "VERSION KV12 VELTANO/S", "*.k1l",
+         "Kaviro-12 Veltano/S (*.k1l)|*.k1l", 99},
+        {41, "KAVIRO-6 VELTANO/S", "KAVIRO-6 VELTANO/S", "VERSION KV6 VELTANO/S", "*.k6l",
+         "Kaviro-6 Veltano/S (*.k6l)|*.k6l", 96},
+        {42, "KAVIRO-12/VELTANO", "KAVIRO-12 VELTANO", "VERSION KV12 VELTANO", "*.k1v",
+         "Kaviro-12 Veltano (*.k1v)|*.k1v", 105},
+        {43, "KAVIRO-6/VELTANO", "KAVIRO-6 VELTANO", "VERSION KV6 VELTANO", "*.k6v",
+         "Kaviro-6 Veltano (*.k6v)|*.k6v", 102},
+        {44, "KAVIRO-12 LT", "KAVIRO-12 LT", "VERSION KV12 LT", "*.k1lt",
          "Kaviro-12 LT (*.k1lt)|*.k1lt", 108},
-        {45, "KAVIRO-6 LT", "KAVIRO-6 LT Datalogger: a.log", "VERSION KV6 LT", "*.k6lt",
+        {45, "KAVIRO-6 LT", "KAVIRO-6 LT", "VERSION KV6 LT", "*.k6lt",
          "Kaviro-6 LT (*.k6lt)|*.k6lt", 111},
         {46, "", "", "", "", "", 0},
     };
-    TestRig rig;
-    Dades dades(rig.port, rig.settings);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
-        rig.settings.ModelCode = c.code;
         EXPECT_EQ(Models::name(c.code), QLatin1String(c.name));
         EXPECT_EQ(Models::codeOf(QLatin1String(c.name)), *c.name ? c.code : 0);
         EXPECT_EQ(LoggerDecoding::deviceLine(c.code, false), "DEVICE=" + QByteArray(c.name));
-        EXPECT_EQ(dades.WindowCaption(QStringLiteral("a.log"), 0), QLatin1String(c.caption));
+        EXPECT_EQ(Models::captionName(c.code), QLatin1String(c.caption));
         EXPECT_EQ(Firmware::label(c.code), QLatin1String(c.versionLabel));
         EXPECT_EQ(Firmware::mask(c.code), QLatin1String(c.mask));
         EXPECT_EQ(upgradeFileFilter(c.code), QLatin1String(c.filter));

@@ -1,14 +1,13 @@
 // Channel-plan files (.ch6): saved, loaded back, header fields and the line limit.
-#include "link/Dades.h"
+#include "link/Answers.h"
 #include "plans/Ch6File.h"
 #include "plans/ChannelPlan.h"
 #include "plans/FieldCheck.h"
+#include "tests/support/Files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include "tests/support/Files.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -282,9 +281,9 @@ TEST(FieldCheck, FormatsCanonicalTexts)
 TEST(ChannelPlanModel, CoupledFrequencies)
 {
     EXPECT_EQ(Channel::defaults().field(ColFAnlg), QStringLiteral("47.75"));
-    EXPECT_EQ(Dades::CarrierCentre("50.50", "8.0", true), QStringLiteral("47.75"));
-    EXPECT_EQ(Dades::CarrierCentre("47.75", "8.0", false), QStringLiteral("50.50"));
-    EXPECT_EQ(Dades::CarrierCentre("100.00", "7.0", false), QStringLiteral("102.25"));
+    EXPECT_EQ(ChannelFrequency::otherFrequency("50.50", "8.0", true), QStringLiteral("47.75"));
+    EXPECT_EQ(ChannelFrequency::otherFrequency("47.75", "8.0", false), QStringLiteral("50.50"));
+    EXPECT_EQ(ChannelFrequency::otherFrequency("100.00", "7.0", false), QStringLiteral("102.25"));
 }
 
 TEST(ChannelPlanModel, FieldsInUse)

@@ -1,11 +1,14 @@
 // Sending a channel-plan group into the meter (jobs 110..115) and receiving its plans back
 // (job 43), against the emulated meter.
 
+#include "link/Answers.h"
 #include "link/Clock.h"
-#include "link/Dades.h"
+#include "link/MeterQueries.h"
 #include "link/Models.h"
+#include "link/WorkFiles.h"
 #include "plans/Ch6File.h"
 #include "plans/ChannelPlanGroup.h"
+#include "plans/PlanImage.h"
 #include "plans/ReceivePlanJob.h"
 #include "tests/support/Files.h"
 #include "tests/support/IntelHex.h"
@@ -21,8 +24,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <set>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -37,8 +40,8 @@ Channel channel(const QString &name, const QString &analog, const QString &offse
                 const QString &symbolRate, const QString &annex, const QString &modulation,
                 const QString &attenuator)
 {
-    return ::channel({name, analog, Dades::CarrierCentre(analog, bandwidth, false), offset,
-                      bandwidth, status, mode, symbolRate, annex, modulation, attenuator});
+    return ::channel({name, analog, ChannelFrequency::otherFrequency(analog, bandwidth, false),
+                      offset, bandwidth, status, mode, symbolRate, annex, modulation, attenuator});
 }
 
 ChannelPlan plan(const QString &name, const QString &audioMode, const QString &audioFrequency,
@@ -151,11 +154,11 @@ protected:
         }
         const QString path = group.combinedFilePath();
         EXPECT_EQ(group.buildCombinedFile(path), 1);
-        EXPECT_EQ(dades.BuildPlanImage(path), 1);
+        EXPECT_EQ(PlanImage::buildImageFile(rig.settings, path), 1);
         if (image)
-            *image = QByteArray::fromHex(
-                readAll(QDir(dades.WorkDir(2)).filePath(QStringLiteral("send.pro"))));
-        EXPECT_EQ(dades.WriteFlashCommands(path), 1);
+            *image = QByteArray::fromHex(readAll(QDir(WorkFiles::dir(rig.settings.BaseDirectory, 2))
+                                                     .filePath(QStringLiteral("send.pro"))));
+        EXPECT_EQ(PlanImage::writeFlashCommandFile(rig.settings, path), 1);
         return path;
     }
 
@@ -171,11 +174,11 @@ protected:
     QList<ChannelPlan> receiveAll(QStringList *names = nullptr)
     {
         QList<ChannelPlan> plans;
-        const int count = dades.CountPlans();
+        const int count = queries.CountPlans();
         EXPECT_GE(count, 0);
         for (int i = 0; i < count; ++i) {
             QString name;
-            EXPECT_EQ(dades.PlanFileName(i, name), 1) << i;
+            EXPECT_EQ(queries.PlanFileName(i, name), 1) << i;
             const QString path = QDir(rig.settings.TempDirectory).filePath(name);
             HeadlessJobContext receiving(rig.port, rig.settings, SteadyClock::instance());
             JobEngine engine(receiving);
@@ -201,7 +204,7 @@ protected:
     }
 
     TestRig rig;
-    Dades dades {rig.port, rig.settings};
+    MeterQueries queries {rig.port, rig.settings};
     ChannelPlanGroup group {rig.settings};
     std::unique_ptr<sim::Simulator> meter;
     HeadlessJobContext context {rig.port, rig.settings, SteadyClock::instance()};
@@ -326,9 +329,9 @@ TEST_F(PlanTransferTest, FramesOfASendFromTheMainProgram)
         EXPECT_EQ(
             fresh.fileTexts(),
             QStringList({QStringLiteral("Begin Data Transmit"),
-                         QStringLiteral("File: ") + Dades::ShortPath(loaderFile, 30),
+                         QStringLiteral("File: ") + WorkFiles::shortPath(loaderFile, 30),
                          QStringLiteral("Erasing Sector : 0"), QStringLiteral("Erased Sector : 0"),
-                         QStringLiteral("File: ") + Dades::ShortPath(path, 30)}));
+                         QStringLiteral("File: ") + WorkFiles::shortPath(path, 30)}));
         EXPECT_EQ(fresh.progress().maximum(), EstimateLines(path, 47));
         EXPECT_EQ(fresh.progress().position(),
                   std::min<int>(flashLines.size(), fresh.progress().maximum()));
@@ -372,7 +375,7 @@ TEST_F(PlanTransferTest, AHangUpAfterTheEraseIsFinishedByTheNextTransmit)
     meter->clearFaults();
     meter->clearReceived();
     ASSERT_TRUE(meter->start(link));
-    EXPECT_EQ(dades.Identify(), 107);
+    EXPECT_EQ(queries.Identify(), 107);
     meter->clearReceived();
     HeadlessJobContext again(rig.port, rig.settings, SteadyClock::instance());
     again.setWaitScale(0.01);
@@ -616,8 +619,9 @@ TEST_F(PlanTransferTest, ReceivesAPlanFileForEitherFamily)
         EXPECT_EQ(engine.Run(), 0);
         EXPECT_EQ(readAll(path), banner + c.body);
         EXPECT_EQ(fresh.caption(), QStringLiteral("Receiving Channel Plan..."));
-        EXPECT_EQ(fresh.fileTexts(),
-                  QStringList(QStringLiteral("Receiving in File: ") + Dades::ShortPath(path, 30)));
+        EXPECT_EQ(
+            fresh.fileTexts(),
+            QStringList(QStringLiteral("Receiving in File: ") + WorkFiles::shortPath(path, 30)));
         EXPECT_EQ(meter->commandTexts().first(), "*?GC030" + QByteArray::number(c.plan));
         EXPECT_EQ(fresh.progress().position(), c.plan == 0 ? 1 : 0);
         EXPECT_FALSE(rig.port.isOpen());

@@ -4,7 +4,10 @@
 #include "app/StartupSettings.h"
 #include "base/MessageText.h"
 #include "base/Messages.h"
-#include "link/Dades.h"
+#include "link/Answer.h"
+#include "link/Answers.h"
+#include "link/Commands.h"
+#include "link/MeterQueries.h"
 #include "link/TextFile.h"
 #include "link/WorkFiles.h"
 #include "tests/support/Files.h"
@@ -13,81 +16,57 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(Toolbox, HexHelpers)
 {
-    EXPECT_EQ(Dades::HexText(255), "FF");
-    EXPECT_EQ(Dades::HexText(7), "07");
-    EXPECT_EQ(Dades::HexText(256), "0100");
-    EXPECT_EQ(Dades::HexWord(0x1234, false), "3412");
-    EXPECT_EQ(Dades::HexWord(0x1234, true), "1234");
-    EXPECT_EQ(Dades::HexByte('7', 'f'), 0x70); // lower case counts as 0
-    EXPECT_EQ(Dades::HexByte('A', '9'), 0xA9);
-
-    struct Field
-    {
-        const char *text;
-        int type;
-        int order;
-        double value;
-    };
-    const Field fields[] = {
-        {"FFFE", 10, 0, -2},         {"FFFE", 11, 0, 65534},       {"FEFF", 10, 1, -2},
-        {"FFFFFFFE", 12, 0, -2},     {"FEFFFFFF", 13, 1, 4294967294.0},
-        {"FFFE", 10, 2, 0},          {"FFFE", 14, 0, -1},          {"FF", 11, 0, 65280}, // short text
-    };
-    for (const Field &f : fields) {
-        SCOPED_TRACE(f.text);
-        EXPECT_EQ(Dades::HexField(f.text, f.type, f.order), f.value);
-    }
+    EXPECT_EQ(Commands::hexArgument(255), "FF");
+    EXPECT_EQ(Commands::hexArgument(7), "07");
+    EXPECT_EQ(Commands::hexArgument(256), "0100");
+    EXPECT_EQ(Answer("7f").hexPair(0), 0x70); // lower case counts as 0
+    EXPECT_EQ(Answer("A9").hexPair(0), 0xA9);
 }
 
 TEST(Toolbox, CarrierCentreAndPaths)
 {
-    EXPECT_EQ(Dades::CarrierCentre("474.00", "8.0", true), "471.25");
-    EXPECT_EQ(Dades::CarrierCentre("471.25", "8.0", false), "474.00");
-    EXPECT_EQ(Dades::CarrierCentre("50.50", "8.0", true), "47.75");
-    EXPECT_EQ(Dades::CarrierCentre("100.00", "7.0", false), "102.25");
+    EXPECT_EQ(ChannelFrequency::otherFrequency("474.00", "8.0", true), "471.25");
+    EXPECT_EQ(ChannelFrequency::otherFrequency("471.25", "8.0", false), "474.00");
+    EXPECT_EQ(ChannelFrequency::otherFrequency("50.50", "8.0", true), "47.75");
+    EXPECT_EQ(ChannelFrequency::otherFrequency("100.00", "7.0", false), "102.25");
     // An exact half goes to the even digit, as C's printf has it.
-    EXPECT_EQ(Dades::CarrierCentre("473.875", "8.0", true), "471.12");
-    EXPECT_EQ(Dades::CarrierCentre("467.375", "7.0", false), "469.62");
+    EXPECT_EQ(ChannelFrequency::otherFrequency("473.875", "8.0", true), "471.12");
+    EXPECT_EQ(ChannelFrequency::otherFrequency("467.375", "7.0", false), "469.62");
 
     const QString sep = QDir::separator();
     const QString longPath = "C:" + sep + "Meter" + sep + "Files" + sep + "Plans" + sep + "Group1.tx6";
-    EXPECT_EQ(Dades::ShortPath(longPath), "C:" + sep + "..." + sep + "Group1.tx6");
-    EXPECT_EQ(Dades::ShortPath("C:\\short\\path.tx6"), "C:\\short\\path.tx6");
-    EXPECT_EQ(Dades::SetExtension("temp.tx6", 0), "temp.hex");
-    EXPECT_EQ(Dades::SetExtension("temp.tx6", 1), "temp.kv6");
-    EXPECT_EQ(Dades::SetExtension("temp.tx6", 2), "temp.tx6");
+    EXPECT_EQ(WorkFiles::shortPath(longPath), "C:" + sep + "..." + sep + "Group1.tx6");
+    EXPECT_EQ(WorkFiles::shortPath("C:\\short\\path.tx6"), "C:\\short\\path.tx6");
+    EXPECT_EQ(WorkFiles::setExtension("temp.tx6", 0), "temp.hex");
+    EXPECT_EQ(WorkFiles::setExtension("temp.tx6", 1), "temp.kv6");
+    EXPECT_EQ(WorkFiles::setExtension("temp.tx6", 2), "temp.tx6");
 }
 
-TEST(Toolbox, WorkingFilesAndCaptions)
+TEST(Toolbox, WorkingFiles)
 {
     TestRig rig;
-    Dades dades(rig.port, rig.settings);
+    MeterQueries queries(rig.port, rig.settings);
     EXPECT_EQ(rig.port.FlowMode(), PortSerie::kFlowWatchXonXoff);
 
+    const QString base = rig.settings.BaseDirectory;
     const QString temp = QDir::toNativeSeparators(rig.base() + "/temp/");
-    EXPECT_EQ(dades.WorkDir(2), temp);
-    EXPECT_EQ(dades.WorkDir(0), QDir::toNativeSeparators(rig.base() + "/channel/"));
-    EXPECT_EQ(dades.WorkDir(8), QDir::toNativeSeparators(rig.base() + "/"));
-    EXPECT_EQ(Dades::WorkFileName(7, 0), "temp07.log");
-    EXPECT_EQ(Dades::WorkFileName(123, 2), "print123.txt");
-    EXPECT_EQ(Dades::WorkFileName(1, 9), "");
+    EXPECT_EQ(WorkFiles::dir(base, 2), temp);
+    EXPECT_EQ(WorkFiles::dir(base, 0), QDir::toNativeSeparators(rig.base() + "/channel/"));
+    EXPECT_EQ(WorkFiles::dir(base, 8), QDir::toNativeSeparators(rig.base() + "/"));
+    EXPECT_EQ(WorkFiles::fileName(7, 0), "temp07.log");
+    EXPECT_EQ(WorkFiles::fileName(123, 2), "print123.txt");
+    EXPECT_EQ(WorkFiles::fileName(1, 9), "");
 
-    EXPECT_EQ(dades.FreeWorkFile(5), temp + "chnl00.log");
+    EXPECT_EQ(WorkFiles::freeFile(base, 5), temp + "chnl00.log");
     writeAll(temp + "chnl00.log", "");
     writeAll(temp + "chnl01.log", "");
-    EXPECT_EQ(dades.FreeWorkFile(5), temp + "chnl02.log");
-
-    rig.settings.ModelCode = 45;
-    EXPECT_EQ(dades.WindowCaption("a.log", 0), "KAVIRO-6 LT Datalogger: a.log");
-    EXPECT_EQ(dades.WindowCaption("a.ch6", 2), "Channel Plan : a.ch6");
-    EXPECT_EQ(dades.WindowCaption("a.ch6", 1), "");
+    EXPECT_EQ(WorkFiles::freeFile(base, 5), temp + "chnl02.log");
 }
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
