@@ -120,18 +120,6 @@ QString Dades::CarrierCentre(const QString &frequency, const QString &bandwidth,
     return QString::fromLatin1(cFormat("%.2f", static_cast<double>(static_cast<float>(result))));
 }
 
-void Dades::WaitSeconds(double seconds, const Clock &clock, const Pump &pump)
-{
-    const uint32_t start = clock.tick();
-    bool done = false;
-    do {
-        done = static_cast<float>(clock.tick() - start) * 0.001f >= seconds;
-        pumpIfSet(pump);
-        if (!done)
-            QThread::msleep(1); // the windows stay alive without spinning a core
-    } while (!done);
-}
-
 QString Dades::ShortPath(const QString &path, int maxLength)
 {
     if (path.size() <= maxLength)

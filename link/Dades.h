@@ -44,9 +44,6 @@ public:
     static QString CarrierCentre(const QString &frequency, const QString &bandwidth,
                                  bool direction);
 
-    // Waits the seconds out on the clock, calling the pump all the while.
-    static void WaitSeconds(double seconds, const Clock &clock, const Pump &pump);
-
     static QString ShortPath(const QString &path, int maxLength = 30);
     // Kind 0: "<model> Datalogger: <short path>"; kind 2: "Channel Plan : <short path>".
     QString WindowCaption(const QString &path, int kind) const;

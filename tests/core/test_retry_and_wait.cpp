@@ -1,6 +1,6 @@
 // The link's retries (one command tried again) and its waits (pumping in slices, on the clock).
 
-#include "link/Dades.h"
+#include "link/Wait.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/PtyPeer.h"
 #include "tests/support/TestRig.h"
@@ -121,7 +121,7 @@ TEST(Wait, ALongWaitPumpsThroughItsSlicesWithoutSleepingItsLength)
         EXPECT_GE(pumps, 80);
         EXPECT_LE(pumps, 81);
         pumps = 0;
-        Dades::WaitSeconds(4, clock, context.onPump);
+        waitSeconds(4, clock, context.onPump);
         EXPECT_GE(pumps, 80);
         EXPECT_LE(pumps, 81);
         EXPECT_LT(wall.elapsed(), 3000);
