@@ -5,11 +5,11 @@
 #include "base/Messages.h"
 #include "base/ResultCode.h"
 #include "link/Commands.h"
-#include "link/Dades.h"
 #include "link/MeterQueries.h"
 #include "link/Models.h"
 #include "link/PortSerie.h"
 #include "link/TextFile.h"
+#include "link/Wait.h"
 #include "transfer/JobEngine.h"
 #include "transfer/JobSteps.h"
 
@@ -251,7 +251,7 @@ int runUpgrade(AppContext &app, UpgradeView &view, const QString &path,
         // Without its program the instrument takes the firmware only through its loader.
         if (const int loader = runJob(JobCode::SendLoader, path); loader != 0)
             return stop(loader);
-        Dades::WaitSeconds(4 * waitScale, app.clock, app.pump);
+        waitSeconds(4 * waitScale, app.clock, app.pump);
         identified = queries.Identify();
     }
 

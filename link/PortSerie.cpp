@@ -474,12 +474,20 @@ int PortSerie::readAnswer(const QByteArray &command, char *buffer)
 
 int PortSerie::TransactRetry(const QByteArray &command, QByteArray *answer, int attempts)
 {
+    return Retry(attempts, [&] { return Transact(command, answer); });
+}
+
+int PortSerie::Retry(int attempts, const std::function<int()> &attempt, const Pump &afterFailure)
+{
     int result = 0;
-    int attempt = 0;
+    int tries = 0;
     do {
-        result = Transact(command, answer);
-        ++attempt;
-    } while (attempt < attempts && result < 0 && !m_refusedEarlier);
+        result = attempt();
+        ++tries;
+        if (result >= 0 || m_refusedEarlier)
+            break;
+        pumpIfSet(afterFailure);
+    } while (tries < attempts);
     return result;
 }
 

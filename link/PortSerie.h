@@ -86,6 +86,11 @@ public:
     // Repeats Transact until it succeeds or the attempts are used up; the last result. A refusal
     // of the command before (see RefusedEarlier) is not repeated: that command failed.
     int TransactRetry(const QByteArray &command, QByteArray *answer, int attempts);
+    // The one retry loop: `attempt` (one try, a Transact result) at least once and until it
+    // succeeds or `attempts` tries are used, with `afterFailure` run after each failed try. Never
+    // tried again once the command before was refused (RefusedEarlier), nor pumped then. The last
+    // try's result.
+    int Retry(int attempts, const std::function<int()> &attempt, const Pump &afterFailure = {});
     // Brings the line back into step with the instrument: asks "*?VE", whose answer no other
     // query has, and drops everything that comes before it and whatever follows straight after.
     // 0, or the failure of the last attempt.

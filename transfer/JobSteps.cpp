@@ -5,9 +5,9 @@
 #include "link/Answer.h"
 #include "link/Clock.h"
 #include "link/Commands.h"
-#include "link/Dades.h"
 #include "link/PortSerie.h"
 #include "link/TextFile.h"
+#include "link/Wait.h"
 #include "link/WorkFiles.h"
 #include "transfer/JobContext.h"
 #include "transfer/JobEngine.h"
@@ -28,7 +28,7 @@ constexpr int kLongestLine = 80;
 
 void WaitSeconds(JobContext &context, double seconds)
 {
-    Dades::WaitSeconds(seconds * context.waitScale(), context.clock(), [&] { context.pump(); });
+    waitSeconds(seconds * context.waitScale(), context.clock(), [&] { context.pump(); });
 }
 
 void WaitThrough(JobContext &context, double seconds, const QString &words)
@@ -43,7 +43,7 @@ void WaitThrough(JobContext &context, double seconds, const QString &words)
     const uint32_t start = context.clock().tick();
     bar.setRange(0, 1000);
     bar.setPosition(0);
-    Dades::WaitSeconds(seconds * context.waitScale(), context.clock(), [&] {
+    waitSeconds(seconds * context.waitScale(), context.clock(), [&] {
         const double done = static_cast<uint32_t>(context.clock().tick() - start) / total;
         bar.setPosition(static_cast<int>(1000 * std::min(done, 1.0)));
         context.pump();
@@ -54,15 +54,10 @@ void WaitThrough(JobContext &context, double seconds, const QString &words)
 
 int QueryWithRetry(JobContext &context, const QByteArray &command, QByteArray *answer)
 {
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        if (context.port().Transact(command, answer) >= 0)
-            return 0;
-        // The command before this one was refused: asking again would hide that.
-        if (context.port().RefusedEarlier())
-            break;
-        context.pump();
-    }
-    return ResultCode::CommunicationError;
+    PortSerie &port = context.port();
+    const int result = port.Retry(
+        5, [&] { return port.Transact(command, answer); }, [&] { context.pump(); });
+    return result >= 0 ? 0 : ResultCode::CommunicationError;
 }
 
 int EstimateLines(const QString &path, int divisor)
@@ -158,33 +153,27 @@ int EraseSectors(JobContext &context, int kind)
         context.setStep(QCoreApplication::translate("JobSteps", "Erasing sector %1 of %2")
                             .arg(i + 1)
                             .arg(sectors.size()));
-        int attempt = 0;
-        for (; attempt < 5; ++attempt) {
-            //: %1 is the meter's sector number.
-            context.setFileText(
-                QCoreApplication::translate("JobSteps", "Erasing Sector : %1").arg(sector));
-            result = port.Transact(QByteArray("*FE") + QByteArray::number(sector));
-            if (result >= 0) {
-                // Sector 0 holds the channel plans, the others the program.
-                port.NoteMeterChange(sector == 0 ? PortSerie::MeterChange::PlansPartlyWritten
-                                                 : PortSerie::MeterChange::ProgramErased);
+        // A refusal of the command before the erase ends the tries: no sector goes on its account.
+        result = port.Retry(
+            5,
+            [&] {
+                //: %1 is the meter's sector number.
                 context.setFileText(
-                    QCoreApplication::translate("JobSteps", "Erased Sector : %1").arg(sector));
-                context.plan().setPhaseDone(double(i + 1) / sectors.size());
-                context.pump();
-                break;
-            }
-            // The command before the erase was refused: no sector may go on its account.
-            if (port.RefusedEarlier()) {
-                attempt = 5;
-                break;
-            }
-            context.pump();
-        }
-        if (attempt == 5) {
+                    QCoreApplication::translate("JobSteps", "Erasing Sector : %1").arg(sector));
+                return port.Transact(QByteArray("*FE") + QByteArray::number(sector));
+            },
+            [&] { context.pump(); });
+        if (result < 0) {
             result = ResultCode::CommunicationError;
             break;
         }
+        // Sector 0 holds the channel plans, the others the program.
+        port.NoteMeterChange(sector == 0 ? PortSerie::MeterChange::PlansPartlyWritten
+                                         : PortSerie::MeterChange::ProgramErased);
+        context.setFileText(
+            QCoreApplication::translate("JobSteps", "Erased Sector : %1").arg(sector));
+        context.plan().setPhaseDone(double(i + 1) / sectors.size());
+        context.pump();
     }
     port.SetTimeout(PortSerie::kDefaultTimeout);
     return result;
