@@ -5,6 +5,29 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+// ---- CellGridModel --------------------------------------------------------------------------
+
+CellGridModel::CellGridModel(bool numberColumn, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_firstColumn(numberColumn ? 1 : 0)
+{ }
+
+QVariant CellGridModel::data(const QModelIndex &index, int role) const
+{
+    if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid())
+        return {};
+    return cell(index.column() + m_firstColumn, index.row() + 1);
+}
+
+QVariant CellGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Horizontal)
+        return cell(section + m_firstColumn, 0);
+    return m_firstColumn > 0 ? cell(0, section + 1) : QVariant();
+}
+
 // ---- CellDelegate ---------------------------------------------------------------------------
 
 CellDelegate::CellDelegate(CellGrid *grid)

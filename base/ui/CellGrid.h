@@ -3,11 +3,33 @@
 
 #include "base/ui/FixedCellHeader.h"
 
+#include <QAbstractTableModel>
 #include <QColor>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
 class CellGrid;
+
+// The cells of a grid, addressed as the grid addresses them; the body cells are the model's
+// items and the fixed ones its header sections.
+class CellGridModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit CellGridModel(bool numberColumn, QObject *parent = nullptr);
+
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // Cells out of range read as empty.
+    virtual QString cell(int column, int row) const = 0;
+
+protected:
+    int firstColumn() const { return m_firstColumn; }
+
+private:
+    int m_firstColumn;
+};
 
 // Draws every cell of the grid's body through the grid's drawing callback, and, when the grid
 // asks for it, a dotted frame round the current cell.

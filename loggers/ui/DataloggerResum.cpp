@@ -89,20 +89,6 @@ int IndexGridModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : kColumns - 1;
 }
 
-QVariant IndexGridModel::data(const QModelIndex &index, int role) const
-{
-    if (role != Qt::DisplayRole || !index.isValid())
-        return {};
-    return cell(index.column() + 1, index.row() + 1);
-}
-
-QVariant IndexGridModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (role != Qt::DisplayRole)
-        return {};
-    return orientation == Qt::Horizontal ? cell(section + 1, 0) : cell(0, section + 1);
-}
-
 QString IndexGridModel::cell(int column, int row) const
 {
     if (column < 0 || column >= kColumns || row < 0 || row >= kRows)

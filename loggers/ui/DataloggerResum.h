@@ -4,7 +4,6 @@
 #include "base/ui/CellGrid.h"
 #include "loggers/LoggerDownload.h"
 
-#include <QAbstractTableModel>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QUrl>
@@ -20,22 +19,22 @@ struct AppContext;
 
 // The index grid's cells, row 0 the titles and column 0 the slot numbers; the view shows both as
 // its headers so that they stay in place while the slots scroll.
-class IndexGridModel : public QAbstractTableModel
+class IndexGridModel : public CellGridModel
 {
     Q_OBJECT
 public:
     static constexpr int kColumns = 6;
     static constexpr int kRows = 56;
 
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit IndexGridModel(QObject *parent = nullptr)
+        : CellGridModel(true, parent)
+    { }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     // Out-of-range cells read as empty and are never written.
-    QString cell(int column, int row) const;
+    QString cell(int column, int row) const override;
     void setCell(int column, int row, const QString &text);
 
 private:

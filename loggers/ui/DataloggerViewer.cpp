@@ -62,20 +62,6 @@ int LoggerGridModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : static_cast<int>(m_titles.size());
 }
 
-QVariant LoggerGridModel::data(const QModelIndex &index, int role) const
-{
-    if (role != Qt::DisplayRole)
-        return {};
-    return cell(index.column(), index.row() + 1);
-}
-
-QVariant LoggerGridModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
-        return {};
-    return cell(section, 0);
-}
-
 QString LoggerGridModel::cell(int column, int row) const
 {
     if (row == 0)

@@ -3,7 +3,6 @@
 #include "base/ui/CellGrid.h"
 #include "loggers/LoggerFile.h"
 
-#include <QAbstractTableModel>
 #include <QDialog>
 #include <functional>
 
@@ -20,17 +19,17 @@ struct AppContext;
 
 // The measurement grid of a viewer: row 0 holds the column titles, rows 1..149 the measured
 // channels; every cell is drawn by the viewer's callback.
-class LoggerGridModel : public QAbstractTableModel
+class LoggerGridModel : public CellGridModel
 {
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit LoggerGridModel(QObject *parent = nullptr)
+        : CellGridModel(false, parent)
+    { }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    QString cell(int column, int row) const;
+    QString cell(int column, int row) const override;
     const QStringList &row(int row) const;
     void setTitles(const QStringList &titles);
     void setRows(const QList<QStringList> &rows);

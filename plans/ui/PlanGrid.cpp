@@ -57,20 +57,6 @@ int PlanGridModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : kChannelFields;
 }
 
-QVariant PlanGridModel::data(const QModelIndex &index, int role) const
-{
-    if (role != Qt::DisplayRole && role != Qt::EditRole)
-        return {};
-    return cell(index.column() + 1, index.row() + 1);
-}
-
-QVariant PlanGridModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (role != Qt::DisplayRole)
-        return {};
-    return orientation == Qt::Horizontal ? cell(section + 1, 0) : cell(0, section + 1);
-}
-
 Qt::ItemFlags PlanGridModel::flags(const QModelIndex &index) const
 {
     // The grid decides which one cell may be edited; the model lets any be.

@@ -3,7 +3,6 @@
 #include "base/ui/CellGrid.h"
 #include "plans/ChannelPlan.h"
 
-#include <QAbstractTableModel>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -12,19 +11,19 @@
 // row, column 0 the row numbers, rows 1..count the channels and columns 1..11 their fields.
 // Row 0 and column 0 are the view's headers so that they stay in place while scrolling.
 
-class PlanGridModel : public QAbstractTableModel
+class PlanGridModel : public CellGridModel
 {
     Q_OBJECT
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit PlanGridModel(QObject *parent = nullptr)
+        : CellGridModel(true, parent)
+    { }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    QString cell(int column, int row) const;
+    QString cell(int column, int row) const override;
     void setCell(int column, int row, const QString &text);
 
     const QList<Channel> &channels() const { return m_channels; }
