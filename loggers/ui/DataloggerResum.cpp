@@ -7,7 +7,6 @@
 #include "base/Messages.h"
 #include "base/RunSettings.h"
 #include "base/ui/FitTexts.h"
-#include "base/ui/FixedCellHeader.h"
 #include "base/ui/GridKeyboard.h"
 #include "base/ui/GrowingWindow.h"
 #include "base/ui/Look.h"
@@ -21,7 +20,6 @@
 #include "loggers/ui/TamanyFont.h"
 #include "transfer/ui/FinestraTransmisio.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDate>
 #include <QDesktopServices>
@@ -34,7 +32,6 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStandardPaths>
-#include <QStyledItemDelegate>
 #include <QUrl>
 
 namespace {
@@ -68,31 +65,6 @@ constexpr int kVisibleRows = 24;
 const QColor kFixedColour(192, 192, 192);
 const QColor kFixedLine(128, 128, 128);
 
-// Draws every slot cell through the grid, with the dotted mark of the current cell.
-class IndexCellDelegate : public QStyledItemDelegate
-{
-public:
-    explicit IndexCellDelegate(IndexGrid *grid)
-        : QStyledItemDelegate(grid)
-        , m_grid(grid)
-    { }
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
-    {
-        m_grid->drawCell(painter, index.column() + 1, index.row() + 1, option.rect);
-        if (option.state & QStyle::State_HasFocus) {
-            painter->save();
-            painter->setPen(QPen(Qt::black, 1, Qt::DotLine));
-            painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
-            painter->restore();
-        }
-    }
-
-private:
-    IndexGrid *m_grid;
-};
-
 // The hourglass for as long as it lives, whatever way the handler ends.
 class WaitCursor
 {
@@ -115,20 +87,6 @@ int IndexGridModel::rowCount(const QModelIndex &parent) const
 int IndexGridModel::columnCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : kColumns - 1;
-}
-
-QVariant IndexGridModel::data(const QModelIndex &index, int role) const
-{
-    if (role != Qt::DisplayRole || !index.isValid())
-        return {};
-    return cell(index.column() + 1, index.row() + 1);
-}
-
-QVariant IndexGridModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (role != Qt::DisplayRole)
-        return {};
-    return orientation == Qt::Horizontal ? cell(section + 1, 0) : cell(0, section + 1);
 }
 
 QString IndexGridModel::cell(int column, int row) const
@@ -159,47 +117,24 @@ void IndexGridModel::setCell(int column, int row, const QString &text)
 // ---- IndexGrid ----------------------------------------------------------------------------
 
 IndexGrid::IndexGrid(QWidget *parent)
-    : QTableView(parent)
+    : CellGrid({.numberColumn = true, .fixedLine = kFixedLine, .framedCurrentCell = true}, parent)
     , m_model(new IndexGridModel(this))
 {
-    // The title row and the slot column, drawn by the grid like every other cell.
-    const auto draw = [this](QPainter *painter, int column, int row, const QRect &rect) {
-        drawCell(painter, column, row, rect);
-    };
-    setHorizontalHeader(new FixedCellHeader(Qt::Horizontal, this, draw, kFixedLine));
-    setVerticalHeader(new FixedCellHeader(Qt::Vertical, this, draw, kFixedLine));
     setModel(m_model);
-    setItemDelegate(new IndexCellDelegate(this));
-    // The cells draw no selection; the current cell is what a click acts on.
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
-    setWordWrap(false);
     setCornerButtonEnabled(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setCurrentIndex(m_model->index(0, 0));
-    // The top-left cell is the view's corner button: drawn as the fixed cell (0, 0).
-    m_corner = findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
-    if (m_corner)
-        m_corner->installEventFilter(this);
 
     // The press made the cell current; a double click is a click and one more.
     connect(this, &QAbstractItemView::clicked, this, &IndexGrid::cellClicked);
     connect(this, &QAbstractItemView::doubleClicked, this, &IndexGrid::cellClicked);
 }
 
-void IndexGrid::drawCell(QPainter *painter, int column, int row, const QRect &rect) const
-{
-    if (m_drawCell)
-        m_drawCell(painter, column, row, rect);
-}
-
 void IndexGrid::setColumnWidth(int column, int width)
 {
     if (column == 0) {
-        verticalHeader()->setFixedWidth(width);
+        setNumberColumnWidth(width);
     } else if (column < IndexGridModel::kColumns) {
         m_leastWidths[column] = width;
         stretchColumns();
@@ -229,54 +164,6 @@ void IndexGrid::stretchColumns()
         QTableView::setColumnWidth(column - 1, width);
         given += width;
     }
-}
-
-void IndexGrid::setRowHeight(int height)
-{
-    verticalHeader()->setDefaultSectionSize(height);
-    horizontalHeader()->setFixedHeight(height);
-}
-
-bool IndexGrid::eventFilter(QObject *object, QEvent *event)
-{
-    if (object == m_corner && event->type() == QEvent::Paint) {
-        QPainter painter(m_corner);
-        drawCell(&painter, 0, 0, m_corner->rect());
-        return true;
-    }
-    return QTableView::eventFilter(object, event);
-}
-
-int IndexGrid::selectedColumn() const
-{
-    return currentIndex().isValid() ? currentIndex().column() + 1 : 1;
-}
-
-int IndexGrid::selectedRow() const
-{
-    return currentIndex().isValid() ? currentIndex().row() + 1 : 1;
-}
-
-void IndexGrid::selectCell(int column, int row)
-{
-    const QModelIndex index = m_model->index(row - 1, column - 1);
-    if (index.isValid())
-        setCurrentIndex(index);
-}
-
-QRect IndexGrid::cellRect(int column, int row) const
-{
-    const QModelIndex index = m_model->index(row - 1, column - 1);
-    if (!index.isValid())
-        return {};
-    return visualRect(index).intersected(viewport()->rect());
-}
-
-void IndexGrid::showRow(int row)
-{
-    const QModelIndex index = m_model->index(row - 1, 0);
-    if (index.isValid())
-        scrollTo(index);
 }
 
 // ---- TResumLogger -------------------------------------------------------------------------

@@ -1,13 +1,11 @@
 // The datalogger index window: the meter's 55 logger slots, received, viewed, printed.
 #pragma once
 
+#include "base/ui/CellGrid.h"
 #include "loggers/LoggerDownload.h"
 
-#include <QAbstractTableModel>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QHeaderView>
-#include <QTableView>
 #include <QUrl>
 #include <array>
 #include <functional>
@@ -21,64 +19,48 @@ struct AppContext;
 
 // The index grid's cells, row 0 the titles and column 0 the slot numbers; the view shows both as
 // its headers so that they stay in place while the slots scroll.
-class IndexGridModel : public QAbstractTableModel
+class IndexGridModel : public CellGridModel
 {
     Q_OBJECT
 public:
     static constexpr int kColumns = 6;
     static constexpr int kRows = 56;
 
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit IndexGridModel(QObject *parent = nullptr)
+        : CellGridModel(true, parent)
+    { }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     // Out-of-range cells read as empty and are never written.
-    QString cell(int column, int row) const;
+    QString cell(int column, int row) const override;
     void setCell(int column, int row, const QString &text);
 
 private:
     std::array<std::array<QString, kColumns>, kRows> m_cells;
 };
 
-// A grid of one fixed row and one fixed column that draws its own cells. A press or a double
-// click on a slot cell makes it the current cell and is reported; the fixed cells take none.
-class IndexGrid : public QTableView
+// The index's cell grid: its slot cells share the grid's width in proportion to their least
+// widths. A press or a double click on a slot cell makes it the current cell and is reported; the
+// fixed cells take none.
+class IndexGrid : public CellGrid
 {
     Q_OBJECT
 public:
-    using DrawCell = std::function<void(QPainter *, int column, int row, const QRect &)>;
-
     explicit IndexGrid(QWidget *parent = nullptr);
 
     QString cell(int column, int row) const { return m_model->cell(column, row); }
     void setCell(int column, int row, const QString &text) { m_model->setCell(column, row, text); }
 
-    void setDrawCell(DrawCell draw) { m_drawCell = std::move(draw); }
-    void drawCell(QPainter *painter, int column, int row, const QRect &rect) const;
-    // Columns as the grid counts them: 0 is the slot column. Every row, the title row too,
-    // takes the one height. The widths given are each column's least: a wider grid shares its
-    // extra room among them in proportion.
+    // Columns as the grid counts them: 0 is the slot column. The widths given are each column's
+    // least: a wider grid shares its extra room among them in proportion.
     void setColumnWidth(int column, int width);
-    void setRowHeight(int height);
 
-    // The current cell; (1, 1) until another is chosen.
-    int selectedColumn() const;
-    int selectedRow() const;
-    void selectCell(int column, int row);
-
-    // The rectangle of a slot cell in the viewport, for pressing it from outside; empty when it
-    // is out of range or scrolled out of view.
-    QRect cellRect(int column, int row) const;
-    void showRow(int row);
+    QRect cellRect(int column, int row) const { return bodyCellRect(column, row); }
 
 Q_SIGNALS:
     void cellClicked();
-
-protected:
-    bool eventFilter(QObject *object, QEvent *event) override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -87,8 +69,6 @@ private:
     void stretchColumns();
     std::array<int, IndexGridModel::kColumns> m_leastWidths {};
     IndexGridModel *m_model;
-    QWidget *m_corner = nullptr;
-    DrawCell m_drawCell;
 };
 
 // Opens the viewer of a model family (true: the larger one) on a received .log file, modally.

@@ -49,48 +49,6 @@ const QColor kCellBackground(180, 180, 180);
 const QColor kGrayText(128, 128, 128);
 const QColor kGridLine(150, 150, 150);
 
-class LoggerCellDelegate : public QStyledItemDelegate
-{
-public:
-    explicit LoggerCellDelegate(LoggerGrid *grid)
-        : QStyledItemDelegate(grid)
-        , m_grid(grid)
-    { }
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
-    {
-        m_grid->drawCell(painter, index.column(), index.row() + 1, option.rect);
-    }
-
-private:
-    LoggerGrid *m_grid;
-};
-
-// Row 0 stays in place while the rows scroll, and is drawn like any other cell.
-class LoggerGridHeader : public QHeaderView
-{
-public:
-    explicit LoggerGridHeader(LoggerGrid *grid)
-        : QHeaderView(Qt::Horizontal, grid)
-        , m_grid(grid)
-    {
-        setSectionResizeMode(QHeaderView::Fixed);
-        setDefaultSectionSize(kColumnWidth);
-        setFixedHeight(kRowHeight);
-        setHighlightSections(false);
-        setSectionsClickable(false);
-    }
-
-protected:
-    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
-    {
-        m_grid->drawCell(painter, logicalIndex, 0, rect);
-    }
-
-private:
-    LoggerGrid *m_grid;
-};
-
 } // namespace
 
 // ---- LoggerGridModel ------------------------------------------------------------------------
@@ -103,20 +61,6 @@ int LoggerGridModel::rowCount(const QModelIndex &parent) const
 int LoggerGridModel::columnCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_titles.size());
-}
-
-QVariant LoggerGridModel::data(const QModelIndex &index, int role) const
-{
-    if (role != Qt::DisplayRole)
-        return {};
-    return cell(index.column(), index.row() + 1);
-}
-
-QVariant LoggerGridModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
-        return {};
-    return cell(section, 0);
 }
 
 QString LoggerGridModel::cell(int column, int row) const
@@ -149,25 +93,17 @@ void LoggerGridModel::setRows(const QList<QStringList> &rows)
 // ---- LoggerGrid -----------------------------------------------------------------------------
 
 LoggerGrid::LoggerGrid(int columns, QWidget *parent)
-    : QTableView(parent)
+    : CellGrid({.numberColumn = false, .fixedLine = {}}, parent)
     , m_columns(columns)
     , m_model(new LoggerGridModel(this))
 {
-    setHorizontalHeader(new LoggerGridHeader(this));
+    horizontalHeader()->setDefaultSectionSize(kColumnWidth);
+    setRowHeight(kRowHeight);
     setModel(m_model);
-    setItemDelegate(new LoggerCellDelegate(this));
-    verticalHeader()->hide();
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(kRowHeight);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFocusPolicy(Qt::StrongFocus);
-    setWordWrap(false);
     setShowGrid(true);
     setGridStyle(Qt::SolidLine);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     QPalette colours = palette();
     colours.setColor(QPalette::Base, kCellBackground);
     setPalette(colours);
@@ -181,12 +117,6 @@ LoggerGrid::LoggerGrid(int columns, QWidget *parent)
     setMinimumHeight(kRowHeight * (kVisibleRows + 1) + frame);
     // Read only: the keys move a framed current cell through the rows.
     GridKeyboard::attach(this);
-}
-
-void LoggerGrid::drawCell(QPainter *painter, int column, int row, const QRect &rect) const
-{
-    if (m_drawCell)
-        m_drawCell(painter, column, row, rect);
 }
 
 QSize LoggerGrid::sizeHint() const

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "base/ui/CellGrid.h"
 #include "loggers/LoggerFile.h"
 
-#include <QAbstractTableModel>
 #include <QDialog>
-#include <QHeaderView>
-#include <QStyledItemDelegate>
-#include <QTableView>
 #include <functional>
 
 class QAction;
@@ -22,17 +19,17 @@ struct AppContext;
 
 // The measurement grid of a viewer: row 0 holds the column titles, rows 1..149 the measured
 // channels; every cell is drawn by the viewer's callback.
-class LoggerGridModel : public QAbstractTableModel
+class LoggerGridModel : public CellGridModel
 {
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit LoggerGridModel(QObject *parent = nullptr)
+        : CellGridModel(false, parent)
+    { }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    QString cell(int column, int row) const;
+    QString cell(int column, int row) const override;
     const QStringList &row(int row) const;
     void setTitles(const QStringList &titles);
     void setRows(const QList<QStringList> &rows);
@@ -42,17 +39,14 @@ private:
     QList<QStringList> m_rows;
 };
 
-class LoggerGrid : public QTableView
+// The viewer's cell grid: a title row and no number column; the columns share its width.
+class LoggerGrid : public CellGrid
 {
 public:
-    using DrawCell = std::function<void(QPainter *, int column, int row, const QRect &)>;
-
     LoggerGrid(int columns, QWidget *parent = nullptr);
 
     LoggerGridModel &cells() { return *m_model; }
     QString cell(int column, int row) const { return m_model->cell(column, row); }
-    void setDrawCell(DrawCell draw) { m_drawCell = std::move(draw); }
-    void drawCell(QPainter *painter, int column, int row, const QRect &rect) const;
     // Wide enough for every column at its least width.
     QSize sizeHint() const override;
 
@@ -63,7 +57,6 @@ protected:
 private:
     int m_columns;
     LoggerGridModel *m_model;
-    DrawCell m_drawCell;
 };
 
 // The datalogger viewer of either family: the header values of a .log file in edits, its

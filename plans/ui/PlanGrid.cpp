@@ -3,11 +3,9 @@
 #include "base/ui/Look.h"
 #include "plans/FieldCheck.h"
 
-#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace {
 
@@ -56,20 +54,6 @@ int PlanGridModel::rowCount(const QModelIndex &parent) const
 int PlanGridModel::columnCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : kChannelFields;
-}
-
-QVariant PlanGridModel::data(const QModelIndex &index, int role) const
-{
-    if (role != Qt::DisplayRole && role != Qt::EditRole)
-        return {};
-    return cell(index.column() + 1, index.row() + 1);
-}
-
-QVariant PlanGridModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (role != Qt::DisplayRole)
-        return {};
-    return orientation == Qt::Horizontal ? cell(section + 1, 0) : cell(0, section + 1);
 }
 
 Qt::ItemFlags PlanGridModel::flags(const QModelIndex &index) const
@@ -130,15 +114,9 @@ void PlanGridModel::removeChannel(int position)
 // ---- PlanCellDelegate -----------------------------------------------------------------------
 
 PlanCellDelegate::PlanCellDelegate(PlanGrid *grid)
-    : QStyledItemDelegate(grid)
+    : CellDelegate(grid)
     , m_grid(grid)
 { }
-
-void PlanCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                             const QModelIndex &index) const
-{
-    m_grid->drawCell(painter, index.column() + 1, index.row() + 1, option.rect);
-}
 
 QWidget *PlanCellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
                                         const QModelIndex &) const
@@ -184,77 +162,25 @@ bool PlanCellDelegate::eventFilter(QObject *object, QEvent *event)
         if (key->key() == Qt::Key_Escape)
             Q_EMIT m_grid->editCancelled();
     }
-    return QStyledItemDelegate::eventFilter(object, event);
-}
-
-// ---- PlanGridHeader -------------------------------------------------------------------------
-
-PlanGridHeader::PlanGridHeader(Qt::Orientation orientation, PlanGrid *grid)
-    : FixedCellHeader(
-        orientation, grid,
-        [grid](QPainter *painter, int column, int row, const QRect &rect) {
-            grid->drawCell(painter, column, row, rect);
-        },
-        kFixedLine)
-    , m_grid(grid)
-{
-    if (orientation == Qt::Horizontal) {
-        setDefaultSectionSize(kColumnWidth);
-        setFixedHeight(kRowHeight);
-    } else {
-        setDefaultSectionSize(kRowHeight);
-        setFixedWidth(kNumberColumnWidth);
-    }
-}
-
-QPoint PlanGridHeader::cellAt(const QPoint &pos) const
-{
-    const int section = logicalIndexAt(pos);
-    if (section < 0)
-        return {-1, -1};
-    return orientation() == Qt::Horizontal ? QPoint(section + 1, 0) : QPoint(0, section + 1);
-}
-
-void PlanGridHeader::mousePressEvent(QMouseEvent *event)
-{
-    const QPoint cell = cellAt(event->position().toPoint());
-    m_grid->firePress(event->type(), cell.x(), cell.y(), event->button(),
-                      event->globalPosition().toPoint());
-}
-
-void PlanGridHeader::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    mousePressEvent(event);
+    return CellDelegate::eventFilter(object, event);
 }
 
 // ---- PlanGrid -------------------------------------------------------------------------------
 
 PlanGrid::PlanGrid(QWidget *parent)
-    : QTableView(parent)
+    : CellGrid({.numberColumn = true, .fixedLine = kFixedLine, .pressableFixedCells = true},
+               parent)
     , m_model(new PlanGridModel(this))
     , m_delegate(new PlanCellDelegate(this))
 {
     setFont(Look::boldFont());
-    setHorizontalHeader(new PlanGridHeader(Qt::Horizontal, this));
-    setVerticalHeader(new PlanGridHeader(Qt::Vertical, this));
+    horizontalHeader()->setDefaultSectionSize(kColumnWidth);
+    setRowHeight(kRowHeight);
+    setNumberColumnWidth(kNumberColumnWidth);
     setModel(m_model);
     setItemDelegate(m_delegate);
-    setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
     setTabKeyNavigation(false);
-    setWordWrap(false);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    // The top-left cell is the view's corner button: drawn and pressed as cell (0, 0).
-    m_corner = findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
-    if (m_corner)
-        m_corner->installEventFilter(this);
-}
-
-void PlanGrid::drawCell(QPainter *painter, int column, int row, const QRect &rect) const
-{
-    if (m_drawCell)
-        m_drawCell(painter, column, row, rect);
 }
 
 void PlanGrid::selectCell(int column, int row, bool editable)
@@ -291,7 +217,7 @@ QWidget *PlanGrid::cellWidget(int column, int row) const
     if (column < 0 || column > kChannelFields || row < 0 || row > channelCount())
         return nullptr;
     if (column == 0 && row == 0)
-        return m_corner;
+        return cornerCell();
     // Headers, like the grid, take their mouse through their viewports.
     if (row == 0)
         return horizontalHeader()->viewport();
@@ -317,13 +243,7 @@ QRect PlanGrid::cellRect(int column, int row) const
         return {0, header->sectionViewportPosition(row - 1), header->width(),
                 header->sectionSize(row - 1)};
     }
-    return visualRect(m_model->index(row - 1, column - 1)).intersected(viewport()->rect());
-}
-
-void PlanGrid::showRow(int row)
-{
-    if (row >= 1 && row <= channelCount())
-        scrollTo(m_model->index(row - 1, 0));
+    return bodyCellRect(column, row);
 }
 
 bool PlanGrid::isKeyLetThrough(int column, const QKeyEvent &event)
@@ -407,27 +327,7 @@ void PlanGrid::mouseDoubleClickEvent(QMouseEvent *event)
     mousePressEvent(event);
 }
 
-bool PlanGrid::eventFilter(QObject *object, QEvent *event)
+void PlanGrid::fixedCellPressed(QMouseEvent *event, int column, int row)
 {
-    if (object == m_corner && m_corner) {
-        switch (event->type()) {
-        case QEvent::Paint: {
-            QPainter painter(m_corner);
-            drawCell(&painter, 0, 0, m_corner->rect());
-            return true;
-        }
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick: {
-            const auto *mouse = static_cast<QMouseEvent *>(event);
-            firePress(event->type(), 0, 0, mouse->button(), mouse->globalPosition().toPoint());
-            return true;
-        }
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseMove:
-            return true;
-        default:
-            break;
-        }
-    }
-    return QTableView::eventFilter(object, event);
+    firePress(event->type(), column, row, event->button(), event->globalPosition().toPoint());
 }

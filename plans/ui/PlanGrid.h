@@ -1,34 +1,29 @@
 #pragma once
 
-#include "base/ui/FixedCellHeader.h"
+#include "base/ui/CellGrid.h"
 #include "plans/ChannelPlan.h"
 
-#include <QAbstractTableModel>
 #include <QEvent>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
-#include <QStyledItemDelegate>
-#include <QTableView>
-#include <functional>
 
 // Cells are addressed as (column, row) the way the editor thinks of them: row 0 is the header
 // row, column 0 the row numbers, rows 1..count the channels and columns 1..11 their fields.
 // Row 0 and column 0 are the view's headers so that they stay in place while scrolling.
 
-class PlanGridModel : public QAbstractTableModel
+class PlanGridModel : public CellGridModel
 {
     Q_OBJECT
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit PlanGridModel(QObject *parent = nullptr)
+        : CellGridModel(true, parent)
+    { }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    QString cell(int column, int row) const;
+    QString cell(int column, int row) const override;
     void setCell(int column, int row, const QString &text);
 
     const QList<Channel> &channels() const { return m_channels; }
@@ -43,16 +38,14 @@ private:
 
 class PlanGrid;
 
-// Draws every cell through the grid's drawing callback and runs the in-place editor: the key
-// filter, the text as typed and the Enter key.
-class PlanCellDelegate : public QStyledItemDelegate
+// Runs the in-place editor of a cell the grid draws: the key filter, the text as typed and the
+// Enter key.
+class PlanCellDelegate : public CellDelegate
 {
     Q_OBJECT
 public:
     explicit PlanCellDelegate(PlanGrid *grid);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
@@ -66,32 +59,11 @@ private:
     PlanGrid *m_grid;
 };
 
-// The header row and the row-number column, drawn and pressed like any other cell.
-class PlanGridHeader : public FixedCellHeader
+// The header row and the row-number column are drawn and pressed like any other cell.
+class PlanGrid : public CellGrid
 {
     Q_OBJECT
 public:
-    PlanGridHeader(Qt::Orientation orientation, PlanGrid *grid);
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *) override { }
-    void mouseReleaseEvent(QMouseEvent *) override { }
-
-private:
-    // (column, row) of the section at the point, or (-1, -1) past the last section.
-    QPoint cellAt(const QPoint &pos) const;
-
-    PlanGrid *m_grid;
-};
-
-class PlanGrid : public QTableView
-{
-    Q_OBJECT
-public:
-    using DrawCell = std::function<void(QPainter *, int column, int row, const QRect &)>;
-
     explicit PlanGrid(QWidget *parent = nullptr);
     using QTableView::edit;
 
@@ -101,10 +73,8 @@ public:
     void setCell(int column, int row, const QString &text) { m_model->setCell(column, row, text); }
     int channelCount() const { return m_model->rowCount(); }
 
-    void setDrawCell(DrawCell draw) { m_drawCell = std::move(draw); }
-    void drawCell(QPainter *painter, int column, int row, const QRect &rect) const;
-
-    // Makes the cell the grid's current one; its in-place editor may open only when editable.
+    // Makes the cell the grid's current one, or none when it is no channel cell; its in-place
+    // editor may open only when editable.
     void selectCell(int column, int row, bool editable);
     // Opens the in-place editor on the editable cell; false when there is none.
     bool openEditor();
@@ -117,8 +87,6 @@ public:
     // pressing a cell from outside. An empty rectangle when the cell is scrolled out of view.
     QWidget *cellWidget(int column, int row) const;
     QRect cellRect(int column, int row) const;
-    // Brings a channel row into view.
-    void showRow(int row);
 
     // Typed keys that a column lets through; keys without text (arrows, Delete) always pass.
     static bool isKeyLetThrough(int column, const QKeyEvent &event);
@@ -142,11 +110,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *) override { }
     void mouseReleaseEvent(QMouseEvent *) override { }
-    bool eventFilter(QObject *object, QEvent *event) override;
+    void fixedCellPressed(QMouseEvent *event, int column, int row) override;
 
 private:
     friend class PlanCellDelegate;
-    friend class PlanGridHeader;
 
     QPoint cellAt(const QPoint &viewportPos) const;
     void firePress(QEvent::Type type, int column, int row, Qt::MouseButton button,
@@ -156,6 +123,4 @@ private:
     PlanCellDelegate *m_delegate;
     QPointer<QLineEdit> m_editor;
     QModelIndex m_editable;
-    DrawCell m_drawCell;
-    QWidget *m_corner = nullptr;
 };
