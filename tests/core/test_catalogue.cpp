@@ -7,9 +7,7 @@
 #ifdef KAVIRO_TEST_POSTGRES
 #include "tests/support/PostgresServer.h"
 #endif
-#ifdef KAVIRO_CLI_PATH
 #include "tests/support/Programs.h"
-#endif
 
 #include <QCoreApplication>
 #include <QDir>
