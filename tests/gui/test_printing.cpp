@@ -4,6 +4,7 @@
 #include "app/ui/QtInteraction.h"
 #include "base/RunSettings.h"
 #include "loggers/LoggerPrintout.h"
+#include "loggers/paint/PrintoutPages.h"
 #include "loggers/ui/Printing.h"
 #include "tests/support/Files.h"
 #include "tests/support/Programs.h"
@@ -201,7 +202,7 @@ TEST(PrintFont, FirstOfOursThatTheSystemHas)
         {{}, "DejaVu Sans Mono"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(Printing::PrintFontFamily(c.families), c.chosen) << c.families.join(", ").toStdString();
+        EXPECT_EQ(PrintoutPages::PrintFontFamily(c.families), c.chosen) << c.families.join(", ").toStdString();
 }
 
 TEST_F(PrintingTest, BoxLinesAreUnbroken)
