@@ -4,7 +4,7 @@
 //   bench_gui_report [OUT.pdf]
 
 #include "loggers/LoggerReport.h"
-#include "loggers/ui/ReportPdf.h"
+#include "loggers/paint/ReportPdf.h"
 
 #include <QDir>
 #include <QElapsedTimer>

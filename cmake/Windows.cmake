@@ -95,6 +95,10 @@ if(KAVIRO_GUI)
     list(APPEND KAVIRO_QT_MODULES Gui Widgets PrintSupport Network)
     list(APPEND KAVIRO_QT_PLUGINS platforms/qwindows.dll platforms/qoffscreen.dll
         styles/qwindowsvistastyle.dll imageformats/qjpeg.dll)
+elseif(TARGET kaviro_loggers_paint)
+    # kaviro-cli alone draws its printouts and reports with Qt Gui.
+    list(APPEND KAVIRO_QT_MODULES Gui)
+    list(APPEND KAVIRO_QT_PLUGINS platforms/qwindows.dll platforms/qoffscreen.dll)
 endif()
 foreach(module IN LISTS KAVIRO_QT_MODULES)
     list(APPEND KAVIRO_RUNTIME_DLLS ${KAVIRO_QT_BIN}/Qt6${module}.dll)

@@ -17,7 +17,7 @@
 #ifdef KAVIRO_CLI_PRINTING
 #include "app/ProgramOptions.h"
 #include "loggers/LoggerReport.h"
-#include "loggers/ui/ReportPdf.h"
+#include "loggers/paint/ReportPdf.h"
 #endif
 
 // "kaviro-cli catalogue ...": the measurement catalogue from the command line, on the catalogue
@@ -514,7 +514,7 @@ int reportCommand(Cli &cli, Store &store, const QStringList &args)
     fields.technician = storedCatalogueChoice().technician;
     ReportPdf::Options options;
     options.creator = versionLine(QStringLiteral("kaviro-remote"));
-    options.pageSize = ReportPdf::defaultPageSize();
+    options.pageSize = ReportPdf::localePageSize();
     const QString pdfPath = QFileInfo(pdf).absoluteFilePath();
     LoggerReport::Report report;
     bool made = LoggerReport::buildReport(paths, model, limits, report, &error);

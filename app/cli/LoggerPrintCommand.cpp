@@ -8,12 +8,14 @@
 #include "link/Models.h"
 #include "link/TextFile.h"
 #include "loggers/LoggerPrintout.h"
-#include "loggers/ui/Printing.h"
+#include "loggers/paint/PrintoutPages.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPrinter>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPdfWriter>
 #include <QSaveFile>
 
 namespace {
@@ -99,10 +101,16 @@ int loggerPrintCommand(Cli &cli, const QStringList &args)
     // older PDF of that name as it was.
     const QString partial = pdfPath + QStringLiteral(".part");
     QFile::remove(partial);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(partial);
-    const int result = Printing::FormatAndPrintLogger(printer, cli.settings, loggerNumber, logPath);
+    int result = 0;
+    {
+        // The page of the program's printer printing to a PDF: A4 at 1200 dpi within margins
+        // of 10 points.
+        QPdfWriter writer(partial);
+        writer.setResolution(1200);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(10, 10, 10, 10), QPageLayout::Point));
+        result = PrintoutPages::printLoggerToPdf(writer, cli.settings, loggerNumber, logPath);
+    }
     const bool printed = QFileInfo(partial).size() > 0;
     if (result != 0 || !printed) {
         QFile::remove(partial);

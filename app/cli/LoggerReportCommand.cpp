@@ -8,7 +8,7 @@
 #include "app/ProgramOptions.h"
 #include "link/Models.h"
 #include "loggers/LoggerReport.h"
-#include "loggers/ui/ReportPdf.h"
+#include "loggers/paint/ReportPdf.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -107,7 +107,7 @@ int loggerReportCommand(Cli &cli, const QStringList &args)
     const QString pdfPath = QFileInfo(options.pdfPath).absoluteFilePath();
     ReportPdf::Options pdf;
     pdf.creator = versionLine(QStringLiteral("kaviro-remote"));
-    pdf.pageSize = ReportPdf::defaultPageSize();
+    pdf.pageSize = ReportPdf::localePageSize();
     if (!ReportPdf::makeReport(logPaths, cli.settings.ModelCode, limits, options.fields, pdfPath,
                                pdf, &error)) {
         cli.out << error << Qt::endl;

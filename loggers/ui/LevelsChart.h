@@ -1,47 +1,10 @@
 #pragma once
 
-#include "loggers/LoggerFile.h"
+#include "loggers/paint/LevelsPicture.h"
 
-#include <QList>
-#include <QString>
 #include <QWidget>
 
-class QPainter;
-
-// One bar of the levels picture: a measured channel's level (analogue) or channel power
-// (digital) in the logger's units.
-struct LevelBar
-{
-    QString name;
-    QString text; // as the grid shows it: "41", "<45", ">120"
-    double value = 0;
-    bool digital = false;
-    bool under = false; // below the threshold: the value is the threshold
-    bool over = false; // above the meter's range: the value is the range's top
-};
-
-// A limit of a report drawn across the bars, in the logger's units.
-struct LimitLine
-{
-    double value = 0;
-    QString label; // "Analogue min 60"
-};
-
-struct LevelsData
-{
-    QList<LevelBar> bars;
-    bool hasThreshold = false; // the meter's own threshold, not a limit
-    double threshold = 0;
-    QString units;
-    QList<LimitLine> limits;
-};
-
-// The bars of the rows a viewer shows: rows without a level or channel power give none.
-LevelsData levelsOf(const LoggerFile::LoggerContents &contents,
-                    const LoggerFile::ViewerFamily &family);
-
-// "Levels": a bar per measured channel, the threshold as a dashed line, under and over marks,
-// the channel names along the axis.
+// "Levels" in a window: the levels picture (paintLevels) as a widget.
 class LevelsChart : public QWidget
 {
 public:
@@ -49,10 +12,6 @@ public:
 
     void setLevels(const LevelsData &levels);
     const LevelsData &levels() const { return m_levels; }
-
-    // The picture itself, drawn into `area` of any painter (the viewer's widget, a PDF page).
-    static void paintLevels(QPainter &painter, const QRect &area, const QFont &font,
-                            const LevelsData &levels);
 
     QSize sizeHint() const override { return {380, 300}; }
     QSize minimumSizeHint() const override { return {240, 180}; }

@@ -9,8 +9,9 @@
 #include "link/WorkFiles.h"
 #include "loggers/LoggerFile.h"
 #include "loggers/LoggerReport.h"
+#include "loggers/paint/ReportPdf.h"
 #include "loggers/ui/LevelsChart.h"
-#include "loggers/ui/ReportPdf.h"
+#include "loggers/ui/Printing.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -665,7 +666,7 @@ void MeasurementsWindow::reportSelected()
     fields.site = sites.join(QStringLiteral(", "));
     ReportPdf::Options options;
     options.creator = ReportPdf::programLine();
-    options.pageSize = ReportPdf::defaultPageSize();
+    options.pageSize = Printing::ReportPageSize();
     const bool changes
         = m_context.interaction.ask(windowTitle(),
                                     tr("Add to each logger the change since the previous visit "

@@ -1,16 +1,19 @@
 #pragma once
 
+#include <QPageSize>
 #include <QString>
-#include <QStringList>
 
 class Interaction;
 class QPrinter;
 class QWidget;
 struct RunSettings;
 
-// Print files sent to the printer (or to a PDF) line by line in a fixed-pitch font that draws
-// the box characters, with the 80-unit margins and the 160-unit bottom reserve.
+// Print files sent to the printer (or to a PDF chosen in Print Setup): the printer's side of
+// the pages PrintoutPages draws, its preview and its setup.
 namespace Printing {
+
+// The report's page: A4 or Letter, as the default printer has it, else as the locale measures.
+QPageSize::PageSizeId ReportPageSize();
 
 // Whether a print would go anywhere: an installed printer, or a PDF file named in Print Setup.
 bool PrinterAvailable(const QPrinter &printer);
@@ -41,13 +44,5 @@ int FormatAndPrintLogger(QPrinter &printer, const RunSettings &settings, int log
 // printer, so that its page and resolution are the ones the printout will have.
 void PreviewLoggerFile(QPrinter &printer, QWidget *parent, const RunSettings &settings,
                        int loggerNumber, const QString &logPath);
-
-// The printing font's point size for a chosen size: sizes below 1 would draw nothing (or
-// divide by a zero line height) and give 1; absurdly large ones are held at 1000.
-int EffectiveFontSize(int fontSize);
-
-// The printing font: the first of DejaVu Sans Mono, Consolas and Lucida Console among the
-// families the system has (fixed pitch, with whole box-drawing lines), else the first.
-QString PrintFontFamily(const QStringList &families);
 
 } // namespace Printing

@@ -5,7 +5,8 @@
 #include "base/RunSettings.h"
 #include "base/ui/FitTexts.h"
 #include "link/WorkFiles.h"
-#include "loggers/ui/ReportPdf.h"
+#include "loggers/paint/ReportPdf.h"
+#include "loggers/ui/Printing.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -485,7 +486,7 @@ bool writeReportTold(AppContext &context, const ReportDialog &dialog, const QStr
 {
     ReportPdf::Options options;
     options.creator = ReportPdf::programLine();
-    options.pageSize = ReportPdf::defaultPageSize();
+    options.pageSize = Printing::ReportPageSize();
     QString error;
     if (!ReportPdf::makeReport(logPaths, context.settings.ModelCode, dialog.limits(),
                                dialog.fields(), path, options, &error)) {

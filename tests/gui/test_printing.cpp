@@ -4,6 +4,7 @@
 #include "app/ui/QtInteraction.h"
 #include "base/RunSettings.h"
 #include "loggers/LoggerPrintout.h"
+#include "loggers/paint/PrintoutPages.h"
 #include "loggers/ui/Printing.h"
 #include "tests/support/Files.h"
 #include "tests/support/Programs.h"
@@ -201,7 +202,7 @@ TEST(PrintFont, FirstOfOursThatTheSystemHas)
         {{}, "DejaVu Sans Mono"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(Printing::PrintFontFamily(c.families), c.chosen) << c.families.join(", ").toStdString();
+        EXPECT_EQ(PrintoutPages::PrintFontFamily(c.families), c.chosen) << c.families.join(", ").toStdString();
 }
 
 TEST_F(PrintingTest, BoxLinesAreUnbroken)
@@ -423,6 +424,7 @@ TEST_F(PrintingTest, CommandLinePrintsToPdf)
         options.workingDirectory = folder.path();
         // No display and no platform chosen: the command finds one that draws by itself.
         options.unset = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
+        options.set = {{QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8")}};
         const ProgramRun run = runProgram(
             cliProgram(), QStringList {QStringLiteral("loggers"), QStringLiteral("print")} + args,
             options);
@@ -442,6 +444,13 @@ TEST_F(PrintingTest, CommandLinePrintsToPdf)
     EXPECT_EQ(readAll(printFile), readAll(path(QStringLiteral("again.txt"))));
     EXPECT_EQ(pdfTitle(pdf), QStringLiteral("DATALOGGER 5"));
     EXPECT_EQ(pdfWords(pdf).value(0).value(2).text, QStringLiteral("KAVIRO-12"));
+    // A4 whatever the locale measures in, the text 80 units of 1200 dpi inside Qt's margins.
+    const QString info = QString::fromUtf8(run(QStringLiteral("pdfinfo"), {pdf}));
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    EXPECT_TRUE(info.contains(QLatin1String("595 x 842 pts (A4)"))) << info.toStdString();
+    const Word first = pdfWords(pdf).value(0).value(0);
+    EXPECT_NEAR(first.xMin, 14.82, 0.05);
+    EXPECT_NEAR(first.yMin, 14.82, 0.05);
 
     // Failures leave the PDF of an earlier run as it was.
     const QByteArray earlier = readAll(pdf);

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -178,6 +179,24 @@ TEST_F(ReportTest, DemoMetersLoggersMakeOneReport)
     EXPECT_TRUE(line(summary, QStringLiteral("3 Roof amplifier"))
                     .contains(QLatin1String("at least 10.0 dB short")))
         << line(summary, QStringLiteral("3 Roof amplifier")).toStdString();
+
+    // The page is the one the locale measures in: Letter in the US, else A4.
+    for (const auto &[locale, size] : {std::pair {"en_US.UTF-8", "612 x 792 pts (letter)"},
+                                       std::pair {"C.UTF-8", "595 x 842 pts (A4)"}}) {
+        RunOptions options;
+        options.set = {{QStringLiteral("LC_ALL"), QLatin1String(locale)},
+                       {QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config"))}};
+        const QString paged = path(QStringLiteral("paged.pdf"));
+        EXPECT_EQ(runProgram(cliProgram(),
+                             {QStringLiteral("--base-dir"), rig.base(), QStringLiteral("loggers"),
+                              QStringLiteral("report"), logs[0], QStringLiteral("--pdf"), paged},
+                             options)
+                      .exitCode,
+                  0);
+        EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {paged}).contains(QLatin1String(size)))
+            << locale;
+        QFile::remove(paged);
+    }
 
     // A file that cannot be read is named, and the report already there stays as it was.
     const QByteArray before = readAll(pdf);

@@ -1,6 +1,7 @@
-#include "loggers/ui/ReportPdf.h"
+// The measurement report drawn as a PDF (see ReportPdf.h).
+#include "loggers/paint/ReportPdf.h"
 
-#include "loggers/ui/LevelsChart.h"
+#include "loggers/paint/LevelsPicture.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -11,7 +12,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinterInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <functional>
@@ -531,7 +531,7 @@ void loggerSection(Layout &layout, const LoggerReport::Logger &logger,
                          static_cast<int>(layout.width()), static_cast<int>(chartHeight));
         LevelsData levels = levelsOf(logger.contents, logger.family());
         levels.limits = limitLines(limits, logger);
-        LevelsChart::paintLevels(layout.painter(), area, font(7.5), levels);
+        paintLevels(layout.painter(), area, font(7.5), levels);
     }
     layout.skip(chartHeight / kPt + 10);
 
@@ -650,14 +650,8 @@ void render(Layout &layout, const LoggerReport::Report &report)
 
 } // namespace
 
-QPageSize::PageSizeId defaultPageSize()
+QPageSize::PageSizeId localePageSize()
 {
-    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    if (!printer.isNull()) {
-        const QPageSize::PageSizeId id = printer.defaultPageSize().id();
-        if (id == QPageSize::A4 || id == QPageSize::Letter)
-            return id;
-    }
     return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
                                                                               : QPageSize::A4;
 }

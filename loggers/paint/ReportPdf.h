@@ -1,3 +1,4 @@
+// The measurement report as a PDF, drawn with Qt Gui alone.
 #pragma once
 
 #include "loggers/LoggerReport.h"
@@ -16,8 +17,9 @@ struct Options
     QPageSize::PageSizeId pageSize = QPageSize::A4;
 };
 
-// A4 or Letter, as the default printer has it, else as the locale measures.
-QPageSize::PageSizeId defaultPageSize();
+// Letter where the locale measures in US units, else A4: the report's page when no printer is
+// asked.
+QPageSize::PageSizeId localePageSize();
 
 // The program's name and version for the footer.
 QString programLine();
