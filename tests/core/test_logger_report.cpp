@@ -215,6 +215,8 @@ TEST(LoggerReportTest, FilesAreJudgedInSlotOrder)
         << error.toStdString();
     ASSERT_EQ(report.loggers.size(), 2);
     EXPECT_EQ(report.loggers[0].loggerNumber, 2);
+    EXPECT_EQ(report.loggers[0].device, QString()) << "no DEVICE line: the family of the model";
+    EXPECT_EQ(report.loggers[1].device, QStringLiteral("KAVIRO-12 LT"));
     const LoggerReport::Logger &logger = report.loggers[1];
     EXPECT_EQ(logger.contents.value(LoggerFile::LocationKey), QStringLiteral("Flat 7"));
     ASSERT_EQ(logger.channels.size(), 3);
