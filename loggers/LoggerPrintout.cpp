@@ -13,8 +13,8 @@
 
 namespace LoggerPrintout {
 
-using LoggerDecoding::LogLine;
 using LoggerDecoding::leadingInteger;
+using LoggerDecoding::LogLine;
 namespace LogKeys = LoggerDecoding::LogKeys;
 
 namespace {
