@@ -229,11 +229,10 @@ int runUpgrade(AppContext &app, UpgradeView &view, const QString &path,
     };
 
     MeterQueries queries(app.port, app.settings);
-    int identified = queries.Identify();
+    MeterQueries::Identified found = queries.IdentifyMeter();
+    int identified = found.result;
     // Nothing that changes the meter has been sent yet: the plans are asked for here.
-    const bool meterFound
-        = Firmware::isBootState(identified) || !Firmware::expectedExtension(identified).isEmpty();
-    if (view.deleteChannelsPlan() && meterFound) {
+    if (view.deleteChannelsPlan() && found.found()) {
         const int plans = Models::isVersionState(identified) ? queries.CountPlans() : -1;
         if (!view.confirmDeletePlans(plans)) {
             view.setNote(QCoreApplication::translate("FirmwareUpgrade", "Status : Ready"));
@@ -252,15 +251,16 @@ int runUpgrade(AppContext &app, UpgradeView &view, const QString &path,
         if (const int loader = runJob(JobCode::SendLoader, path); loader != 0)
             return stop(loader);
         waitSeconds(4 * waitScale, app.clock, app.pump);
-        identified = queries.Identify();
+        found = queries.IdentifyMeter();
+        identified = found.result;
     }
 
     const QString expected = Firmware::expectedExtension(identified);
     if (expected.isEmpty()) {
-        app.messages.ShowMessageCode(identified);
+        app.messages.ShowMessageCode(found.result);
         view.setNote(QCoreApplication::translate("FirmwareUpgrade", "Communication Error"));
         view.enableUpgrade(true);
-        return identified;
+        return found.failureCode();
     }
     if (extension.compare(expected, Qt::CaseInsensitive) != 0) {
         if (!view.refillVersions())

@@ -4,6 +4,8 @@
 #include "link/CFormat.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
 
 namespace Answers {
 
@@ -90,6 +92,52 @@ ChannelRecord channelRecord(const QByteArray &text)
 double ChannelRecord::bandwidth() const
 {
     return bandwidthTenths / 10 + (bandwidthTenths % 10) * 0.1;
+}
+
+namespace {
+
+// The characters of hex pairs at the given positions.
+QByteArray pairChars(const Answer &answer, std::initializer_list<int> positions)
+{
+    QByteArray chars;
+    for (int p : positions)
+        chars += static_cast<char>(answer.hexPair(p));
+    return chars;
+}
+
+} // namespace
+
+LoggerHeader loggerHeader(const QByteArray &text)
+{
+    const Answer answer(text);
+    LoggerHeader h;
+    h.audioWord = answer.word(3);
+    h.present = static_cast<int8_t>(answer.hexPair(9));
+    h.audioCarrier = answer.decimalPair(11);
+    h.units = answer.decimalPair(13);
+    h.hours = pairChars(answer, {15, 17});
+    h.minutes = pairChars(answer, {25, 27});
+    h.seconds = pairChars(answer, {35, 37});
+    h.day = pairChars(answer, {45, 47});
+    h.month = pairChars(answer, {55, 57});
+    h.year = pairChars(answer, {65, 67, 69, 71});
+    h.threshold = answer.word(75);
+    h.type = answer.at(80);
+    return h;
+}
+
+LoggerRecord loggerRecord(const QByteArray &text)
+{
+    const Answer answer(text);
+    LoggerRecord r;
+    r.a = answer.word(3);
+    r.b = answer.word(7);
+    r.c = answer.word(11);
+    r.valid = answer.at(16) == '1';
+    r.measured = answer.at(17) == '0';
+    r.digital = (static_cast<unsigned char>(answer.at(18)) & 1) != 0;
+    r.flag = answer.at(21);
+    return r;
 }
 
 } // namespace Answers

@@ -45,6 +45,33 @@ struct ChannelRecord
 };
 ChannelRecord channelRecord(const QByteArray &answer);
 
+// The answer to "*?GLss00": a logger's header. Texts are the characters as sent.
+struct LoggerHeader
+{
+    int audioWord = 0; // the audio frequency in 62.5 kHz steps
+    int present = 0; // a signed byte: 0 for an empty slot
+    int audioCarrier = 0; // 1 FM, 2 AM
+    int units = 0; // 0 dBuV, 1 dBmV, 2 dBm
+    QByteArray hours, minutes, seconds; // two characters each
+    QByteArray day, month, year; // two, two and four characters
+    int threshold = 0; // in dBuV; 20 means none
+    char type = '\0'; // the logger type's character
+};
+LoggerHeader loggerHeader(const QByteArray &answer);
+
+// The answer to "*?GLss06rr": one record of a logger.
+struct LoggerRecord
+{
+    int a = 0; // level or channel power, 0.1 dB
+    int b = 0;
+    int c = 0;
+    bool valid = false;
+    bool measured = false;
+    bool digital = false;
+    char flag = '\0'; // the character sent before C/N and MER
+};
+LoggerRecord loggerRecord(const QByteArray &answer);
+
 } // namespace Answers
 
 // The two frequencies of a channel, in MHz: the digital centre lies half the bandwidth above

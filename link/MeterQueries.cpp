@@ -54,6 +54,14 @@ int MeterQueries::Identify(QByteArray *stateAnswer)
     return result;
 }
 
+MeterQueries::Identified MeterQueries::IdentifyMeter(QByteArray *stateAnswer)
+{
+    Identified identified;
+    identified.result = Identify(stateAnswer);
+    identified.meter = Models::decodeIdentifyResult(identified.result);
+    return identified;
+}
+
 bool MeterQueries::CheckSelectedModel(Messages &messages)
 {
     const int result = Identify();

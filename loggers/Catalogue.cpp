@@ -230,7 +230,8 @@ bool decodeLogger(const QByteArray &bytes, int modelCode, Logger &logger, QStrin
     if (!bytes.startsWith(LogKeys::kColumnLine)
         && !bytes.contains(QByteArray("\n") + LogKeys::kColumnLine))
         return rejected(Store::tr("not a logger's file: it has no measurement lines"));
-    const QByteArray device = LoggerDecoding::deviceOf(bytes);
+    const LoggerFile::LogText log = LoggerFile::readLog(bytes);
+    const QByteArray device = log.device;
     if (device == LoggerDecoding::kMultipleLoggerDevice)
         return rejected(Store::tr("a file of several loggers, which names no meter model"));
     int model = device.isEmpty() ? modelCode : Models::codeOf(QString::fromLatin1(device));
@@ -242,7 +243,7 @@ bool decodeLogger(const QByteArray &bytes, int modelCode, Logger &logger, QStrin
                                   .arg(QString::fromLatin1(device.left(40))));
     const LoggerFile::ViewerFamily &family = LoggerFile::familyOf(Models::isLargerFamily(model));
     LoggerFile::LoggerContents contents;
-    if (LoggerFile::ReadLoggerText(bytes, family, model, contents) != 0)
+    if (LoggerFile::viewerContents(log, family, model, contents) != 0)
         return rejected(Store::tr("the file cannot be read as a logger of its model"));
     if (contents.value(LoggerFile::DateKey).isEmpty())
         return rejected(Store::tr("no DATE line: the meter sent no header for this logger"));
@@ -290,7 +291,7 @@ bool decodeLogger(const QByteArray &bytes, int modelCode, Logger &logger, QStrin
 
 QList<QByteArray> splitLoggers(const QByteArray &bytes, int modelCode)
 {
-    if (LoggerDecoding::deviceOf(bytes) != LoggerDecoding::kMultipleLoggerDevice)
+    if (LoggerFile::readLog(bytes).device != LoggerDecoding::kMultipleLoggerDevice)
         return {bytes};
     // Each logger starts with the banner's first rule line.
     const QByteArray rule = QByteArray(kBannerRule);

@@ -22,15 +22,6 @@ QByteArray fieldText(const QByteArray &raw)
     return Answers::printable(end < 0 ? raw : raw.left(end));
 }
 
-// The characters of hex pairs at the given positions.
-QByteArray pairChars(const Answer &answer, std::initializer_list<int> positions)
-{
-    QByteArray chars;
-    for (int p : positions)
-        chars += static_cast<char>(answer.hexPair(p));
-    return chars;
-}
-
 // The flag written in front of C/N and MER; an absent one is a blank.
 char flagChar(char flag)
 {
@@ -67,37 +58,32 @@ QByteArray berText(int word)
 
 int headerField(const QByteArray &text, int kind, QByteArray &out, int unitsIndex)
 {
-    const Answer answer(text);
+    const Answers::LoggerHeader header = Answers::loggerHeader(text);
     out.clear();
     switch (kind) {
     case HeaderTime: {
-        QByteArray time = pairChars(answer, {15, 17}) + ':' + pairChars(answer, {25, 27}) + ':'
-            + pairChars(answer, {35, 37});
+        QByteArray time = header.hours + ':' + header.minutes + ':' + header.seconds;
         time.replace(' ', '0');
         out = fieldText(time);
         return 0;
     }
     case HeaderDate:
-        out = fieldText(pairChars(answer, {45, 47}) + '/' + pairChars(answer, {55, 57}) + '/'
-                        + pairChars(answer, {65, 67, 69, 71}));
+        out = fieldText(header.day + '/' + header.month + '/' + header.year);
         return 0;
-    case HeaderAudioCarrier: {
-        const int carrier = answer.decimalPair(11);
-        out = carrier == 1 ? "FM" : carrier == 2 ? "AM" : "";
+    case HeaderAudioCarrier:
+        out = header.audioCarrier == 1 ? "FM" : header.audioCarrier == 2 ? "AM" : "";
         return 0;
-    }
     case HeaderUnits: {
         static const char *const names[] = {"dBuV", "dBmV", "dBm"};
-        const int units = answer.decimalPair(13);
-        if (units >= 0 && units <= 2)
-            out = names[units];
-        return units;
+        if (header.units >= 0 && header.units <= 2)
+            out = names[header.units];
+        return header.units;
     }
     case HeaderAudioFrequency:
-        out = twoDecimals(answer.word(3) * 62.5 * 0.001);
+        out = twoDecimals(header.audioWord * 62.5 * 0.001);
         return 0;
     case HeaderThreshold: {
-        const int raw = answer.word(75);
+        const int raw = header.threshold;
         if (raw == kThresholdOff) {
             out = "OFF";
         } else {
@@ -111,7 +97,7 @@ int headerField(const QByteArray &text, int kind, QByteArray &out, int unitsInde
         return raw;
     }
     case HeaderPresent:
-        return static_cast<int8_t>(answer.hexPair(9));
+        return header.present;
     default:
         return 0;
     }
@@ -119,7 +105,7 @@ int headerField(const QByteArray &text, int kind, QByteArray &out, int unitsInde
 
 int loggerType(const QByteArray &headerAnswer, int modelCode)
 {
-    const char type = Answer(headerAnswer).at(80);
+    const char type = Answers::loggerHeader(headerAnswer).type;
     if (Models::isLargerFamily(modelCode))
         return type == '1' ? 3 : type == '2' ? 4 : 2;
     return type == '1' ? 1 : 0;
@@ -145,15 +131,15 @@ PlanHeader planHeader(const QByteArray &text)
 
 Record record(const QByteArray &text)
 {
-    const Answer answer(text);
+    const Answers::LoggerRecord raw = Answers::loggerRecord(text);
     Record r;
-    r.a = answer.word(3);
-    r.b = answer.word(7);
-    r.c = answer.word(11);
-    r.valid = answer.at(16) == '1';
-    r.measured = answer.at(17) == '0';
-    r.digital = (static_cast<unsigned char>(answer.at(18)) & 1) != 0;
-    r.flag = flagChar(answer.at(21));
+    r.a = raw.a;
+    r.b = raw.b;
+    r.c = raw.c;
+    r.valid = raw.valid;
+    r.measured = raw.measured;
+    r.digital = raw.digital;
+    r.flag = flagChar(raw.flag);
     return r;
 }
 
@@ -360,18 +346,6 @@ LogLine logLineOf(const QByteArray &line)
             return kind;
     }
     return LogLine::Other;
-}
-
-QByteArray deviceOf(const QByteArray &text)
-{
-    TextReader reader = TextReader::ofText(text);
-    QByteArray line;
-    while (reader.readLine(line)) {
-        line = withoutLineFeed(line);
-        if (logLineOf(line) == LogLine::Device)
-            return keyValue(line);
-    }
-    return {};
 }
 
 QByteArrayList lineFields(const QByteArray &line, int maxFields)

@@ -9,9 +9,9 @@ namespace Answers {
 struct ChannelRecord;
 }
 
-// The meter's datalogger answers turned into the texts of the .log file, and the lines of that
-// file. Every read goes through link/Answer.h: a short answer reads as absent characters, never
-// past its end.
+// The meter's datalogger answers, as link/Answers reads them, turned into the texts of the .log
+// file, and the lines of that file. A short answer reads as absent characters, never past its
+// end.
 namespace LoggerDecoding {
 
 // The fields of a logger header answer ("*?GLss00").
@@ -184,8 +184,6 @@ enum class LogLine {
     Other
 };
 LogLine logLineOf(const QByteArray &line);
-// The value of the line's DEVICE key in the text of a .log file; empty without one.
-QByteArray deviceOf(const QByteArray &text);
 
 // A field of a measurement line is cut to this many characters.
 inline constexpr int kMaxFieldLength = 19;

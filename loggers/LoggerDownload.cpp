@@ -71,23 +71,16 @@ int LoggerDownload::run(LoggerDownloadMode mode)
     }
     m_view.showStatus(tr("Checking Device Version"));
     MeterQueries queries(m_port, m_settings);
-    const int identified = queries.Identify();
-    const Models::IdentifiedMeter meter = Models::decodeIdentifyResult(identified);
-    if (meter.state == Models::MeterState::Other) {
+    const MeterQueries::Identified identified = queries.IdentifyMeter();
+    if (const int failure = identified.mainProgramFailure()) {
         m_refused = true;
-        m_view.showMessageCode(identified);
-        m_view.showStatus(tr("Communication Error"));
-        return identified < 0 ? identified : ResultCode::CommunicationError;
-    }
-    if (meter.state != Models::MeterState::Version) {
-        m_refused = true;
-        m_view.showMessageCode(ResultCode::StateNotSaved);
-        m_view.showStatus(readyStatus());
-        return ResultCode::StateNotSaved;
+        m_view.showMessageCode(identified.failureMessage());
+        m_view.showStatus(identified.found() ? readyStatus() : tr("Communication Error"));
+        return failure;
     }
     // The model decides how the answers are decoded.
     if (m_takeModelFromMeter)
-        m_settings.ModelCode = meter.model;
+        m_settings.ModelCode = identified.meter.model;
 
     m_view.setButtons(IndexButtons::Off);
     const QString temp = WorkFiles::dir(m_settings.BaseDirectory, WorkFiles::TempDir);

@@ -7,6 +7,7 @@
 #include "loggers/LoggerDecoding.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
@@ -24,18 +25,6 @@ const char *const kKeys[KeyCount] = {
     LogKeys::kAudioCarrier, LogKeys::kAudioFrequency, LogKeys::kUnits, LogKeys::kThreshold,
     LogKeys::kChannelPlan,  LogKeys::kChannelNumber,
 };
-// The viewer's edit of a line of the file's header; -1 for a line no edit shows. The header's
-// lines come first in LogLine, in the order of the edits.
-int keyOf(LoggerDecoding::LogLine kind)
-{
-    static_assert(int(LoggerDecoding::LogLine::LoggerNumber) == LoggerNumberKey
-                  && int(LoggerDecoding::LogLine::ChannelNumber) == ChannelNumberKey);
-    const int key = static_cast<int>(kind);
-    return key < KeyCount ? key : -1;
-}
-
-// Lines are read in pieces as a 150-byte line buffer takes them.
-constexpr int kLineBuffer = 150;
 
 // The grid's column titles. The families hold them in English, as the CSV export writes them;
 // shownTitles() gives them in the user's language.
@@ -176,70 +165,101 @@ const char *keyText(int key)
     return key >= 0 && key < KeyCount ? kKeys[key] : "";
 }
 
-int ReadLoggerFile(const QString &path, const ViewerFamily &family, int modelCode,
-                   LoggerContents &contents)
+LogText readLog(const QByteArray &text)
+{
+    LogText log;
+    TextReader reader = TextReader::ofText(text);
+    QByteArray line;
+    while (!log.hasColumnLine && log.headerLines < kMaxLines && reader.readLine(line)) {
+        ++log.headerLines;
+        line = withoutLineFeed(line);
+        const LoggerDecoding::LogLine kind = LoggerDecoding::logLineOf(line);
+        if (kind == LoggerDecoding::LogLine::ColumnLine)
+            log.hasColumnLine = true;
+        else if (kind == LoggerDecoding::LogLine::Device && log.device.isEmpty())
+            log.device = LoggerDecoding::keyValue(line);
+        else if (kind != LoggerDecoding::LogLine::Other)
+            log.values[static_cast<int>(kind)] = LoggerDecoding::keyValue(line);
+    }
+    while (log.hasColumnLine && reader.readLine(line)) {
+        line = withoutLineFeed(line);
+        log.rows.append({LoggerDecoding::lineFields(line, LogText::kFields), line.contains(',')});
+    }
+    return log;
+}
+
+bool readLogFile(const QString &path, LogText &log, qint64 maxBytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = maxBytes < 0 ? file.readAll() : file.read(maxBytes);
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    log = readLog(text);
+    return true;
+}
+
+int viewerContents(const LogText &log, const ViewerFamily &family, int modelCode,
+                   LoggerContents &contents)
+{
+    using LoggerDecoding::LogLine;
+    contents = LoggerContents();
+    if (log.device == LoggerDecoding::kMultipleLoggerDevice)
+        return ResultCode::MultiloggerNotSupported;
+    const QString device = family.deviceFor(modelCode);
+    if (!device.isEmpty() && !log.device.isEmpty() && QString::fromLatin1(log.device) != device)
         return ResultCode::FileNotUsable;
-    // Only the first lines are ever read; a huge file is not loaded whole.
-    return ReadLoggerText(file.read(2 * kMaxLines * kLineBuffer), family, modelCode, contents);
+    // The header's lines come first in LogLine, in the order of the edits.
+    static_assert(int(LogLine::LoggerNumber) == LoggerNumberKey
+                  && int(LogLine::ChannelNumber) == ChannelNumberKey);
+    for (int key = 0; key < KeyCount; ++key)
+        contents.values[key] = QString::fromLatin1(log.values[key]);
+    contents.loggerType = LoggerDecoding::leadingInteger(log.value(LogLine::LoggerType));
+    contents.expectedRows = LoggerDecoding::leadingInteger(log.value(LogLine::ChannelNumber));
+    if (!log.hasColumnLine)
+        return ResultCode::FileNotUsable;
+    // The viewer reads the first kMaxLines lines of a file, header included, and no more rows
+    // than announced.
+    qsizetype count = std::min<qsizetype>(log.rows.size(), kMaxLines - log.headerLines);
+    if (contents.expectedRows > 0)
+        count = std::min<qsizetype>(count, contents.expectedRows);
+    for (qsizetype row = 0; row < count && row < kMaxRows; ++row)
+        contents.rows.append(FillLoggerRow(log.rows.at(row).fields, family, contents.loggerType));
+    return 0;
+}
+
+int ReadLoggerFile(const QString &path, const ViewerFamily &family, int modelCode,
+                   LoggerContents &contents)
+{
+    LogText log;
+    if (!readLogFile(path, log, kReadLimit)) {
+        contents = LoggerContents();
+        return ResultCode::FileNotUsable;
+    }
+    return viewerContents(log, family, modelCode, contents);
 }
 
 int ReadLoggerText(const QByteArray &text, const ViewerFamily &family, int modelCode,
                    LoggerContents &contents)
 {
-    contents = LoggerContents();
-    TextReader reader = TextReader::ofText(text);
-    const QString device = family.deviceFor(modelCode);
-    int rowsRead = 0;
-    int linesRead = 0;
-    bool inRows = false;
-    QByteArray piece;
-    while (reader.readPiece(kLineBuffer, piece)) {
-        // Only a line feed is dropped: a piece cut from a long line keeps its last character.
-        const QByteArray line = withoutLineFeed(piece);
-        if (inRows) {
-            ++rowsRead;
-            if (rowsRead <= kMaxRows)
-                contents.rows.append(FillLoggerRow(line, family, contents.loggerType));
-            if (rowsRead == contents.expectedRows)
-                break;
-        }
-        const LoggerDecoding::LogLine kind = LoggerDecoding::logLineOf(line);
-        const int key = keyOf(kind);
-        if (key >= 0) {
-            const QByteArray value = LoggerDecoding::keyValue(line);
-            contents.values[key] = QString::fromLatin1(value);
-            if (key == ChannelNumberKey)
-                contents.expectedRows = LoggerDecoding::leadingInteger(value);
-        } else if (kind == LoggerDecoding::LogLine::LoggerType) {
-            contents.loggerType = LoggerDecoding::leadingInteger(LoggerDecoding::keyValue(line));
-        } else if (kind == LoggerDecoding::LogLine::ColumnLine) {
-            inRows = true;
-        } else if (kind == LoggerDecoding::LogLine::Device) {
-            const QByteArray value = LoggerDecoding::keyValue(line);
-            if (value == LoggerDecoding::kMultipleLoggerDevice)
-                return ResultCode::MultiloggerNotSupported;
-            if (!device.isEmpty() && QString::fromLatin1(value) != device)
-                break;
-        }
-        if (linesRead++ > kMaxLines - 2)
-            break;
-    }
-    return inRows ? 0 : ResultCode::FileNotUsable;
+    return viewerContents(readLog(text), family, modelCode, contents);
 }
 
-QStringList FillLoggerRow(const QByteArray &line, const ViewerFamily &family, int loggerType)
+QStringList FillLoggerRow(const QByteArrayList &fields, const ViewerFamily &family, int loggerType)
 {
     QStringList row(family.columnCount());
-    const QByteArrayList fields = LoggerDecoding::lineFields(line, family.maxFields);
-    for (int field = 0; field < fields.size(); ++field) {
+    for (int field = 0; field < fields.size() && field < family.maxFields; ++field) {
         const int column = family.columnOf(field, loggerType);
         if (column >= 0 && column < row.size())
             row[column] = QString::fromLatin1(fields.at(field));
     }
     return row;
+}
+
+QStringList FillLoggerRow(const QByteArray &line, const ViewerFamily &family, int loggerType)
+{
+    return FillLoggerRow(LoggerDecoding::lineFields(line, LogText::kFields), family, loggerType);
 }
 
 bool isGrayCell(const ViewerFamily &family, const QStringList &row, int column)

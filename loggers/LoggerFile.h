@@ -3,6 +3,7 @@
 #include "loggers/LoggerDecoding.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,8 @@ inline constexpr int kMaxFieldLength = LoggerDecoding::kMaxFieldLength;
 inline constexpr int kMaxLocationLength = 69;
 // Lines read from a file at most.
 inline constexpr int kMaxLines = 202;
+// Bytes of a file a viewer reads at most: room for its lines; a huge file is not loaded whole.
+inline constexpr qint64 kReadLimit = 2 * kMaxLines * 150;
 
 // What tells one viewer from the other.
 struct ViewerFamily
@@ -91,6 +94,40 @@ struct LoggerContents
     QString value(Key key) const { return values[key]; }
 };
 
+// A .log file read once, as every reader of it takes it (the viewers, the printout, the report,
+// the catalogue): the header's values and the measurement lines' fields, raw Latin-1 text. Each
+// reader presents them its own way. Whole lines are read; a CR before a line feed is dropped.
+struct LogText
+{
+    using LogLine = LoggerDecoding::LogLine;
+    // Measurement fields held of a line, its running number first.
+    static constexpr int kFields = 14;
+    struct Row
+    {
+        QByteArrayList fields; // as LoggerDecoding::lineFields reads them
+        bool hasValues = false; // the line holds a comma
+    };
+
+    // The value of each header key (the last line of a key counting); empty when it is missing.
+    std::array<QByteArray, int(LogLine::Other)> values;
+    QByteArray device; // the value of the first "DEVICE" line; empty without one
+    bool hasColumnLine = false;
+    int headerLines = 0; // the lines up to the column line, itself included
+    QList<Row> rows; // the lines after the column line, to the end of the text
+
+    QByteArray value(LogLine kind) const { return values[static_cast<int>(kind)]; }
+};
+// The header is looked for in the first kMaxLines lines: a text that is no log is not read on.
+LogText readLog(const QByteArray &text);
+// The file's first `maxBytes` bytes (all of it for -1) read as readLog; false when the file
+// cannot be read.
+bool readLogFile(const QString &path, LogText &log, qint64 maxBytes = -1);
+
+// What a viewer of the family with the run's model shows of a read file; the result is as
+// ReadLoggerText's.
+int viewerContents(const LogText &log, const ViewerFamily &family, int modelCode,
+                   LoggerContents &contents);
+
 // Reads the file for a viewer of the family with the run's model: 0 when loaded, -65 when the
 // file cannot be read, has no measurement title line or belongs to another model, -100 for the
 // file of all loggers, which the viewers do not show.
@@ -100,8 +137,10 @@ int ReadLoggerFile(const QString &path, const ViewerFamily &family, int modelCod
 int ReadLoggerText(const QByteArray &text, const ViewerFamily &family, int modelCode,
                    LoggerContents &contents);
 
-// The cells of one grid row from a measurement line, placed by the logger type: the line's
-// fields as LoggerDecoding::lineFields reads them, at most `maxFields`.
+// The cells of one grid row from a measurement line's fields, placed by the logger type; at
+// most the family's `maxFields` fields are shown.
+QStringList FillLoggerRow(const QByteArrayList &fields, const ViewerFamily &family, int loggerType);
+// The same from a measurement line.
 QStringList FillLoggerRow(const QByteArray &line, const ViewerFamily &family, int loggerType);
 
 // True when the cell is drawn gray: the larger family's modulation, annex and symbol rate of a

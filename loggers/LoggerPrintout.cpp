@@ -3,6 +3,7 @@
 #include "base/ResultCode.h"
 #include "link/Models.h"
 #include "link/TextFile.h"
+#include "loggers/LoggerFile.h"
 #include "link/WorkFiles.h"
 #include "loggers/LoggerDecoding.h"
 
@@ -12,17 +13,12 @@
 
 namespace LoggerPrintout {
 
-using LoggerDecoding::keyValue;
-using LoggerDecoding::LogLine;
 using LoggerDecoding::leadingInteger;
+using LoggerDecoding::LogLine;
 namespace LogKeys = LoggerDecoding::LogKeys;
 
 namespace {
 
-// Lines of the .log file are read as through a 300-byte buffer: at most 299 characters a piece.
-constexpr int kLogBuffer = 300;
-// Unmatched header lines tolerated before the scan gives up on finding the column line.
-constexpr int kUnmatchedLines = 201;
 constexpr int kMaxValues = 13;
 constexpr int kLocationSize = 99;
 constexpr int kShortSize = 19;
@@ -186,68 +182,33 @@ void WriteTableLine(int kind, int loggerType, QIODevice &out, QList<QByteArray> 
     writeTextMode(out, line + '\n');
 }
 
-Header scanHeader(TextReader &in)
+Header headerOf(const LoggerFile::LogText &log)
 {
     Header header;
-    int unmatched = 0;
-    QByteArray line;
-    while (in.readPiece(kLogBuffer, line)) {
-        switch (LoggerDecoding::logLineOf(line)) {
-        case LogLine::LoggerNumber:
-            header.loggerNumberText = keyValue(line);
-            header.loggerNumber = leadingInteger(header.loggerNumberText);
-            break;
-        case LogLine::Location:
-            header.location = keyValue(line).left(kLocationSize);
-            break;
-        case LogLine::Time:
-            header.time = keyValue(line).left(kShortSize);
-            break;
-        case LogLine::Date:
-            header.date = keyValue(line).left(kShortSize);
-            break;
-        case LogLine::Units:
-            header.units = keyValue(line).left(kShortSize);
-            break;
-        case LogLine::Threshold:
-            header.threshold = keyValue(line).left(kShortSize);
-            break;
-        case LogLine::ChannelPlan:
-            header.channelPlan = keyValue(line).left(kShortSize);
-            break;
-        case LogLine::ChannelNumber:
-            header.channelNumber = leadingInteger(keyValue(line));
-            break;
-        case LogLine::LoggerType:
-            header.loggerType = leadingInteger(keyValue(line));
-            break;
-        case LogLine::AudioCarrier:
-        case LogLine::OptionThreshold:
-            break; // known, and not printed
-        case LogLine::ColumnLine:
-            return header;
-        default:
-            // The audio frequency and the device count among the lines the printout does not
-            // know, as they always have.
-            if (unmatched++ == kUnmatchedLines)
-                return header;
-            break;
-        }
-    }
+    header.loggerNumberText = log.value(LogLine::LoggerNumber);
+    header.loggerNumber = leadingInteger(header.loggerNumberText);
+    header.location = log.value(LogLine::Location).left(kLocationSize);
+    header.time = log.value(LogLine::Time).left(kShortSize);
+    header.date = log.value(LogLine::Date).left(kShortSize);
+    header.units = log.value(LogLine::Units).left(kShortSize);
+    header.threshold = log.value(LogLine::Threshold).left(kShortSize);
+    header.channelPlan = log.value(LogLine::ChannelPlan).left(kShortSize);
+    header.channelNumber = leadingInteger(log.value(LogLine::ChannelNumber));
+    header.loggerType = leadingInteger(log.value(LogLine::LoggerType));
     return header;
 }
 
 int FormatLoggerPrintout(const QString &logPath, const QString &printPath, int modelCode)
 {
-    TextReader in(logPath);
     // The print file is emptied even when the log cannot be read, so a stale printout of the
     // same logger number is never printed in its place.
     QFile out(printPath);
     const bool outOpen = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    if (!in.isOpen() || !outOpen)
+    LoggerFile::LogText log;
+    if (!LoggerFile::readLogFile(logPath, log) || !outOpen)
         return ResultCode::OpenFailed;
 
-    const Header h = scanHeader(in);
+    const Header h = headerOf(log);
     const QByteArray rule(32, kHorizontal);
     const QByteArray title = (deviceName(modelCode) + ":DATALOGGER").left(30);
     QByteArray head;
@@ -266,15 +227,13 @@ int FormatLoggerPrintout(const QString &logPath, const QString &printPath, int m
 
     WriteTableLine(TopBorder, h.loggerType, out);
     WriteTableLine(TitleLine, h.loggerType, out, columnTitles(h.loggerType));
-    QByteArray line;
-    while (in.readPiece(kLogBuffer, line)) {
+    for (const LoggerFile::LogText::Row &row : log.rows) {
         // A line without values (a blank line, a stray key) makes no row.
-        if (!line.contains(','))
+        if (!row.hasValues)
             continue;
-        // The values follow the running number, fields read as the viewer reads them.
+        // The values follow the running number.
         WriteTableLine(Separator, h.loggerType, out);
-        WriteTableLine(DataLine, h.loggerType, out,
-                       LoggerDecoding::lineFields(line, kMaxValues + 1).mid(1));
+        WriteTableLine(DataLine, h.loggerType, out, row.fields.mid(1, kMaxValues));
     }
     WriteTableLine(BottomBorder, h.loggerType, out);
 

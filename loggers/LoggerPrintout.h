@@ -5,7 +5,10 @@
 #include <QString>
 
 class QIODevice;
-class TextReader;
+
+namespace LoggerFile {
+struct LogText;
+}
 
 // A .log file turned into its print file: the header and the measurement table drawn with the
 // box characters of code page 437, one byte per character, as the printer font shows them.
@@ -44,8 +47,8 @@ struct Header
     int loggerType = 0;
 };
 
-// Reads the header lines, up to the measurement column line (consumed), or up to the end.
-Header scanHeader(TextReader &in);
+// The printout's header of a read .log file.
+Header headerOf(const LoggerFile::LogText &log);
 
 // print%.2d.txt of the logger number in the temp folder of the base directory.
 QString printFilePath(const QString &baseDirectory, int loggerNumber);

@@ -20,9 +20,6 @@ namespace LoggerReport {
 
 namespace {
 
-// What a viewer reads of a file at most; the rest of a huge file is never loaded.
-constexpr qint64 kReadLimit = 2 * LoggerFile::kMaxLines * 150;
-
 struct LimitKey
 {
     const char *section;
@@ -497,14 +494,8 @@ bool buildReport(const QStringList &paths, int modelCode, const Limits &limits, 
     QString firstOfFamily;
     for (const QString &path : paths) {
         const QString shown = QDir::toNativeSeparators(path);
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return fail(
-                error,
-                QCoreApplication::translate("LoggerReport", "The logger file %1 could not be read")
-                    .arg(shown));
-        const QByteArray text = file.read(kReadLimit);
-        if (file.error() != QFileDevice::NoError)
+        LoggerFile::LogText log;
+        if (!LoggerFile::readLogFile(path, log, LoggerFile::kReadLimit))
             return fail(
                 error,
                 QCoreApplication::translate("LoggerReport", "The logger file %1 could not be read")
@@ -512,11 +503,11 @@ bool buildReport(const QStringList &paths, int modelCode, const Limits &limits, 
 
         Logger logger;
         logger.path = path;
-        const QByteArray device = LoggerDecoding::deviceOf(text);
+        const QByteArray device = log.device;
         logger.device = QString::fromLatin1(device);
         if (device.isEmpty()) {
             logger.largerFamily = !Models::isSmallerFamily(modelCode);
-        } else if (device != "MULTIPLE LOGGER FILE") {
+        } else if (device != LoggerDecoding::kMultipleLoggerDevice) {
             const int code = Models::codeOf(QString::fromLatin1(device));
             if (code == 0)
                 return fail(error,
@@ -525,7 +516,7 @@ bool buildReport(const QStringList &paths, int modelCode, const Limits &limits, 
                                 .arg(shown, QString::fromLatin1(device)));
             logger.largerFamily = Models::isLargerFamily(code);
         }
-        const int read = LoggerFile::ReadLoggerText(text, logger.family(), 0, logger.contents);
+        const int read = LoggerFile::viewerContents(log, logger.family(), 0, logger.contents);
         if (read == ResultCode::MultiloggerNotSupported)
             return fail(
                 error,

@@ -27,14 +27,6 @@ bool isOneOf(int value, std::initializer_list<int> values)
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 
-// A meter in its loader or boot state: its plans cannot be read until it runs its program. The
-// LT models' loader and boot results are not among them: they count as a failed identification.
-bool lacksMainProgram(const Models::IdentifiedMeter &meter)
-{
-    return (meter.state == Models::MeterState::Loader || meter.state == Models::MeterState::Boot)
-        && !Models::isLt(meter.model);
-}
-
 // Two of the meter's plans may carry one name; the later one must not replace the earlier's
 // working copy, so it gets a number: "c21.ch6", "c21_2.ch6".
 QString unusedName(const ChannelPlanGroup &group, const QString &fileName)
@@ -128,13 +120,13 @@ int GroupTransfer::Transmit()
     m_view.enableLibrarySet(false);
     m_view.showStatus(tr("Checking Device Version"));
     pumpIfSet(m_pump);
-    const int identified = queries.Identify();
+    const MeterQueries::Identified identified = queries.IdentifyMeter();
     int result = 0;
     // Any model in any state; the job follows from the result.
-    if (Models::decodeIdentifyResult(identified).state == Models::MeterState::Other) {
+    if (!identified.found()) {
         m_view.showStatus(communicationErrorStatus());
-        showMessageCode(identified);
-        result = identified < 0 ? identified : ResultCode::CommunicationError;
+        showMessageCode(identified.failureMessage());
+        result = identified.failureCode();
     } else {
         m_busy = true;
         m_transmitPath = WorkFiles::setExtension(
@@ -161,7 +153,7 @@ int GroupTransfer::Transmit()
             result = ResultCode::UserBreak;
         } else {
             m_view.showStatus(tr("Status : Begin Data Transmit"));
-            const int jobResult = m_runJob(transmitJob(identified), m_transmitPath, 0);
+            const int jobResult = m_runJob(transmitJob(identified.result), m_transmitPath, 0);
             result = 0;
             if (jobResult != 0) {
                 showJobFailure(jobResult);
@@ -195,20 +187,14 @@ int GroupTransfer::Receive()
     m_view.enableLibrarySet(false);
     m_view.showStatus(tr("Checking Device Version"));
     pumpIfSet(m_pump);
-    const int identified = queries.Identify();
-    const Models::IdentifiedMeter meter = Models::decodeIdentifyResult(identified);
+    const MeterQueries::Identified identified = queries.IdentifyMeter();
     // Only a meter running its main program can tell its plans.
-    if (meter.state != Models::MeterState::Version) {
-        int result = ResultCode::StateNotSaved;
-        if (lacksMainProgram(meter)) {
-            showMessageCode(ResultCode::StateNotSaved);
-        } else {
+    if (const int failure = identified.mainProgramFailure()) {
+        if (!identified.found())
             m_view.showStatus(communicationErrorStatus());
-            showMessageCode(identified);
-            result = identified < 0 ? identified : ResultCode::CommunicationError;
-        }
+        showMessageCode(identified.failureMessage());
         m_view.enableLibrarySet(true);
-        return result;
+        return failure;
     }
 
     m_view.showStatus(tr("Status : Receiving Channel Plan"));

@@ -6,7 +6,7 @@
 #ifdef KAVIRO_CLI_PRINTING
 
 #include "link/Models.h"
-#include "link/TextFile.h"
+#include "loggers/LoggerFile.h"
 #include "loggers/LoggerPrintout.h"
 #include "loggers/paint/PrintoutPages.h"
 
@@ -83,14 +83,14 @@ int loggerPrintCommand(Cli &cli, const QStringList &args)
 
     // The viewer prints under the number its "Logger" box shows, and prints nothing when that
     // is no integer.
-    TextReader in(logPath);
-    if (!in.isOpen()) {
+    LoggerFile::LogText log;
+    if (!LoggerFile::readLogFile(logPath, log)) {
         cli.out << Cli::tr("The file %1 could not be opened").arg(logPath) << Qt::endl;
         return 1;
     }
     bool ok = false;
     const int loggerNumber
-        = QString::fromLatin1(LoggerPrintout::scanHeader(in).loggerNumberText).trimmed().toInt(&ok);
+        = QString::fromLatin1(LoggerPrintout::headerOf(log).loggerNumberText).trimmed().toInt(&ok);
     if (!ok) {
         //: The logger number is the one in the file's header, which names the print file.
         cli.out << Cli::tr("The logger number of %1 is not an integer").arg(logPath) << Qt::endl;

@@ -1,5 +1,6 @@
-// Decoding the meter's datalogger answers into the texts of the .log file.
+// Decoding the meter's datalogger answers into their fields and the texts of the .log file.
 
+#include "link/Answers.h"
 #include "loggers/LoggerDecoding.h"
 
 #include <QByteArrayList>
@@ -90,6 +91,34 @@ TEST(LoggerDecoding, HeaderFields)
                   c.result);
         EXPECT_EQ(out, QByteArray(c.text));
     }
+}
+
+// The raw fields of the logger answers, before the file's texts are made of them.
+TEST(LoggerDecoding, RawFieldsOfTheLoggerAnswers)
+{
+    Header h;
+    h.units = "02";
+    h.threshold = -3;
+    h.type = '2';
+    const Answers::LoggerHeader header = Answers::loggerHeader(h.answer());
+    EXPECT_EQ(header.audioWord, 88);
+    EXPECT_EQ(header.present, 1);
+    EXPECT_EQ(header.audioCarrier, 1);
+    EXPECT_EQ(header.units, 2);
+    EXPECT_EQ(header.hours + header.minutes + header.seconds, "091530");
+    EXPECT_EQ(header.day + header.month + header.year, "14032024");
+    EXPECT_EQ(header.threshold, -3);
+    EXPECT_EQ(header.type, '2');
+
+    const Answers::LoggerRecord record
+        = Answers::loggerRecord("*GL" + word(412) + word(-5) + word(300) + "x101xx\x01");
+    EXPECT_EQ(record.a, 412);
+    EXPECT_EQ(record.b, -5);
+    EXPECT_EQ(record.c, 300);
+    EXPECT_TRUE(record.valid && record.measured && record.digital);
+    EXPECT_EQ(record.flag, '\x01') << "as sent; the file writes it as a blank";
+    EXPECT_EQ(LoggerDecoding::record("*GL" + word(412) + word(-5) + word(300) + "x101xx\x01").flag,
+              ' ');
 }
 
 TEST(LoggerDecoding, ShortAndEmptyAnswersReadAsAbsent)

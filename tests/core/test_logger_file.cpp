@@ -114,6 +114,18 @@ TEST(LoggerFileRead, RowsStopAtTheAnnouncedCountOrTheLimits)
     EXPECT_EQ(contents.rows.size(), 149);
     text = QByteArray("x\r\n").repeated(202) + text;
     EXPECT_EQ(read(text + rows(3), contents), -65) << "the title line past the limit";
+
+    // A line longer than any buffer is one row, each field cut on its own.
+    text = head("", 2, 0) + "     1," + QByteArray(300, 'N') + ",   474.00\r\n";
+    ASSERT_EQ(read(text, contents), 0);
+    ASSERT_EQ(contents.rows.size(), 1);
+    EXPECT_EQ(contents.rows[0].value(0), QString(19, QLatin1Char('N')));
+    EXPECT_EQ(contents.rows[0].value(1), "474.00");
+    // The header ends at the title line: a key among the measurements is no key.
+    text = head("", 2, 0) + rows(1) + "CHANNEL NUMBER=1\r\n" + rows(2);
+    ASSERT_EQ(read(text, contents), 0);
+    EXPECT_EQ(contents.rows.size(), 4);
+    EXPECT_EQ(contents.value(ChannelNumberKey), "0");
 }
 
 TEST(LoggerFileRead, DeviceRules)

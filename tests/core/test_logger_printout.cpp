@@ -2,6 +2,7 @@
 // table of each logger type, and the key rules of the header scan.
 
 #include "link/TextFile.h"
+#include "loggers/LoggerFile.h"
 #include "loggers/LoggerPrintout.h"
 #include "tests/support/Files.h"
 
@@ -244,11 +245,13 @@ TEST(PrintoutHeader, KeyRules)
         {"201 unknown lines are passed over", junk + "CHANNEL PLAN=C21\n",
          header([](Header &h) { h.channelPlan = "C21"; })},
         {"the next unknown line ends the header", junk + "JUNK\nCHANNEL PLAN=C21\n", Header()},
+        {"the header is looked for in 202 lines, known or not",
+         QByteArray("UNITS=dBm\n").repeated(202) + "CHANNEL PLAN=C21\n",
+         header([](Header &h) { h.units = "dBm"; })},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        TextReader in = TextReader::ofText(c.text);
-        const Header h = scanHeader(in);
+        const Header h = headerOf(LoggerFile::readLog(c.text));
         EXPECT_EQ(h.loggerNumber, c.expected.loggerNumber);
         EXPECT_EQ(h.loggerNumberText, c.expected.loggerNumberText);
         EXPECT_EQ(h.location, c.expected.location);
@@ -304,6 +307,13 @@ TEST_F(PrintoutTest, MeasurementLinesAsTheyCome)
     EXPECT_EQ(table.at(3), row({"A", "B", "C", "D", "E", "H"}));
     EXPECT_EQ(table.at(5), row({"XY", "2", "3", "4", "5", ""}));
     EXPECT_EQ(table.at(7), row({"K", "L", "", "", "", ""}));
+
+    // A line longer than any buffer is one row.
+    const QByteArray longLine = "1," + QByteArray(400, 'N') + ",5";
+    const QByteArrayList longTable
+        = format(lines({"NUMBER,CHANNEL,FREQUENCY", longLine}), 44).second.split('\n').mid(9);
+    ASSERT_EQ(longTable.size(), 5 + 1);
+    EXPECT_EQ(longTable.at(3), row({QByteArray(10, 'N'), "5", "", "", "", ""}));
 }
 
 TEST(PrintoutText, CodePage437)

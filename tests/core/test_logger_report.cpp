@@ -215,6 +215,8 @@ TEST(LoggerReportTest, FilesAreJudgedInSlotOrder)
         << error.toStdString();
     ASSERT_EQ(report.loggers.size(), 2);
     EXPECT_EQ(report.loggers[0].loggerNumber, 2);
+    EXPECT_EQ(report.loggers[0].device, QString()) << "no DEVICE line: the family of the model";
+    EXPECT_EQ(report.loggers[1].device, QStringLiteral("KAVIRO-12 LT"));
     const LoggerReport::Logger &logger = report.loggers[1];
     EXPECT_EQ(logger.contents.value(LoggerFile::LocationKey), QStringLiteral("Flat 7"));
     ASSERT_EQ(logger.channels.size(), 3);
@@ -226,6 +228,14 @@ TEST(LoggerReportTest, FilesAreJudgedInSlotOrder)
     EXPECT_EQ(logger.failed, 1);
     EXPECT_EQ(logger.worstChannel, QStringLiteral("C25"));
     EXPECT_DOUBLE_EQ(logger.worstMargin.value_or(0), -6);
+
+    // A DEVICE line among the measurements is no header line: the family is the model's.
+    const QString late
+        = file("f.log", logText(nullptr, 5, "dBuV", kRows + "DEVICE=KAVIRO-6 LT\r\n"));
+    ASSERT_TRUE(
+        LoggerReport::buildReport({late}, 44, LoggerReport::defaultLimits(), report, &error));
+    EXPECT_TRUE(report.loggers[0].largerFamily);
+    EXPECT_EQ(report.loggers[0].device, QString());
 
     // Files the report cannot use are named, and nothing is judged.
     struct Bad

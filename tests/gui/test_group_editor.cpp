@@ -640,6 +640,14 @@ TEST_F(GroupEditorTest, ReceiveFailuresLeaveAnEmptyGroup)
          "Error : Device State Not Saved (-92)",
          "Checking Device Version",
          false},
+        // An LT model in its loader is found, as any other, without its main program.
+        {"LT meter in its loader",
+         44,
+         sim::MeterState::Loader,
+         {},
+         "Error : Device State Not Saved (-92)",
+         "Checking Device Version",
+         false},
         // The failure stays in the status line until the next action.
         {"second plan fails", 44, sim::MeterState::Version, "*?GC0201", "Communication Error (-96)",
          "Status : Communication Error (-96)", false},
