@@ -77,19 +77,8 @@ struct JobState
     int status = 0;
     bool streaming = false; // StreamFile runs in a job that honours Cancel there
     bool breakWhileStreaming = false; // Cancel came while streaming: the streamer sends "*RS"
-
-    // Kept while a datalogger or a received plan is decoded.
-    int recordCount = 0;
-    int unitsIndex = 0; // 0 dBuV, 1 dBmV, 2 dBm
-    bool headerRead = false;
-    int planIndex = 0;
-    int rawThreshold = 0;
-    bool digitalRecord = false;
-    bool fullMeasurement = false;
-    QString planName; // up to 8 characters
-    QString audioMode;
-    QString audioFrequency;
-    // The files a job wrote (the datalogger jobs), for callers that name them to the user.
+    // The files a job wrote (the datalogger jobs), for callers above the job that name them to
+    // the user or record them; what a job decodes on its way stays in the job.
     QStringList filesWritten;
 };
 
