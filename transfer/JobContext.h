@@ -128,11 +128,9 @@ public:
 
     PortSerie &port() { return m_port; }
     RunSettings &settings() { return m_settings; }
+    // The clock of the job's fixed pauses and its time left; the link keeps its own for its
+    // answer time-outs. Tests shorten the pauses with a clock that runs fast.
     const Clock &clock() const { return m_clock; }
-
-    // Every job wait is multiplied by this; tests shorten the waits with it.
-    double waitScale() const { return m_waitScale; }
-    void setWaitScale(double scale) { m_waitScale = scale; }
 
 private:
     // The current phase is as far as its bar; while the datalogger count shows, as far as the
@@ -158,7 +156,6 @@ private:
     JobProgress m_progress; // BarraProgres
     JobProgress m_loggerProgress; // LoggerProgress
     JobPlan m_plan;
-    double m_waitScale = 1.0;
     bool m_deleteChannelsPlan = false;
 };
 
