@@ -124,6 +124,9 @@ int StreamFile(JobContext &context, const QString &path, int mode)
         context.progress().stepIt();
         if (state.breakWhileStreaming && state.streaming) {
             state.status = ResultCode::UserBreak;
+            // The reset is what the Cancel asked for: its answer is waited for, not broken off by
+            // that same Cancel, or the port could close before the meter has read it.
+            ScopedWaitHooks unbroken(context.port(), {[&] { context.pump(); }, {}});
             context.port().Transact("*RS");
             break;
         }

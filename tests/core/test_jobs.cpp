@@ -506,6 +506,33 @@ TEST_F(JobTest, CancelWhileTheLoaderIsStreamed)
     }
 }
 
+TEST_F(JobTest, TheResetAfterCancelWaitsForTheMetersXon)
+{
+    // The meter holds XOFF after the fourth line, and the Cancel comes while the link waits for
+    // its XON: the reset the Cancel asked for still reaches the meter, once it takes it.
+    startAt(sim::MeterState::Boot);
+    writeLines(QStringLiteral("loaderF.hex"), loaderRecords(30));
+    meter->addFault({sim::FaultKind::Stall, {"*HX"}, 3, 1, 300, {}});
+    bool clicked = false;
+    context.onPump = [&] {
+        if (context.state().streaming && !clicked && context.progress().position() == 4) {
+            clicked = true;
+            EXPECT_TRUE(engine.Cancel());
+        }
+    };
+    ASSERT_TRUE(engine.SetJob(JobCode::SendGroupFromBoot, QString()));
+    const int result = engine.Run([](JobContext &job) {
+        job.port().OpenActive();
+        const int r = loaderStage(job, LoaderUse::Transfer);
+        job.port().Close();
+        return r < 0 ? r : job.state().status;
+    });
+    EXPECT_EQ(result, -98);
+    ASSERT_FALSE(received().isEmpty());
+    EXPECT_EQ(received().last(), "*RS");
+    EXPECT_EQ(meter->overruns(), 0);
+}
+
 TEST_F(JobTest, LoaderJobWaitsFourSecondsAfterStartingTheLoader)
 {
     startAt(sim::MeterState::Boot);
