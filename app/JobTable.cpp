@@ -1,3 +1,6 @@
+// The table of every job the programs run, from each subsystem's jobs.
+#include "app/JobTable.h"
+
 #include "firmware/UpgradeJobs.h"
 #include "loggers/CatalogueRecorder.h"
 #include "loggers/LoggerJobs.h"
@@ -61,7 +64,7 @@ constexpr std::array kJobs = {
 
 } // namespace
 
-std::span<const JobEntry> jobTable()
+std::span<const JobEntry> programJobTable()
 {
     return kJobs;
 }

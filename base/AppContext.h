@@ -2,9 +2,12 @@
 
 #include "base/Pump.h"
 
+#include <span>
+
 class Clock;
 class Interaction;
 class Messages;
+struct JobEntry;
 class PortSerie;
 struct RunSettings;
 
@@ -17,5 +20,9 @@ struct AppContext
     Interaction &interaction;
     Messages &messages;
     const Clock &clock;
+    // The jobs a transfer window may run. Handed in with the rest of the wiring rather than read
+    // from a global: the windows that run jobs stand below app/, which alone sees every
+    // subsystem's jobs, and a test's rig can give a table of its own.
+    std::span<const JobEntry> jobs;
     Pump pump;
 };

@@ -4,6 +4,7 @@
 // the folder the pictures go to (the first argument, else the current one), and dialogs that
 // answer themselves.
 
+#include "app/JobTable.h"
 #include "app/Language.h"
 #include "app/ui/QtInteraction.h"
 #include "base/AppContext.h"
@@ -15,6 +16,7 @@
 #include "link/PortMap.h"
 #include "link/PortSerie.h"
 #include "link/QtSerialDevice.h"
+#include "tests/support/FastClock.h"
 
 #include <QApplication>
 #include <QDir>
@@ -65,7 +67,8 @@ struct Program
     PortSerie port {device, ports, SteadyClock::instance(), settings};
     QtInteraction interaction;
     Messages messages {interaction};
-    AppContext context {settings, port, interaction, messages, SteadyClock::instance(), {}};
+    AppContext context {settings, port, interaction, messages, SteadyClock::instance(),
+                        programJobTable(), {}};
 };
 
 // Prints each message instead of holding the run on a box nobody clicks; questions are answered
@@ -105,7 +108,11 @@ struct MeterWindows
     bench::MeterRig<> rig;
     ConsoleInteraction interaction;
     Messages messages {interaction};
-    AppContext context {rig.settings, rig.port, interaction, messages, SteadyClock::instance(), {}};
+    AppContext context {rig.settings, rig.port, interaction, messages, SteadyClock::instance(),
+                        programJobTable(), {}};
+    // The same with the jobs' fixed waits a hundred times shorter, for windows that run a job.
+    FastClock fastClock {100};
+    AppContext fastContext = withClock(context, fastClock);
 };
 
 } // namespace shots

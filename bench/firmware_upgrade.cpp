@@ -3,6 +3,7 @@
 // wire time of the bytes that crossed (11 bits a byte) plus the waits the upgrade must keep plus
 // the time the meter takes to erase its sectors. Bound: at most 1.2.
 
+#include "app/JobTable.h"
 #include "bench/MeterRig.h"
 #include "tests/support/IntelHex.h"
 #include "transfer/JobContext.h"
@@ -55,7 +56,7 @@ int main(int argc, char **argv)
     RunSettings &settings = rig.settings;
     sim::Simulator &meter = rig.meter;
     HeadlessJobContext context(port, settings, SteadyClock::instance());
-    JobEngine engine(context);
+    JobEngine engine(context, programJobTable());
     engine.SetJob(JobCode::UpgradeLargerFromMain, firmware);
 
     const auto start = std::chrono::steady_clock::now();

@@ -4,6 +4,7 @@
 // without (the wire time of the bytes exchanged, the waits the job makes, the meter's erase
 // time). Bound: at most 1.2 each.
 
+#include "app/JobTable.h"
 #include "bench/MeterRig.h"
 #include "link/MeterQueries.h"
 #include "plans/PlanImage.h"
@@ -99,7 +100,7 @@ int main(int argc, char **argv)
     int sent = 0;
     {
         HeadlessJobContext context(port, settings, SteadyClock::instance());
-        JobEngine engine(context);
+        JobEngine engine(context, programJobTable());
         engine.SetJob(JobCode::SendGroupLargerFromMain, commands);
         sent = engine.Run();
     }
@@ -121,7 +122,7 @@ int main(int argc, char **argv)
         if (queries.PlanFileName(i, name) != 1)
             break;
         HeadlessJobContext context(port, settings, SteadyClock::instance());
-        JobEngine engine(context);
+        JobEngine engine(context, programJobTable());
         engine.SetJob(JobCode::ReceivePlan, QDir(settings.TempDirectory).filePath(name), i);
         if (engine.Run() != 0)
             break;

@@ -89,8 +89,7 @@ int main(int argc, char **argv)
 
     bool streamed = false;
     window.setJobRunner([&](JobCode code, const QString &path, int planIndex) {
-        TTransmit transmit(windows.context, &window);
-        transmit.setWaitScale(0.01);
+        TTransmit transmit(windows.fastContext, &window);
         QObject::connect(transmit.BarraProgres, &QProgressBar::valueChanged, [&](int value) {
             // The command file's lines, not the loader's.
             if (value >= 2 && !streamed && transmit.File->text().startsWith("File: "))

@@ -3,6 +3,7 @@
 // logger-index.png. Run it under a display (for example xvfb-run); the output folder is the
 // first argument.
 
+#include "app/JobTable.h"
 #include "app/ui/QtInteraction.h"
 #include "base/AppContext.h"
 #include "base/Messages.h"
@@ -44,9 +45,10 @@ int main(int argc, char **argv)
     PortSerie port(device, ports, SteadyClock::instance(), settings);
     QtInteraction interaction;
     Messages messages(interaction);
-    AppContext context {settings, port, interaction, messages, SteadyClock::instance(), [] {
-                            QCoreApplication::processEvents();
-                        }};
+    AppContext context {
+        settings, port, interaction, messages, SteadyClock::instance(), programJobTable(), [] {
+            QCoreApplication::processEvents();
+        }};
     QPrinter printer;
 
     TResumLogger window(context, printer, {});

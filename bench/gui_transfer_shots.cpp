@@ -46,8 +46,7 @@ bool loaderShot(const QString &out)
     shots::MeterWindows windows(scenario);
     if (!windows.rig.started || !writeLines(windows.rig.path("loaderF.hex"), loaderRecords(40)))
         return false;
-    TTransmit window(windows.context);
-    window.setWaitScale(0.01);
+    TTransmit window(windows.fastContext);
     bool saved = false;
     QObject::connect(window.BarraProgres, &QProgressBar::valueChanged, [&](int value) {
         if (value == 17 && !saved)
@@ -81,8 +80,7 @@ bool firmwareShots(const QString &out)
     if (!ok)
         return false;
 
-    TUpGradeFiles dialog(windows.context);
-    dialog.setWaitScale(0.01);
+    TUpGradeFiles dialog(windows.fastContext);
     dialog.show();
     shots::settle();
     ok = dialog.LlistatVersions->count() == 2

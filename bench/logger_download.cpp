@@ -3,6 +3,7 @@
 // wire time of the bytes that crossed (11 bits a byte) plus its waits of 0.01 s between records.
 // Bounds: at most 1.2; the job's CPU time over wall time at most 0.1.
 
+#include "app/JobTable.h"
 #include "bench/MeterRig.h"
 #include "transfer/JobContext.h"
 #include "transfer/JobEngine.h"
@@ -97,7 +98,7 @@ int main(int argc, char **argv)
     RunSettings &settings = rig.settings;
     CountingDevice &device = rig.device;
     HeadlessJobContext context(port, settings, SteadyClock::instance());
-    JobEngine engine(context);
+    JobEngine engine(context, programJobTable());
     engine.SetJob(JobCode::ReceiveAllLoggersEachFile, QString(),
                   toInt(JobCode::ReceiveAllLoggersEachFile));
 

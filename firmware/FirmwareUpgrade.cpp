@@ -206,7 +206,7 @@ QString afterUpgradeLine(int identified, const QByteArray &stateAnswer)
 } // namespace
 
 int runUpgrade(AppContext &app, UpgradeView &view, const QString &path,
-               const UpgradeJobRunner &runJob, double waitScale)
+               const UpgradeJobRunner &runJob)
 {
     const QString extension = Firmware::extensionOf(QFileInfo(path).fileName());
     // A file the meter would refuse halfway is refused before the meter hears a word of it.
@@ -250,7 +250,7 @@ int runUpgrade(AppContext &app, UpgradeView &view, const QString &path,
         // Without its program the instrument takes the firmware only through its loader.
         if (const int loader = runJob(JobCode::SendLoader, path); loader != 0)
             return stop(loader);
-        waitSeconds(4 * waitScale, app.clock, app.pump);
+        waitSeconds(4, app.clock, app.pump);
         found = queries.IdentifyMeter();
         identified = found.result;
     }

@@ -76,6 +76,6 @@ using UpgradeJobRunner = std::function<int(JobCode code, const QString &path)>;
 // The "Upgrade" button's steps for the firmware file at `path`: identifies the instrument,
 // brings it from boot state into its loader, checks that the file fits it and runs the upgrade
 // job, showing each outcome through the message routine. Returns ResultCode::UpdateEnded when
-// done, else the code it stopped on. The waits are multiplied by `waitScale` (tests shorten them).
+// done, else the code it stopped on. Its wait runs on the program's clock.
 int runUpgrade(AppContext &app, UpgradeView &view, const QString &path,
-               const UpgradeJobRunner &runJob, double waitScale = 1.0);
+               const UpgradeJobRunner &runJob);

@@ -43,7 +43,7 @@ int upgradeJob(JobContext &context)
     phases.push_back(
         {PhaseKind::Stream,
          JobPlan::linesMs(EstimateLines(firmware, 44), 44, context.settings().ActiveBaud)});
-    phases.push_back({PhaseKind::Wait, JobPlan::waitMs(5, context.waitScale())});
+    phases.push_back({PhaseKind::Wait, JobPlan::waitMs(5)});
     context.plan().set(std::move(phases));
 
     PortSerie &port = context.port();

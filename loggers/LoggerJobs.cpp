@@ -67,10 +67,20 @@ std::unique_ptr<TextWriter> createOutput(const QString &path)
     return out;
 }
 
+// What one logger's header told, for reading its records: the job's own, not the engine's.
+struct LoggerRead
+{
+    int recordCount = 0;
+    int unitsIndex = 0; // 0 dBuV, 1 dBmV, 2 dBm
+    int planIndex = 0;
+    int rawThreshold = 0;
+};
+
 // The keyed lines of a logger's header and its plan's name and channel count. Nothing is written
 // for an empty answer, nor when the plan cannot be read (nullopt; the status says -96 then);
 // otherwise the logger type.
-std::optional<int> writeHeaderBlock(JobContext &context, const QByteArray &header, TextWriter &out)
+std::optional<int> writeHeaderBlock(JobContext &context, const QByteArray &header, TextWriter &out,
+                                    LoggerRead &read)
 {
     if (header.isEmpty())
         return std::nullopt;
@@ -90,27 +100,25 @@ std::optional<int> writeHeaderBlock(JobContext &context, const QByteArray &heade
 
     QByteArray text;
     const auto keyLine = [&](const char *key, int kind) {
-        const int result = headerField(header, kind, text, state.unitsIndex);
+        const int result = headerField(header, kind, text, read.unitsIndex);
         out.write(keyedLine(key, text));
         return result;
     };
     keyLine(LogKeys::kAudioCarrier, HeaderAudioCarrier);
-    state.unitsIndex = keyLine(LogKeys::kUnits, HeaderUnits);
+    read.unitsIndex = keyLine(LogKeys::kUnits, HeaderUnits);
     keyLine(LogKeys::kTime, HeaderTime);
     keyLine(LogKeys::kDate, HeaderDate);
     keyLine(LogKeys::kAudioFrequency, HeaderAudioFrequency);
-    state.rawThreshold = keyLine(LogKeys::kThreshold, HeaderThreshold);
-    state.headerRead = true;
+    read.rawThreshold = keyLine(LogKeys::kThreshold, HeaderThreshold);
     const int type = loggerType(header, context.settings().ModelCode);
-    state.fullMeasurement = isFullMeasurement(type);
     out.write(keyedLine(LogKeys::kLoggerType, QByteArray::number(type)));
 
-    state.planIndex = fields.decimalPair(7);
+    read.planIndex = fields.decimalPair(7);
     // The count of the previous logger never carries over to this one.
-    state.recordCount = 0;
+    read.recordCount = 0;
     const PlanHeader plan = planHeader(answer);
     if (plan.valid) {
-        state.recordCount = plan.channelCount;
+        read.recordCount = plan.channelCount;
         out.write(keyedLine(LogKeys::kChannelPlan, plan.name));
         out.write(keyedLine(LogKeys::kChannelNumber, QByteArray::number(plan.channelCount)));
     }
@@ -118,26 +126,26 @@ std::optional<int> writeHeaderBlock(JobContext &context, const QByteArray &heade
 }
 
 // "[MEASURES]" and one row per valid record; false when a query failed or the job was broken.
-bool writeRecords(JobContext &context, int slot, int type, TextWriter &out)
+bool writeRecords(JobContext &context, int slot, int type, TextWriter &out, const LoggerRead &read)
 {
     JobState &state = context.state();
     out.write("[MEASURES]\n"
-              + keyedLine(LogKeys::kRecordCount, QByteArray::number(state.recordCount))
+              + keyedLine(LogKeys::kRecordCount, QByteArray::number(read.recordCount))
               + columnLine(type));
 
     JobProgress &bar = context.progress();
     bar.setMinimum(0);
-    bar.setMaximum(state.recordCount);
+    bar.setMaximum(read.recordCount);
     bar.setPosition(0);
     bar.setStep(1);
     LoggerSetup setup;
     setup.type = type;
-    setup.unitsIndex = state.unitsIndex;
-    setup.rawThreshold = state.headerRead ? state.rawThreshold : kThresholdOff;
+    setup.unitsIndex = read.unitsIndex;
+    setup.rawThreshold = read.rawThreshold;
     setup.largerFamily = Models::isLargerFamily(context.settings().ModelCode);
 
     int row = 1;
-    for (int r = 0; r < state.recordCount && state.status == 0; ++r) {
+    for (int r = 0; r < read.recordCount && state.status == 0; ++r) {
         context.pump();
         QByteArray answer;
         // These two commands carry their own CR: the meter sees an empty line after each.
@@ -147,10 +155,9 @@ bool writeRecords(JobContext &context, int slot, int type, TextWriter &out)
             break;
         }
         const Record measured = record(answer);
-        state.digitalRecord = measured.digital;
         ChannelFields channel;
         if (measured.valid) {
-            if (QueryWithRetry(context, "*?GC02" + hexText(state.planIndex) + hexText(r) + '\r',
+            if (QueryWithRetry(context, "*?GC02" + hexText(read.planIndex) + hexText(r) + '\r',
                                &answer)
                 != 0) {
                 state.status = ResultCode::CommunicationError;
@@ -230,8 +237,9 @@ int receiveLoggerJob(JobContext &context)
         state.status = ResultCode::CommunicationError;
     } else {
         out->write(fileHead(context.settings().ModelCode, false, slot));
-        if (const auto type = writeHeaderBlock(context, header, *out))
-            writeRecords(context, slot, *type, *out);
+        LoggerRead read;
+        if (const auto type = writeHeaderBlock(context, header, *out, read))
+            writeRecords(context, slot, *type, *out, read);
     }
     out->commit();
     context.port().Close();
@@ -324,10 +332,11 @@ int receiveAllLoggersJob(JobContext &context)
             state.status = ResultCode::CommunicationError;
             break;
         }
-        const auto type = writeHeaderBlock(context, header, out);
+        LoggerRead read;
+        const auto type = writeHeaderBlock(context, header, out, read);
         if (!type)
             break;
-        writeRecords(context, slot, *type, out);
+        writeRecords(context, slot, *type, out, read);
         if (own)
             own->commit();
         // The next logger's bar starts empty; a full one would count this logger twice.

@@ -111,7 +111,6 @@ int receiveInto(JobContext &context, TextWriter &file)
                             .arg(WorkFiles::shortPath(path, 30)));
 
     state.status = 0;
-    state.planIndex = index;
     PortSerie &port = context.port();
     const bool smallerFamily = Models::isSmallerFamily(context.settings().ModelCode);
     if (port.OpenActive() != 0) {
@@ -125,10 +124,6 @@ int receiveInto(JobContext &context, TextWriter &file)
             state.status = ResultCode::CommunicationError;
         } else {
             const ReceivedPlanHeader header = PlanAnswer::header(answer);
-            state.planName = QString::fromLatin1(header.name);
-            state.audioMode = QString::fromLatin1(header.audioMode);
-            state.audioFrequency = QString::fromLatin1(header.audioFrequency);
-            state.recordCount = header.channelCount;
             file.write(PlanAnswer::headerLine(header) + '\n' + Ch6File::kChannelsStart);
 
             JobProgress &bar = context.progress();

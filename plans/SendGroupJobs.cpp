@@ -58,7 +58,7 @@ int sendGroupJob(JobContext &context)
     phases.push_back(
         {PhaseKind::Stream,
          JobPlan::linesMs(EstimateLines(commandFile, 47), 47, context.settings().ActiveBaud)});
-    phases.push_back({PhaseKind::Wait, JobPlan::waitMs(6, context.waitScale())});
+    phases.push_back({PhaseKind::Wait, JobPlan::waitMs(6)});
     context.plan().set(std::move(phases));
 
     PortSerie &port = context.port();

@@ -77,19 +77,8 @@ struct JobState
     int status = 0;
     bool streaming = false; // StreamFile runs in a job that honours Cancel there
     bool breakWhileStreaming = false; // Cancel came while streaming: the streamer sends "*RS"
-
-    // Kept while a datalogger or a received plan is decoded.
-    int recordCount = 0;
-    int unitsIndex = 0; // 0 dBuV, 1 dBmV, 2 dBm
-    bool headerRead = false;
-    int planIndex = 0;
-    int rawThreshold = 0;
-    bool digitalRecord = false;
-    bool fullMeasurement = false;
-    QString planName; // up to 8 characters
-    QString audioMode;
-    QString audioFrequency;
-    // The files a job wrote (the datalogger jobs), for callers that name them to the user.
+    // The files a job wrote (the datalogger jobs), for callers above the job that name them to
+    // the user or record them; what a job decodes on its way stays in the job.
     QStringList filesWritten;
 };
 
@@ -139,11 +128,9 @@ public:
 
     PortSerie &port() { return m_port; }
     RunSettings &settings() { return m_settings; }
+    // The clock of the job's fixed pauses and its time left; the link keeps its own for its
+    // answer time-outs. Tests shorten the pauses with a clock that runs fast.
     const Clock &clock() const { return m_clock; }
-
-    // Every job wait is multiplied by this; tests shorten the waits with it.
-    double waitScale() const { return m_waitScale; }
-    void setWaitScale(double scale) { m_waitScale = scale; }
 
 private:
     // The current phase is as far as its bar; while the datalogger count shows, as far as the
@@ -169,7 +156,6 @@ private:
     JobProgress m_progress; // BarraProgres
     JobProgress m_loggerProgress; // LoggerProgress
     JobPlan m_plan;
-    double m_waitScale = 1.0;
     bool m_deleteChannelsPlan = false;
 };
 

@@ -5,27 +5,24 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-const JobEntry *findJob(JobCode code)
+JobEngine::JobEngine(JobContext &context, std::span<const JobEntry> table)
+    : m_context(context)
+    , m_table(table)
 {
-    for (const JobEntry &entry : jobTable()) {
+    m_context.state().code = JobCode::None;
+    m_context.port().SetFlowMode(PortSerie::kFlowWatchXonXoff);
+}
+
+const JobEntry *JobEngine::findJob(JobCode code) const
+{
+    for (const JobEntry &entry : m_table) {
         if (entry.code == code)
             return &entry;
     }
     return nullptr;
 }
 
-} // namespace
-
-JobEngine::JobEngine(JobContext &context)
-    : m_context(context)
-{
-    m_context.state().code = JobCode::None;
-    m_context.port().SetFlowMode(PortSerie::kFlowWatchXonXoff);
-}
-
-bool JobEngine::isAccepted(JobCode code)
+bool JobEngine::isAccepted(JobCode code) const
 {
     return findJob(code) != nullptr;
 }
@@ -45,7 +42,7 @@ bool JobEngine::SetJob(JobCode code, const QString &path, int parameter)
     return SetJob(code, path);
 }
 
-QString JobEngine::caption(JobCode code, int parameter)
+QString JobEngine::caption(JobCode code, int parameter) const
 {
     const JobEntry *entry = findJob(code);
     if (!entry || !entry->caption)

@@ -6,6 +6,7 @@
 #include "transfer/JobCode.h"
 
 class JobContext;
+struct JobEntry;
 
 // A job: runs to its end over the context and returns its result code (0 done).
 using JobFunction = int (*)(JobContext &context);
@@ -26,16 +27,17 @@ public:
     };
 
     // Sets the link's flow mode: every job expects the instrument's XON/XOFF to be watched.
-    explicit JobEngine(JobContext &context);
+    // `table` holds the jobs this engine runs; it must outlive the engine.
+    JobEngine(JobContext &context, std::span<const JobEntry> table);
 
     // True when the code is one the window runs; only then are path and code stored.
     bool SetJob(JobCode code, const QString &path);
     // Stores the parameter whatever the code, then as above.
     bool SetJob(JobCode code, const QString &path, int parameter);
-    static bool isAccepted(JobCode code);
+    bool isAccepted(JobCode code) const;
     // The job's caption for the window, before the job has begun ("Upgrade Firmware..."); a
     // caption with a %1 takes the parameter. Empty for a code not in the table.
-    static QString caption(JobCode code, int parameter);
+    QString caption(JobCode code, int parameter) const;
 
     // The result of the job; kNotRun until a job has run.
     int JobResult() const { return m_result; }
@@ -54,7 +56,10 @@ public:
     bool hasRun() const { return m_ran; }
 
 private:
+    const JobEntry *findJob(JobCode code) const;
+
     JobContext &m_context;
+    std::span<const JobEntry> m_table;
     int m_result = kNotRun;
     bool m_busy = false;
     bool m_ran = false;
@@ -75,6 +80,5 @@ struct JobEntry
     const char *caption;
 };
 
-// Every job the window runs. The engine knows no subsystem: the table is assembled where the
-// program is wired (app/JobTable.cpp) from the jobs each subsystem declares.
-std::span<const JobEntry> jobTable();
+// The engine knows no subsystem: the program's table is assembled where the program is wired
+// (app/JobTable.cpp) from the jobs each subsystem declares, and handed in; a test gives its own.

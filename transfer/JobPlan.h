@@ -38,7 +38,7 @@ public:
     double expectedLeftMs() const;
 
     // Expected times of the shared steps, for declaring a plan.
-    static double waitMs(double seconds, double waitScale) { return seconds * waitScale * 1000; }
+    static double waitMs(double seconds) { return seconds * 1000; }
     // A command line of `characters` sent and acknowledged, `count` times, at `baud`.
     static double linesMs(int count, int characters, int baud);
     static double eraseMs(int sectors) { return sectors * 800.0; }

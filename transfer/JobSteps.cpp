@@ -28,7 +28,7 @@ constexpr int kLongestLine = 80;
 
 void WaitSeconds(JobContext &context, double seconds)
 {
-    waitSeconds(seconds * context.waitScale(), context.clock(), [&] { context.pump(); });
+    waitSeconds(seconds, context.clock(), [&] { context.pump(); });
 }
 
 void WaitThrough(JobContext &context, double seconds, const QString &words)
@@ -39,11 +39,11 @@ void WaitThrough(JobContext &context, double seconds, const QString &words)
     const int minimum = bar.minimum();
     const int maximum = bar.maximum();
     const int position = bar.position();
-    const double total = std::max(1.0, seconds * context.waitScale() * 1000);
+    const double total = std::max(1.0, seconds * 1000);
     const uint32_t start = context.clock().tick();
     bar.setRange(0, 1000);
     bar.setPosition(0);
-    waitSeconds(seconds * context.waitScale(), context.clock(), [&] {
+    waitSeconds(seconds, context.clock(), [&] {
         const double done = static_cast<uint32_t>(context.clock().tick() - start) / total;
         bar.setPosition(static_cast<int>(1000 * std::min(done, 1.0)));
         context.pump();
@@ -124,6 +124,9 @@ int StreamFile(JobContext &context, const QString &path, int mode)
         context.progress().stepIt();
         if (state.breakWhileStreaming && state.streaming) {
             state.status = ResultCode::UserBreak;
+            // The reset is what the Cancel asked for: its answer is waited for, not broken off by
+            // that same Cancel, or the port could close before the meter has read it.
+            ScopedWaitHooks unbroken(context.port(), {[&] { context.pump(); }, {}});
             context.port().Transact("*RS");
             break;
         }
@@ -181,13 +184,12 @@ int EraseSectors(JobContext &context, int kind)
 
 void planLoaderStage(JobContext &context, LoaderUse use, std::vector<PlannedPhase> &phases)
 {
-    const double scale = context.waitScale();
     if (use == LoaderUse::Upgrade)
-        phases.push_back({PhaseKind::Wait, JobPlan::waitMs(4, scale)});
+        phases.push_back({PhaseKind::Wait, JobPlan::waitMs(4)});
     phases.push_back({PhaseKind::Stream,
                       JobPlan::linesMs(EstimateLines(loaderPath(context.settings()), 44), 44,
                                        context.settings().ActiveBaud)});
-    phases.push_back({PhaseKind::Wait, JobPlan::waitMs(use == LoaderUse::Upgrade ? 5 : 4, scale)});
+    phases.push_back({PhaseKind::Wait, JobPlan::waitMs(use == LoaderUse::Upgrade ? 5 : 4)});
 }
 
 QString loaderPath(const RunSettings &settings)

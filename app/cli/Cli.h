@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/JobTable.h"
 #include "base/AppContext.h"
 #include "base/Interaction.h"
 #include "base/Messages.h"
@@ -43,7 +44,8 @@ public:
     PortSerie port{device, ports, SteadyClock::instance(), settings};
     TerminalInteraction interaction;
     Messages messages{interaction};
-    AppContext context{settings, port, interaction, messages, SteadyClock::instance(), {}};
+    AppContext context{settings, port, interaction, messages, SteadyClock::instance(),
+                       programJobTable(), {}};
 
     QTextStream out;
     // --catalogue URL: the catalogue of this run; empty: General Settings' or the default.

@@ -69,7 +69,7 @@ bool readOptions(Cli &cli, const QStringList &args, LoggerOptions &options)
 int runJob(Cli &cli, JobCode code, const QString &path, int parameter, QStringList &written)
 {
     HeadlessJobContext context(cli.port, cli.settings, cli.context.clock);
-    JobEngine engine(context);
+    JobEngine engine(context, cli.context.jobs);
     engine.SetJob(code, path, parameter);
     const int result = engine.Run();
     written = context.state().filesWritten;

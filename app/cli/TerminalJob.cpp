@@ -1,5 +1,6 @@
 #include "app/cli/TerminalJob.h"
 
+#include "app/JobTable.h"
 #include "app/cli/Cli.h"
 #include "transfer/JobEngine.h"
 
@@ -22,7 +23,7 @@ void TerminalJobContext::setFileText(const QString &text)
 
 int runTerminalJob(TerminalJobContext &context, JobCode code, const QString &path, int parameter)
 {
-    JobEngine engine(context);
+    JobEngine engine(context, programJobTable());
     if (!engine.SetJob(code, path, parameter))
         return JobEngine::kNotRun;
     return engine.Run();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/JobTable.h"
 #include "app/ui/BuscarDeNou.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/QtInteraction.h"
@@ -52,9 +53,10 @@ public:
     PortSerie port {device, ports, SteadyClock::instance(), settings};
     QtInteraction interaction;
     Messages messages {interaction};
-    AppContext context {settings, port, interaction, messages, SteadyClock::instance(), [] {
-                            QCoreApplication::processEvents();
-                        }};
+    AppContext context {
+        settings, port, interaction, messages, SteadyClock::instance(), programJobTable(), [] {
+            QCoreApplication::processEvents();
+        }};
 
     // Declared last so they go first, while what they use still exists.
     std::unique_ptr<TMainWindow> MainWindow;

@@ -108,15 +108,13 @@ void TUpGradeFiles::StartUpgrade()
     if (!Enviar->isEnabled() || row < 0 || row >= m_entryFiles.size())
         return;
     const QString path = QDir(m_app.settings.VersionDirectory).filePath(m_entryFiles.at(row));
-    runUpgrade(
-        m_app, *this, path,
-        [this](JobCode code, const QString &file) { return runJob(code, file); }, m_waitScale);
+    runUpgrade(m_app, *this, path,
+               [this](JobCode code, const QString &file) { return runJob(code, file); });
 }
 
 int TUpGradeFiles::runJob(JobCode code, const QString &path)
 {
     return TTransmit::RunJob(m_app, this, code, path, 0, [this](TTransmit &transmit) {
-        transmit.setWaitScale(m_waitScale);
         transmit.SetDeleteChannelsBox(DelChannels);
         if (onTransmit)
             onTransmit(transmit);

@@ -38,8 +38,7 @@ public:
     // The file name of each entry of LlistatVersions, in list order.
     const QStringList &entryFiles() const { return m_entryFiles; }
 
-    // Tests shorten the upgrade's waits, and may look at each transfer window before it runs.
-    void setWaitScale(double scale) { m_waitScale = scale; }
+    // Tests may look at each transfer window before it runs.
     std::function<void(TTransmit &)> onTransmit;
 
     QLabel *Label1 = nullptr;
@@ -66,7 +65,6 @@ private:
 
     AppContext &m_app;
     QStringList m_entryFiles;
-    double m_waitScale = 1.0;
 };
 
 // "UpGrade Firmware": shows the dialog when the model has firmware files, otherwise -99.

@@ -1,5 +1,6 @@
 // The transfer job engine, the shared job steps and job 120, against the emulated meter.
 
+#include "app/JobTable.h"
 #include "link/Clock.h"
 #include "link/WorkFiles.h"
 #include "tests/support/IntelHex.h"
@@ -33,8 +34,6 @@ sim::FaultRule refuse(const QByteArray &command, int skip, int times)
 class JobTest : public ::testing::Test
 {
 protected:
-    JobTest() { context.setWaitScale(0.01); }
-
     void startAt(sim::MeterState state, const QString &model = QStringLiteral("KAVIRO-12 LT"))
     {
         meter = startMeter(rig, 1, meterScenario(model, state));
@@ -69,8 +68,8 @@ protected:
 
     TestRig rig;
     std::unique_ptr<sim::Simulator> meter;
-    HeadlessJobContext context {rig.port, rig.settings, SteadyClock::instance()};
-    JobEngine engine {context};
+    HeadlessJobContext context {rig.port, rig.settings, rig.fastClock};
+    JobEngine engine {context, programJobTable()};
 };
 
 // ---- The engine ---------------------------------------------------------------------------
@@ -80,16 +79,16 @@ TEST_F(JobTest, SetJobAcceptsTheJobCodesOnly)
     // One row per code, each with its function and caption; the numbers beside them are taken by
     // none.
     std::set<int> codes;
-    for (const JobEntry &entry : jobTable()) {
+    for (const JobEntry &entry : programJobTable()) {
         const int code = toInt(entry.code);
         EXPECT_TRUE(codes.insert(code).second) << "two rows for " << code;
-        EXPECT_TRUE(JobEngine::isAccepted(entry.code)) << code;
+        EXPECT_TRUE(engine.isAccepted(entry.code)) << code;
         EXPECT_NE(entry.run, nullptr) << code;
-        EXPECT_FALSE(JobEngine::caption(entry.code, 0).isEmpty()) << code;
+        EXPECT_FALSE(engine.caption(entry.code, 0).isEmpty()) << code;
     }
     EXPECT_FALSE(codes.contains(toInt(JobCode::None)));
     for (int code : {-1, 0, 37, 42, 44, 59, 63, 69, 73, 109, 116, 119, 121})
-        EXPECT_FALSE(JobEngine::isAccepted(JobCode(code))) << code;
+        EXPECT_FALSE(engine.isAccepted(JobCode(code))) << code;
 
     EXPECT_EQ(context.state().code, JobCode::None);
     EXPECT_EQ(rig.port.FlowMode(), PortSerie::kFlowWatchXonXoff);
@@ -110,12 +109,12 @@ TEST_F(JobTest, AJobThatNeverRanIsNotDone)
     EXPECT_EQ(engine.Run(), -98); // no job set
     EXPECT_FALSE(engine.Cancel());
 
-    JobEngine refused(context);
+    JobEngine refused(context, programJobTable());
     refused.SetJob(JobCode(999), QString());
     EXPECT_EQ(refused.Run(), -98);
 
     // A job runs once, however often the timer would fire.
-    JobEngine once(context);
+    JobEngine once(context, programJobTable());
     static int runs = 0;
     runs = 0;
     once.SetJob(JobCode::ReceiveLoggerIndex, QString());
@@ -123,6 +122,44 @@ TEST_F(JobTest, AJobThatNeverRanIsNotDone)
     EXPECT_EQ(once.Run([](JobContext &) { return ++runs, 0; }), 0);
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(once.busy());
+}
+
+TEST_F(JobTest, TheEngineRunsTheTableItIsGiven)
+{
+    // A table of one job, which stops for Cancel only while it streams.
+    static bool streamed = false;
+    static const JobEntry kOwn[] = {
+        {JobCode::SendLoader,
+         [](JobContext &job) {
+             job.state().streaming = streamed;
+             job.pump();
+             return job.state().status;
+         },
+         JobEngine::CancelRule::WhileStreaming, "Own", "Own job %1"},
+    };
+    JobEngine own(context, kOwn);
+    EXPECT_EQ(own.caption(JobCode::SendLoader, 3), QStringLiteral("Own job 3"));
+    EXPECT_TRUE(own.caption(JobCode::ReceivePlan, 0).isEmpty());
+    EXPECT_FALSE(own.SetJob(JobCode::ReceivePlan, QString()));
+    EXPECT_TRUE(own.SetJob(JobCode::SendLoader, QString()));
+
+    // Cancel is taken as the table's row says.
+    for (bool streaming : {false, true}) {
+        streamed = streaming;
+        JobEngine again(context, kOwn);
+        again.SetJob(JobCode::SendLoader, QString());
+        bool clicked = false;
+        bool taken = false;
+        context.onPump = [&] {
+            if (!clicked) {
+                clicked = true;
+                taken = again.Cancel();
+            }
+        };
+        EXPECT_EQ(again.Run(), streaming ? -98 : 0) << streaming;
+        EXPECT_EQ(taken, streaming);
+    }
+    context.onPump = {};
 }
 
 TEST_F(JobTest, QueryWithRetryTriesFiveTimes)
@@ -412,9 +449,8 @@ TEST_F(JobTest, LoaderFileByModel)
         meter->setState(sim::MeterState::Boot);
         meter->clearReceived();
         rig.settings.ModelCode = c.model;
-        HeadlessJobContext fresh(rig.port, rig.settings, SteadyClock::instance());
-        fresh.setWaitScale(0.01);
-        JobEngine job(fresh);
+        HeadlessJobContext fresh(rig.port, rig.settings, rig.fastClock);
+        JobEngine job(fresh, programJobTable());
         job.SetJob(JobCode::SendLoader, QString());
         EXPECT_EQ(job.Run(), c.result) << c.model << ' ' << c.present;
         if (c.result < 0) {
@@ -444,9 +480,8 @@ TEST_F(JobTest, CancelWhileTheLoaderIsStreamed)
          {Case {JobCode::SendLoader, false}, Case {JobCode::SendGroupFromBoot, true}}) {
         startAt(sim::MeterState::Boot);
         writeLines(QStringLiteral("loaderF.hex"), loaderRecords(30));
-        HeadlessJobContext cancelled(rig.port, rig.settings, SteadyClock::instance());
-        cancelled.setWaitScale(0.01);
-        JobEngine job(cancelled);
+        HeadlessJobContext cancelled(rig.port, rig.settings, rig.fastClock);
+        JobEngine job(cancelled, programJobTable());
         bool clicked = false;
         // The pump runs in the link's waits too: the click comes once four lines are through.
         cancelled.onPump = [&] {
@@ -471,11 +506,38 @@ TEST_F(JobTest, CancelWhileTheLoaderIsStreamed)
     }
 }
 
+TEST_F(JobTest, TheResetAfterCancelWaitsForTheMetersXon)
+{
+    // The meter holds XOFF after the fourth line, and the Cancel comes while the link waits for
+    // its XON: the reset the Cancel asked for still reaches the meter, once it takes it.
+    startAt(sim::MeterState::Boot);
+    writeLines(QStringLiteral("loaderF.hex"), loaderRecords(30));
+    meter->addFault({sim::FaultKind::Stall, {"*HX"}, 3, 1, 300, {}});
+    bool clicked = false;
+    context.onPump = [&] {
+        if (context.state().streaming && !clicked && context.progress().position() == 4) {
+            clicked = true;
+            EXPECT_TRUE(engine.Cancel());
+        }
+    };
+    ASSERT_TRUE(engine.SetJob(JobCode::SendGroupFromBoot, QString()));
+    const int result = engine.Run([](JobContext &job) {
+        job.port().OpenActive();
+        const int r = loaderStage(job, LoaderUse::Transfer);
+        job.port().Close();
+        return r < 0 ? r : job.state().status;
+    });
+    EXPECT_EQ(result, -98);
+    ASSERT_FALSE(received().isEmpty());
+    EXPECT_EQ(received().last(), "*RS");
+    EXPECT_EQ(meter->overruns(), 0);
+}
+
 TEST_F(JobTest, LoaderJobWaitsFourSecondsAfterStartingTheLoader)
 {
     startAt(sim::MeterState::Boot);
     writeLines(QStringLiteral("loaderF.hex"), loaderRecords(5));
-    context.setWaitScale(1);
+    rig.fastClock.setFactor(1);
     ASSERT_TRUE(engine.SetJob(JobCode::SendLoader, QString()));
     QElapsedTimer elapsed;
     elapsed.start();

@@ -2,6 +2,7 @@
 // ends a wait at once, and a failure says what was seen and what to do next. Against the
 // emulated meter: silent, gone, at the wrong rate, stopped mid-job and back.
 
+#include "app/JobTable.h"
 #include "base/ResultCode.h"
 #include "link/FailureDetail.h"
 #include "link/Identification.h"
@@ -102,7 +103,7 @@ TEST(LinkWaits, ThePumpRunsThroughEveryLongWait)
              context.onPump = [&] {
                  gaps.pump();
              };
-             JobEngine engine(context);
+             JobEngine engine(context, programJobTable());
              EXPECT_TRUE(engine.SetJob(JobCode::SendLoader, QString()));
              gaps.start();
              const int result = engine.Run([](JobContext &c) {
@@ -153,7 +154,7 @@ TEST(LinkWaits, CancelEndsTheWaitItCameIn)
     ASSERT_TRUE(meter);
     meter->addFault(silentFrom(0));
     HeadlessJobContext context(rig.port, rig.settings, SteadyClock::instance());
-    JobEngine engine(context);
+    JobEngine engine(context, programJobTable());
     QElapsedTimer clock;
     qint64 clickedAt = -1;
     context.onPump = [&] {

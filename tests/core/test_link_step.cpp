@@ -1,6 +1,7 @@
 // Keeping step with the meter: late, doubled and refused replies in every flow, against the
 // emulated meter. Each run ends with the files and the meter's memory of a clean run, or fails
 // without sending anything that depended on what went wrong.
+#include "app/JobTable.h"
 #include "link/Clock.h"
 #include "link/Models.h"
 #include "plans/Ch6File.h"
@@ -146,9 +147,8 @@ public:
     int run()
     {
         const QString path = jobPath();
-        HeadlessJobContext context(rig.port, rig.settings, SteadyClock::instance());
-        context.setWaitScale(0.01);
-        JobEngine engine(context);
+        HeadlessJobContext context(rig.port, rig.settings, rig.fastClock);
+        JobEngine engine(context, programJobTable());
         EXPECT_TRUE(engine.SetJob(JobCode(m_flow.job), path, m_flow.parameter));
         return engine.Run();
     }

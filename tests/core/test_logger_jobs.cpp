@@ -1,6 +1,7 @@
 // The datalogger downloads against the emulated meter: the index file, the .log files, and what
 // the jobs leave behind when they stop.
 
+#include "app/JobTable.h"
 #include "link/Clock.h"
 #include "loggers/LoggerFile.h"
 #include "loggers/LoggerIndex.h"
@@ -76,10 +77,8 @@ protected:
     // Each job in a window of its own, as the callers make them.
     int run(int code, const QString &file, int parameter = 0)
     {
-        jobContext
-            = std::make_unique<HeadlessJobContext>(rig.port, rig.settings, SteadyClock::instance());
-        jobContext->setWaitScale(0.01);
-        job = std::make_unique<JobEngine>(*jobContext);
+        jobContext = std::make_unique<HeadlessJobContext>(rig.port, rig.settings, rig.fastClock);
+        job = std::make_unique<JobEngine>(*jobContext, programJobTable());
         EXPECT_TRUE(job->SetJob(JobCode(code), file, parameter));
         return job->Run();
     }
@@ -298,7 +297,7 @@ TEST_F(LoggerJobTest, ReceiveAllCountsOnceFromStartToEnd)
         = std::make_unique<HeadlessJobContext>(rig.port, rig.settings, SteadyClock::instance());
     std::vector<double> seen;
     jobContext->onPump = [&] { seen.push_back(jobContext->plan().done()); };
-    job = std::make_unique<JobEngine>(*jobContext);
+    job = std::make_unique<JobEngine>(*jobContext, programJobTable());
     ASSERT_TRUE(
         job->SetJob(JobCode::ReceiveAllLoggersOneFile, path(QStringLiteral("all.log")), 40));
     ASSERT_EQ(job->Run(), 0);
@@ -307,7 +306,7 @@ TEST_F(LoggerJobTest, ReceiveAllCountsOnceFromStartToEnd)
     EXPECT_LT(seen.front(), 0.05);
     EXPECT_GT(seen.back(), 0.9);
     EXPECT_EQ(jobContext->plan().done(), 1.0);
-    EXPECT_EQ(JobEngine::caption(JobCode::ReceiveAllLoggersOneFile, 40),
+    EXPECT_EQ(job->caption(JobCode::ReceiveAllLoggersOneFile, 40),
               QStringLiteral("Receiving All Datalogger"));
 }
 
@@ -446,10 +445,8 @@ TEST_F(LoggerJobTest, CancelKeepsWhatWasWritten)
     start();
     rig.settings.ModelCode = 44;
     const QString file = path(QStringLiteral("x.log"));
-    jobContext
-        = std::make_unique<HeadlessJobContext>(rig.port, rig.settings, SteadyClock::instance());
-    jobContext->setWaitScale(0.01);
-    JobEngine engine(*jobContext);
+    jobContext = std::make_unique<HeadlessJobContext>(rig.port, rig.settings, rig.fastClock);
+    JobEngine engine(*jobContext, programJobTable());
     bool clicked = false;
     jobContext->onPump = [&] {
         // Once the first row is in, the user presses Cancel: its channel was asked for and the

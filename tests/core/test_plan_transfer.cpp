@@ -1,6 +1,7 @@
 // Sending a channel-plan group into the meter (jobs 110..115) and receiving its plans back
 // (job 43), against the emulated meter.
 
+#include "app/JobTable.h"
 #include "link/Answers.h"
 #include "link/Clock.h"
 #include "link/MeterQueries.h"
@@ -164,7 +165,7 @@ protected:
 
     int run(int code, const QString &path, int parameter = 0)
     {
-        JobEngine engine(context);
+        JobEngine engine(context, programJobTable());
         EXPECT_TRUE(engine.SetJob(JobCode(code), path, parameter));
         return engine.Run();
     }
@@ -181,7 +182,7 @@ protected:
             EXPECT_EQ(queries.PlanFileName(i, name), 1) << i;
             const QString path = QDir(rig.settings.TempDirectory).filePath(name);
             HeadlessJobContext receiving(rig.port, rig.settings, SteadyClock::instance());
-            JobEngine engine(receiving);
+            JobEngine engine(receiving, programJobTable());
             engine.SetJob(JobCode::ReceivePlan, path, i);
             EXPECT_EQ(engine.Run(), 0) << i;
             ChannelPlan p;
@@ -207,10 +208,8 @@ protected:
     MeterQueries queries {rig.port, rig.settings};
     ChannelPlanGroup group {rig.settings};
     std::unique_ptr<sim::Simulator> meter;
-    HeadlessJobContext context {rig.port, rig.settings, SteadyClock::instance()};
+    HeadlessJobContext context {rig.port, rig.settings, rig.fastClock};
     const QList<QByteArray> loader = loaderRecords(6);
-
-    void SetUp() override { context.setWaitScale(0.01); }
 };
 
 // ---- Sending ------------------------------------------------------------------------------
@@ -306,9 +305,8 @@ TEST_F(PlanTransferTest, FramesOfASendFromTheMainProgram)
         group.clear();
         start(c.model, sim::MeterState::Version);
         const QString path = commandFile(groupOfThree());
-        HeadlessJobContext fresh(rig.port, rig.settings, SteadyClock::instance());
-        fresh.setWaitScale(0.01);
-        JobEngine engine(fresh);
+        HeadlessJobContext fresh(rig.port, rig.settings, rig.fastClock);
+        JobEngine engine(fresh, programJobTable());
         ASSERT_TRUE(engine.SetJob(JobCode(c.job), path));
         ASSERT_EQ(engine.Run(), 0);
 
@@ -377,9 +375,8 @@ TEST_F(PlanTransferTest, AHangUpAfterTheEraseIsFinishedByTheNextTransmit)
     ASSERT_TRUE(meter->start(link));
     EXPECT_EQ(queries.Identify(), 107);
     meter->clearReceived();
-    HeadlessJobContext again(rig.port, rig.settings, SteadyClock::instance());
-    again.setWaitScale(0.01);
-    JobEngine engine(again);
+    HeadlessJobContext again(rig.port, rig.settings, rig.fastClock);
+    JobEngine engine(again, programJobTable());
     engine.SetJob(JobCode::SendGroupLargerFromLoader, path);
     EXPECT_EQ(engine.Run(), 0);
     EXPECT_EQ(meter->commandTexts().mid(0, 2), QByteArrayList({kReadMark, "*FE0"}));
@@ -448,9 +445,8 @@ TEST_F(PlanTransferTest, SendFailures)
             QFile::remove(path);
         if (c.noMeter)
             meter.reset();
-        HeadlessJobContext fresh(rig.port, rig.settings, SteadyClock::instance());
-        fresh.setWaitScale(0.01);
-        JobEngine engine(fresh);
+        HeadlessJobContext fresh(rig.port, rig.settings, rig.fastClock);
+        JobEngine engine(fresh, programJobTable());
         engine.SetJob(JobCode(c.job), path);
         EXPECT_EQ(engine.Run(), c.result);
         EXPECT_FALSE(rig.port.isOpen());
@@ -475,7 +471,7 @@ TEST_F(PlanTransferTest, CancelCountsOnlyWhileTheLoaderIsStreamed)
     start(44, sim::MeterState::Loader, "C0000000");
     QByteArray image;
     const QString path = commandFile(groupOfThree(), &image);
-    JobEngine engine(context);
+    JobEngine engine(context, programJobTable());
     int refused = 0;
     bool clicking = false;
     context.onPump = [&] {
@@ -495,7 +491,7 @@ TEST_F(PlanTransferTest, TheJobWaitsItsGaps)
 {
     start(44, sim::MeterState::Version);
     const QString path = commandFile(groupOfThree());
-    context.setWaitScale(1);
+    rig.fastClock.setFactor(1);
     ASSERT_EQ(run(113, path), 0);
     const std::vector<sim::ReceivedCommand> commands = meter->receivedCommands();
     const auto at = [&](const QByteArray &text) {
@@ -614,7 +610,7 @@ TEST_F(PlanTransferTest, ReceivesAPlanFileForEitherFamily)
         // The working folder is made when first needed.
         const QString path = QDir(rig.settings.TempDirectory).filePath(QStringLiteral("c21.ch6"));
         HeadlessJobContext fresh(rig.port, rig.settings, SteadyClock::instance());
-        JobEngine engine(fresh);
+        JobEngine engine(fresh, programJobTable());
         engine.SetJob(JobCode::ReceivePlan, path, c.plan);
         EXPECT_EQ(engine.Run(), 0);
         EXPECT_EQ(readAll(path), banner + c.body);
@@ -663,7 +659,7 @@ TEST_F(PlanTransferTest, AFailedReceptionLeavesNoFile)
         if (c.noMeter)
             meter.reset();
         HeadlessJobContext fresh(rig.port, rig.settings, SteadyClock::instance());
-        JobEngine engine(fresh);
+        JobEngine engine(fresh, programJobTable());
         bool clicking = false; // Cancel pumps too: one click per pump
         // The pump runs in the link's waits too: the click comes once the first channel was
         // asked for.
@@ -698,7 +694,7 @@ TEST_F(PlanTransferTest, AFailedReceptionLeavesNoFile)
                      libraryAsWorkingFolder}}) {
         rig.settings.TempDirectory = workingFolder;
         HeadlessJobContext fresh(rig.port, rig.settings, SteadyClock::instance());
-        JobEngine engine(fresh);
+        JobEngine engine(fresh, programJobTable());
         engine.SetJob(JobCode::ReceivePlan, target, 1);
         EXPECT_EQ(engine.Run(), -18) << target.toStdString();
         EXPECT_TRUE(meter->commandTexts().isEmpty());

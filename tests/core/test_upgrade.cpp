@@ -1,6 +1,7 @@
 // The firmware upgrade: firmware files, the upgrade jobs and the steps of "Upgrade", against the
 // emulated meter; and `kaviro-cli upgrade`.
 
+#include "app/JobTable.h"
 #include "firmware/FirmwareUpgrade.h"
 #include "link/Clock.h"
 #include "tests/support/Files.h"
@@ -127,11 +128,10 @@ protected:
     int runJob(int code, const QString &path)
     {
         jobs.push_back(code);
-        HeadlessJobContext context(rig.port, rig.settings, SteadyClock::instance());
-        context.setWaitScale(0.01);
+        HeadlessJobContext context(rig.port, rig.settings, rig.fastClock);
         context.setDeleteChannelsPlan(deleteChannels);
         context.onPump = onPump;
-        JobEngine engine(context);
+        JobEngine engine(context, programJobTable());
         current = &engine;
         currentContext = &context;
         engine.SetJob(JobCode(code), path);
@@ -146,8 +146,8 @@ protected:
     {
         view.deleteChannels = deleteChannels;
         return runUpgrade(
-            rig.context, view, firmwarePath,
-            [this](JobCode code, const QString &path) { return runJob(toInt(code), path); }, 0.01);
+            rig.fastContext, view, firmwarePath,
+            [this](JobCode code, const QString &path) { return runJob(toInt(code), path); });
     }
 
     QByteArray received() const { return meter->commandTexts().join('|'); }

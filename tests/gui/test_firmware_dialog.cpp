@@ -114,8 +114,7 @@ TEST_F(FirmwareDialogTest, UpgradesThroughTheTransferWindow)
 {
     auto meter = startMeter(rig, 1, meterScenario(QStringLiteral("KAVIRO-12 VELTANO/S")));
     ASSERT_TRUE(meter);
-    TUpGradeFiles dialog(rig.context);
-    dialog.setWaitScale(0.01);
+    TUpGradeFiles dialog(rig.fastContext);
     dialog.show();
     QCoreApplication::processEvents();
     dialog.LlistatVersions->setCurrentRow(0);
@@ -186,8 +185,7 @@ TEST_F(FirmwareDialogTest, EnterStartsNoUpgrade)
 {
     auto meter = startMeter(rig, 1, meterScenario(QStringLiteral("KAVIRO-12 VELTANO/S")));
     ASSERT_TRUE(meter);
-    TUpGradeFiles dialog(rig.context);
-    dialog.setWaitScale(0.01);
+    TUpGradeFiles dialog(rig.fastContext);
     dialog.show();
     QCoreApplication::processEvents();
     EXPECT_FALSE(dialog.Enviar->isDefault());
@@ -220,9 +218,9 @@ TEST_F(FirmwareDialogTest, TheTransferWindowTellsEveryStepOfAnUpgrade)
 {
     auto meter = startMeter(rig, 1, meterScenario(QStringLiteral("KAVIRO-12 VELTANO/S")));
     ASSERT_TRUE(meter);
-    TUpGradeFiles dialog(rig.context);
     // Waits long enough (1.5 s at the end) for a time left to be estimated.
-    dialog.setWaitScale(0.3);
+    rig.fastClock.setFactor(1 / 0.3);
+    TUpGradeFiles dialog(rig.fastContext);
     dialog.show();
     QCoreApplication::processEvents();
     dialog.LlistatVersions->setCurrentRow(0);

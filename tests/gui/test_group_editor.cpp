@@ -122,8 +122,7 @@ protected:
     {
         window->setJobRunner([this](JobCode code, const QString &path, int planIndex) {
             jobs.push_back(toInt(code));
-            TTransmit transmit(rig.context, window.get());
-            transmit.setWaitScale(0.01);
+            TTransmit transmit(rig.fastContext, window.get());
             if (onTransmit)
                 onTransmit(transmit);
             transmit.SetJob(code, path, planIndex);

@@ -95,8 +95,7 @@ protected:
             jobs.push_back({toInt(code), path, loggerNumber, window->Missatge->text()});
             if (transferResult != 0)
                 return transferResult;
-            TTransmit transmit(rig.context, window.get());
-            transmit.setWaitScale(0.01);
+            TTransmit transmit(rig.fastContext, window.get());
             transmit.SetJob(code, path, loggerNumber);
             return transmit.exec() == QDialog::Accepted ? 0 : transmit.JobResult();
         });

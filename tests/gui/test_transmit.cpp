@@ -88,8 +88,7 @@ TEST_F(TransmitTest, AWindowThatNeverRanItsJobIsNotDone)
 
 TEST_F(TransmitTest, AFinishedLoaderJobClosesWithOk)
 {
-    TTransmit window(rig.context);
-    window.setWaitScale(0.01);
+    TTransmit window(rig.fastContext);
     ASSERT_TRUE(window.SetJob(JobCode::SendLoader, QString()));
     EXPECT_EQ(window.exec(), QDialog::Accepted);
     EXPECT_EQ(window.JobResult(), 0);
@@ -102,8 +101,7 @@ TEST_F(TransmitTest, AFinishedLoaderJobClosesWithOk)
 
 TEST_F(TransmitTest, CancelBreaksTheLoaderJob)
 {
-    TTransmit window(rig.context);
-    window.setWaitScale(0.01);
+    TTransmit window(rig.fastContext);
     // The click arrives as a user's would: through the window messages the job processes.
     QObject::connect(window.BarraProgres, &QProgressBar::valueChanged, [&](int value) {
         if (value == 5)
@@ -139,8 +137,7 @@ TEST_F(TransmitTest, EscapeLeavesARunningJobAloneClosingTheWindowBreaksIt)
         SCOPED_TRACE(c.name);
         meter->setState(sim::MeterState::Boot);
         meter->clearReceived();
-        TTransmit window(rig.context);
-        window.setWaitScale(0.01);
+        TTransmit window(rig.fastContext);
         // Pressed as a user would: through the window messages the job processes.
         QObject::connect(window.BarraProgres, &QProgressBar::valueChanged, [&](int value) {
             if (value == 5)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/JobTable.h"
 #include "base/AppContext.h"
 #include "base/Messages.h"
 #include "base/RunSettings.h"
@@ -7,6 +8,7 @@
 #include "link/PortMap.h"
 #include "link/PortSerie.h"
 #include "link/SystemSerialDevice.h"
+#include "tests/support/FastClock.h"
 #include "tests/support/ScriptedInteraction.h"
 
 #include <QDir>
@@ -24,7 +26,12 @@ struct TestRig
     PortSerie port{device, ports, SteadyClock::instance(), settings};
     ScriptedInteraction interaction;
     Messages messages{interaction};
-    AppContext context{settings, port, interaction, messages, SteadyClock::instance(), {}};
+    AppContext context{settings, port, interaction, messages, SteadyClock::instance(),
+                       programJobTable(), {}};
+    // The same program with the fixed waits of its jobs and flows a hundred times shorter; the
+    // link's time-outs stay real.
+    FastClock fastClock{100};
+    AppContext fastContext = withClock(context, fastClock);
 
     TestRig()
     {

@@ -25,7 +25,7 @@ constexpr int kStartDelayMs = 1000;
 TTransmit::TTransmit(AppContext &app, QWidget *parent)
     : QDialog(parent)
     , JobContext(app.port, app.settings, app.clock)
-    , m_engine(*this)
+    , m_engine(*this, app.jobs)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     Look::dressWindow(this, Look::kPanelColour);
@@ -125,7 +125,7 @@ bool TTransmit::SetJob(JobCode code, const QString &path, int parameter)
 void TTransmit::nameJob()
 {
     // Named from the first paint, not only once the job begins a second later.
-    const QString caption = JobEngine::caption(state().code, state().parameter);
+    const QString caption = m_engine.caption(state().code, state().parameter);
     if (!caption.isEmpty())
         setCaption(caption);
 }
