@@ -40,9 +40,9 @@ if(KAVIRO_GUI)
     add_custom_target(kaviro_pictures DEPENDS ${KAVIRO_PICTURE_FILES})
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/pictures.qrc PROPERTIES
                                 OBJECT_DEPENDS "${KAVIRO_PICTURE_FILES}")
-    target_sources(kaviro_gui PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/pictures.qrc)
-    add_dependencies(kaviro_gui kaviro_pictures)
-    target_compile_definitions(kaviro_gui PUBLIC KAVIRO_NO_SVG)
+    target_sources(kaviro_base_ui PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/pictures.qrc)
+    add_dependencies(kaviro_base_ui kaviro_pictures)
+    target_compile_definitions(kaviro_base_ui PUBLIC KAVIRO_NO_SVG)
 
     set_target_properties(kaviro-remote PROPERTIES WIN32_EXECUTABLE ON)
 endif()

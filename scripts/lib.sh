@@ -54,6 +54,30 @@ wait_until() {
     done
 }
 
+# Pictures the screen of DISPLAY into FILE once it has settled: changed from BEFORE (when given)
+# and the same in STILL + 1 pictures in a row (2 unless told), half a second apart; false after
+# SECONDS.
+#   wait_screen_settles DISPLAY FILE SECONDS [BEFORE [STILL]]
+wait_screen_settles() {
+    local screen=$1 file=$2 before=${4:-} still=${5:-2} last="" same=0 end=$((SECONDS + $3))
+    local shot="$file.next.png"
+    while ((SECONDS < end)); do
+        DISPLAY=$screen import -window root "$shot"
+        if [ -n "$before" ] && [ "$(compare -metric AE "$before" "$shot" null: 2>&1)" = 0 ]; then
+            same=0
+        elif [ -n "$last" ] && [ "$(compare -metric AE "$last" "$shot" null: 2>&1)" = 0 ]; then
+            same=$((same + 1))
+        else
+            same=0
+        fi
+        mv "$shot" "$file"
+        last=$file
+        ((same < still)) || return 0
+        sleep 0.5
+    done
+    return 1
+}
+
 # kaviro-sim on a pseudo-terminal linked at LINK, what it says into OUT; back once the link is
 # there and the meter has said where it sits. Its process goes into meter_pids.
 #   start_meter SIM-PROGRAM LINK OUT [SIM-OPTIONS...]

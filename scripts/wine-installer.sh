@@ -88,8 +88,7 @@ grep -q '^kaviro-cli ' "$out/version.out" || fail "the installed kaviro-cli does
 
 log "starting the installed program on a virtual screen"
 start_program
-sleep 5
-DISPLAY=$display import -window root "$out/main-window.png"
+wait_screen_settles "$display" "$out/main-window.png" 30 || fail "the installed program drew nothing"
 stop_program
 # An installed copy keeps its files in the user's application-data folder.
 data=$(find "$WINEPREFIX/drive_c/users" -maxdepth 4 -type d -path '*AppData/Local/kaviro-remote' | head -1)

@@ -43,16 +43,16 @@ for _ in $(seq 60); do
     import -window root "$out/windows-main-window.png"
     [ "$(convert "$out/windows-main-window.png" -format '%[fx:mean>0.1]' info:)" = 1 ] && break
 done
-sleep 2
-import -window root "$out/windows-main-window.png"
+wait_screen_settles "$display" "$out/windows-main-window.png" 30 \
+    || fail "the main window did not settle"
 
 # A second copy: the named mutex is taken, so it shows only its message and ends with 1 once
 # that is answered; the first copy goes on.
 (cd "$base" && exec "$wine" "$windows/kaviro-remote.exe") >"$out/second.out" 2>&1 &
 second=$!
 pids+=("$second")
-sleep 10
-import -window root "$out/windows-second-copy.png"
+wait_screen_settles "$display" "$out/windows-second-copy.png" 30 "$out/windows-main-window.png" \
+    || fail "the second copy showed nothing"
 kill -0 "$second" 2>/dev/null || fail "the second copy did not wait"
 xdotool mousemove --window "$desktop" 688 391 click 1
 status=0
@@ -62,11 +62,15 @@ kill -0 "$program" 2>/dev/null || fail "the first copy ended"
 
 # The "Datalogger" tool button opens the index window; its "Receive Index" runs the index job
 # in the transfer window, then the index shows.
+import -window root "$out/before-index.png"
 xdotool mousemove --window "$desktop" 104 69 click 1
-sleep 6
+wait_screen_settles "$display" "$out/index-window.png" 30 "$out/before-index.png" \
+    || fail "the index window did not open"
 xdotool mousemove --window "$desktop" 700 143 click 1
-sleep 20
-import -window root "$out/windows-logger-index.png"
+# The transfer window comes and goes first: the index is what stays still for three seconds.
+wait_screen_settles "$display" "$out/windows-logger-index.png" 60 "$out/index-window.png" 6 \
+    || fail "the index was not received"
+rm -f "$out/before-index.png" "$out/index-window.png"
 kill "$program" 2>/dev/null || true
 "$server" -k 2>/dev/null || true
 echo "wine-screenshots: $out/windows-main-window.png $out/windows-logger-index.png"

@@ -337,10 +337,6 @@
         <translation>No s&apos;ha pogut escriure el PDF %1</translation>
     </message>
     <message>
-        <source>kaviro-cli was built without printing (KAVIRO_GUI=OFF)</source>
-        <translation>kaviro-cli es va compilar sense impressió (KAVIRO_GUI=OFF)</translation>
-    </message>
-    <message>
         <source>The limits file %1 does not exist</source>
         <translation>El fitxer de límits %1 no existeix</translation>
     </message>
@@ -629,6 +625,10 @@ iguals en totes.</translation>
         <source>%1 is a folder, not a firmware file: name one of its files, as %1/280.k1lt</source>
         <extracomment>%1 is a folder the user gave where a firmware file was expected.</extracomment>
         <translation>%1 és una carpeta, no un fitxer de firmware: indiqueu un dels seus fitxers, com ara %1/280.k1lt</translation>
+    </message>
+    <message>
+        <source>kaviro-cli was built without printing (Qt Gui was not found)</source>
+        <translation>kaviro-cli es va compilar sense impressió (no es va trobar Qt Gui)</translation>
     </message>
 </context>
 <context>

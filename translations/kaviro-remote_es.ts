@@ -337,10 +337,6 @@
         <translation>No se ha podido escribir el PDF %1</translation>
     </message>
     <message>
-        <source>kaviro-cli was built without printing (KAVIRO_GUI=OFF)</source>
-        <translation>kaviro-cli se compiló sin impresión (KAVIRO_GUI=OFF)</translation>
-    </message>
-    <message>
         <source>The limits file %1 does not exist</source>
         <translation>El archivo de límites %1 no existe</translation>
     </message>
@@ -629,6 +625,10 @@ archivos son iguales en todos.</translation>
         <source>%1 is a folder, not a firmware file: name one of its files, as %1/280.k1lt</source>
         <extracomment>%1 is a folder the user gave where a firmware file was expected.</extracomment>
         <translation>%1 es una carpeta, no un archivo de firmware: indique uno de sus archivos, como %1/280.k1lt</translation>
+    </message>
+    <message>
+        <source>kaviro-cli was built without printing (Qt Gui was not found)</source>
+        <translation>kaviro-cli se compiló sin impresión (no se encontró Qt Gui)</translation>
     </message>
 </context>
 <context>

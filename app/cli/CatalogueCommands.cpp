@@ -531,8 +531,7 @@ int reportCommand(Cli &cli, Store &store, const QStringList &args)
     cli.out << QDir::toNativeSeparators(pdfPath) << Qt::endl;
     return 0;
 #else
-    cli.out << Cli::tr("kaviro-cli was built without printing (KAVIRO_GUI=OFF)") << Qt::endl;
-    return 1;
+    return withoutPrinting(cli);
 #endif
 }
 

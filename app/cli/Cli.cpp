@@ -46,6 +46,12 @@ QString usageText(const QStringList &lines)
     return text;
 }
 
+int withoutPrinting(Cli &cli)
+{
+    cli.out << Cli::tr("kaviro-cli was built without printing (Qt Gui was not found)") << Qt::endl;
+    return 1;
+}
+
 QString portProblem(const Cli &cli)
 {
     const QString com = QStringLiteral("COM") + cli.settings.ActivePort;

@@ -64,6 +64,9 @@ void printReason(const QString &reason);
 // "usage: kaviro-cli identify [--port N]", the further lines indented under the first. The
 // syntax stays as typed (option names, placeholders); "usage:" is in the user's language.
 QString usageText(const QStringList &lines);
+// Where Qt Gui was not there to build with: says that this kaviro-cli cannot print or make a
+// report; exit status 1.
+int withoutPrinting(Cli &cli);
 // What is wrong with the port the settings name, as the system sees it; empty when nothing is.
 QString portProblem(const Cli &cli);
 

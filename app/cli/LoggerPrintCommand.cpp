@@ -139,8 +139,7 @@ int loggerPrintCommand(Cli &cli, const QStringList &args)
 
 int loggerPrintCommand(Cli &cli, const QStringList &)
 {
-    cli.out << Cli::tr("kaviro-cli was built without printing (KAVIRO_GUI=OFF)") << Qt::endl;
-    return 1;
+    return withoutPrinting(cli);
 }
 
 #endif

@@ -121,8 +121,7 @@ int loggerReportCommand(Cli &cli, const QStringList &args)
 
 int loggerReportCommand(Cli &cli, const QStringList &)
 {
-    cli.out << Cli::tr("kaviro-cli was built without printing (KAVIRO_GUI=OFF)") << Qt::endl;
-    return 1;
+    return withoutPrinting(cli);
 }
 
 #endif
