@@ -54,18 +54,34 @@ wait_until() {
     done
 }
 
+# True when two pictures are the same but for a few dozen pixels (a caret, a focus frame's dots
+# and a corner of a frame may blink), within AREA (a geometry such as 1024x750+0+18) when one
+# is given.
+same_pictures() {
+    local a=$1 b=$2 area=${3:-}
+    if [ -n "$area" ]; then
+        convert "$a" -crop "$area" +repage "$a.area.png"
+        convert "$b" -crop "$area" +repage "$b.area.png"
+        a=$a.area.png b=$b.area.png
+    fi
+    local differing
+    differing=$(compare -metric AE "$a" "$b" null: 2>&1 || true)
+    [ -z "$area" ] || rm -f "$a" "$b"
+    [[ $differing =~ ^[0-9]+$ ]] && ((differing <= 32))
+}
+
 # Pictures the screen of DISPLAY into FILE once it has settled: changed from BEFORE (when given)
-# and the same in STILL + 1 pictures in a row (2 unless told), half a second apart; false after
-# SECONDS.
-#   wait_screen_settles DISPLAY FILE SECONDS [BEFORE [STILL]]
+# and the same in STILL + 1 pictures in a row (2 unless told), half a second apart, looking only
+# at AREA when one is given; false after SECONDS.
+#   wait_screen_settles DISPLAY FILE SECONDS [BEFORE [STILL [AREA]]]
 wait_screen_settles() {
-    local screen=$1 file=$2 before=${4:-} still=${5:-2} last="" same=0 end=$((SECONDS + $3))
-    local shot="$file.next.png"
+    local screen=$1 file=$2 before=${4:-} still=${5:-2} area=${6:-} last="" same=0
+    local end=$((SECONDS + $3)) shot="$2.next.png"
     while ((SECONDS < end)); do
         DISPLAY=$screen import -window root "$shot"
-        if [ -n "$before" ] && [ "$(compare -metric AE "$before" "$shot" null: 2>&1)" = 0 ]; then
+        if [ -n "$before" ] && same_pictures "$before" "$shot" "$area"; then
             same=0
-        elif [ -n "$last" ] && [ "$(compare -metric AE "$last" "$shot" null: 2>&1)" = 0 ]; then
+        elif [ -n "$last" ] && same_pictures "$last" "$shot" "$area"; then
             same=$((same + 1))
         else
             same=0

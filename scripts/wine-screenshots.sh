@@ -51,8 +51,10 @@ wait_screen_settles "$display" "$out/windows-main-window.png" 30 \
 (cd "$base" && exec "$wine" "$windows/kaviro-remote.exe") >"$out/second.out" 2>&1 &
 second=$!
 pids+=("$second")
-wait_screen_settles "$display" "$out/windows-second-copy.png" 30 "$out/windows-main-window.png" \
-    || fail "the second copy showed nothing"
+# The first copy flashes its title bar at the knock: only what lies below it must settle.
+below_title=1024x750+0+18
+wait_screen_settles "$display" "$out/windows-second-copy.png" 30 "$out/windows-main-window.png" 2 \
+    "$below_title" || fail "the second copy showed nothing"
 kill -0 "$second" 2>/dev/null || fail "the second copy did not wait"
 xdotool mousemove --window "$desktop" 688 391 click 1
 status=0
@@ -64,12 +66,12 @@ kill -0 "$program" 2>/dev/null || fail "the first copy ended"
 # in the transfer window, then the index shows.
 import -window root "$out/before-index.png"
 xdotool mousemove --window "$desktop" 104 69 click 1
-wait_screen_settles "$display" "$out/index-window.png" 30 "$out/before-index.png" \
-    || fail "the index window did not open"
+wait_screen_settles "$display" "$out/index-window.png" 30 "$out/before-index.png" 2 \
+    "$below_title" || fail "the index window did not open"
 xdotool mousemove --window "$desktop" 700 143 click 1
 # The transfer window comes and goes first: the index is what stays still for three seconds.
 wait_screen_settles "$display" "$out/windows-logger-index.png" 60 "$out/index-window.png" 6 \
-    || fail "the index was not received"
+    "$below_title" || fail "the index was not received"
 rm -f "$out/before-index.png" "$out/index-window.png"
 kill "$program" 2>/dev/null || true
 "$server" -k 2>/dev/null || true
