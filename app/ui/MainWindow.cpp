@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -77,7 +78,14 @@ QPixmap svgPixmap(const QString &resource, QSize size, qreal ratio)
         font.setLetterSpacing(QFont::AbsoluteSpacing, 3);
         painter.setFont(font);
         painter.setPen(QColor(0x5a, 0x5a, 0x2e));
-        painter.drawText(QPointF(126, 58), bannerText());
+        // A wider stand-in font or a longer translation is narrowed to end inside the plate.
+        constexpr double kRoom = 420 - 126;
+        const QString text = bannerText();
+        const double width = QFontMetricsF(font).horizontalAdvance(text);
+        painter.translate(126, 58);
+        if (width > kRoom)
+            painter.scale(kRoom / width, 1);
+        painter.drawText(QPointF(0, 0), text);
     }
     return pixmap;
 #else
