@@ -1,12 +1,12 @@
 #include "app/cli/TerminalJob.h"
 
-#include "app/JobTable.h"
 #include "app/cli/Cli.h"
 #include "transfer/JobEngine.h"
 
 TerminalJobContext::TerminalJobContext(Cli &cli)
     : HeadlessJobContext(cli.port, cli.settings, cli.context.clock)
     , m_out(cli.out)
+    , m_jobs(cli.context.jobs)
 { }
 
 void TerminalJobContext::setCaption(const QString &caption)
@@ -23,7 +23,7 @@ void TerminalJobContext::setFileText(const QString &text)
 
 int runTerminalJob(TerminalJobContext &context, JobCode code, const QString &path, int parameter)
 {
-    JobEngine engine(context, programJobTable());
+    JobEngine engine(context, context.jobs());
     if (!engine.SetJob(code, path, parameter))
         return JobEngine::kNotRun;
     return engine.Run();

@@ -3,8 +3,10 @@
 #include "transfer/JobContext.h"
 
 #include <QTextStream>
+#include <span>
 
 struct Cli;
+struct JobEntry;
 
 // A job without a window whose caption and step texts are printed as the transfer window would
 // show them, as they come.
@@ -14,9 +16,12 @@ public:
     explicit TerminalJobContext(Cli &cli);
     void setCaption(const QString &caption) override;
     void setFileText(const QString &text) override;
+    // The run's jobs, as every engine of the command line has them.
+    std::span<const JobEntry> jobs() const { return m_jobs; }
 
 private:
     QTextStream &m_out;
+    std::span<const JobEntry> m_jobs;
 };
 
 // Runs one job to its end: the job's result (0 when done), JobEngine::kNotRun for a code the
