@@ -2,6 +2,7 @@
 
 #include "link/TextFile.h"
 #include "link/WorkFiles.h"
+#include "tests/support/PeerLinkTest.h"
 #include "tests/support/PtyPeer.h"
 #include "tests/support/TestRig.h"
 
@@ -14,22 +15,9 @@
 
 namespace {
 
-const QByteArray kXon(1, PortSerie::XON);
-const QByteArray kXoff(1, PortSerie::XOFF);
-const QByteArray kAck(1, PortSerie::ACK);
-const QByteArray kNak(1, PortSerie::NAK);
-
-class LinkTest : public ::testing::Test
+class LinkTest : public PeerLinkTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(peer.isValid());
-        ASSERT_TRUE(peer.linkAs(QDir(rig.portsDir()).filePath("COM1")));
-        rig.port.SetFlowMode(PortSerie::kFlowWatchXonXoff);
-        ASSERT_EQ(rig.port.OpenActive(), 0);
-    }
-
     // Queues bytes for the program once the port is open (opening purges the line).
     int readUntil(const QByteArray &incoming, char terminator, int maxLength, QByteArray &stored,
                   uint32_t timeout = 300)
@@ -40,9 +28,6 @@ protected:
         stored = QByteArray(buffer, maxLength + 2);
         return result;
     }
-
-    TestRig rig;
-    PtyPeer peer;
 };
 
 TEST_F(LinkTest, ReadRules)

@@ -2,8 +2,7 @@
 
 #include "link/Wait.h"
 #include "tests/support/FakeClock.h"
-#include "tests/support/PtyPeer.h"
-#include "tests/support/TestRig.h"
+#include "tests/support/PeerLinkTest.h"
 #include "transfer/JobContext.h"
 #include "transfer/JobSteps.h"
 
@@ -14,25 +13,17 @@
 
 namespace {
 
-const QByteArray kXon(1, PortSerie::XON);
-const QByteArray kNak(1, PortSerie::NAK);
-
-class RetryTest : public ::testing::Test
+class RetryTest : public PeerLinkTest
 {
 public:
     void SetUp() override
     {
-        ASSERT_TRUE(peer.isValid());
-        ASSERT_TRUE(peer.linkAs(QDir(rig.portsDir()).filePath("COM1")));
-        rig.port.SetFlowMode(PortSerie::kFlowWatchXonXoff);
-        ASSERT_EQ(rig.port.OpenActive(), 0);
+        PeerLinkTest::SetUp();
         context.onPump = [this] {
             ++pumps;
         };
     }
 
-    TestRig rig;
-    PtyPeer peer;
     HeadlessJobContext context {rig.port, rig.settings, SteadyClock::instance()};
     int pumps = 0;
 };
