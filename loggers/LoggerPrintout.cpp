@@ -3,9 +3,9 @@
 #include "base/ResultCode.h"
 #include "link/Models.h"
 #include "link/TextFile.h"
-#include "loggers/LoggerFile.h"
 #include "link/WorkFiles.h"
 #include "loggers/LoggerDecoding.h"
+#include "loggers/LoggerFile.h"
 
 #include <QFile>
 #include <QIODevice>
